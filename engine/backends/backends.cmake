@@ -1,0 +1,1 @@
+# renderer, headless and sdl backends

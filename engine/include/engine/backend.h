@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/renderer.h"
+
+namespace engine {
+
+/// One thing the platform reports between frames.
+struct InputEvent {
+  enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, EnterBackground,
+                    EnterForeground, Quit };
+  Kind kind = Kind::Quit;
+  int touchId = 0;  ///< stable for one finger (the mouse is touch 0)
+  Vec2 point;       ///< design points
+};
+
+/// The whole platform contract: a place to draw, frame pacing and input. Each backend
+/// (headless, sdl) lives in its own folder and implements exactly this.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  /// Name for logs ("headless", "sdl").
+  virtual std::string name() const = 0;
+  /// The design area (640 x 1136 for this game); set before the first frame.
+  virtual void setDesignSize(Size size) = 0;
+  virtual Renderer& renderer() = 0;
+
+  /// Starts a frame: clears the design area to black.
+  virtual void beginFrame() = 0;
+  /// Ends a frame: presents it (the window) or keeps it for screenshots (headless).
+  virtual void endFrame() = 0;
+  /// Moves the events gathered since the last call into `out` (appending).
+  virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+  /// Sleeps until the next frame is due; `interval` in seconds. Headless returns at once.
+  virtual void waitForNextFrame(double interval) = 0;
+  /// Writes the last finished frame as PNG; false with a logged reason on failure.
+  virtual bool saveScreenshot(const std::string& pngPath) = 0;
+};
+
+}  // namespace engine

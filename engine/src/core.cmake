@@ -1,0 +1,1 @@
+# nodes, actions, scheduler, touch, events, director

@@ -1,0 +1,1 @@
+# store, http, files, log, audio, device, purchases

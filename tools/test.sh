@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds both presets and runs every test in each, then one repetition of every benchmark.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh
+jobs=$(nproc)
+for preset in default asan; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
+for b in build/default/bench/bench_*; do
+  [ -x "$b" ] && "$b" --benchmark_repetitions=1 --benchmark_min_time=0.01
+done
+echo "all tests passed"
