@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Where vibration and URL opening end up: the desktop (default) or a recorder.
+class DeviceSink {
+ public:
+  virtual ~DeviceSink() = default;
+  /// `seconds` of vibration.
+  virtual void vibrate(float seconds) = 0;
+  /// Receives only URLs that passed `Device::isOpenableUrl`; true when the opener started.
+  virtual bool openURL(const std::string& url) = 0;
+};
+
+/// The device's vibrator and browser. Main thread only.
+class Device {
+ public:
+  static void vibrate(float seconds);
+  /// Opens an absolute http or https URL in the browser. Anything else (another scheme, no
+  /// host, blanks or control characters) is logged and refused, and the sink never sees it.
+  static bool openURL(const std::string& url);
+  static bool isOpenableUrl(std::string_view url);
+
+  /// Installs `sink`; null goes back to the desktop sink.
+  static void setSink(std::unique_ptr<DeviceSink> sink);
+  static DeviceSink& sink();
+};
+
+/// The desktop: vibration is a log line; URLs go to `xdg-open` (argument vector, no shell).
+class DesktopDeviceSink : public DeviceSink {
+ public:
+  void vibrate(float seconds) override;
+  bool openURL(const std::string& url) override;
+};
+
+/// Keeps every call, for tests and the headless harness.
+class RecordingDeviceSink : public DeviceSink {
+ public:
+  void vibrate(float seconds) override { vibrations_.push_back(seconds); }
+  bool openURL(const std::string& url) override {
+    urls_.push_back(url);
+    return true;
+  }
+
+  const std::vector<float>& vibrations() const { return vibrations_; }
+  const std::vector<std::string>& urls() const { return urls_; }
+  void clear() {
+    vibrations_.clear();
+    urls_.clear();
+  }
+
+ private:
+  std::vector<float> vibrations_;
+  std::vector<std::string> urls_;
+};
+
+}  // namespace engine

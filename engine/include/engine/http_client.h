@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class MainThreadQueue;
+
+/// An HTTP GET. `url` must be an absolute http or https address; each header is one line
+/// "Name: value" sent as it is (no CR or LF inside). `tag` comes back in the response.
+struct HttpRequest {
+  std::string url;
+  std::vector<std::string> headers;
+  std::string tag;
+};
+
+/// `succeeded` means a 2xx status. Otherwise `error` says why (transport error text, or
+/// "HTTP <status>"), and `statusCode` is 0 when no response came at all.
+struct HttpResponse {
+  bool succeeded = false;
+  long statusCode = 0;
+  std::vector<char> body;
+  std::string error;
+  std::string tag;
+};
+
+/// Asynchronous GET on libcurl worker threads; each callback runs on the main thread through
+/// a MainThreadQueue, never on a worker.
+///
+/// A response for a destroyed owner is dropped. Callers whose callback touches a node capture
+/// its engine::NodeHandle and check it first:
+///   `client.send(req, [h = node.handle()](const HttpResponse& r) { if (auto* n = h.get()) ...;
+///   });`
+/// or pass a weak owner: the callback is skipped once the owner has expired.
+class HttpClient {
+ public:
+  using Callback = std::function<void(const HttpResponse&)>;
+
+  /// Default limits: 10 s to connect, 30 s in all, 16 MiB of body.
+  static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10000};
+  static constexpr std::chrono::milliseconds kDefaultTotalTimeout{30000};
+  static constexpr std::size_t kDefaultMaxBodyBytes = 16u << 20;
+
+  /// The application's client; delivers through MainThreadQueue::instance().
+  static HttpClient& instance();
+
+  explicit HttpClient(MainThreadQueue& deliverTo);
+  /// Cancels what is in flight and joins the workers.
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  void send(HttpRequest request, Callback callback);
+  void send(HttpRequest request, Callback callback, std::weak_ptr<void> owner);
+
+  /// Applies to requests sent afterwards.
+  void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
+  /// A longer body fails the request ("response too large").
+  void setMaxBodyBytes(std::size_t limit);
+
+  /// Aborts every request in flight or waiting and waits until the workers are idle; no
+  /// callback of those requests runs, also not one already queued for the main thread.
+  void cancelAll();
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace engine

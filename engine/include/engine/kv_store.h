@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The per-application key-value store: one SQLite file (WAL journal, synchronous NORMAL).
+///
+/// Reads come from an in-memory cache. Writes change the cache at once and reach the file in
+/// one transaction at `commit()`, which the application calls at the end of every frame and
+/// on going to the background: a crash loses at most the changes since the last commit and
+/// never leaves part of them written. Values come back exactly as given, also after a reopen.
+///
+/// Every read names its default. A key stored with one kind and read as another reads as the
+/// default (logged once per key and kind). Main thread only.
+class KvStore {
+ public:
+  enum class Kind { Bool, Int, Float, Double, String, Bytes };
+
+  KvStore();
+  /// Commits what is pending and closes.
+  ~KvStore();
+  KvStore(const KvStore&) = delete;
+  KvStore& operator=(const KvStore&) = delete;
+
+  /// The application's store.
+  static KvStore& shared();
+
+  // --- The file. ---------------------------------------------------------------------------
+  /// Opens (creating when absent) the store file and loads it into the cache, replacing the
+  /// cache; an open store is committed and closed first. False with a logged reason when the
+  /// file cannot be opened or is not a store; the cache then starts empty and works in memory.
+  bool open(const std::string& path);
+  /// Commits what is pending, then closes. The cache stays readable.
+  void close();
+  bool isOpen() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  /// Writes every change since the last commit in one transaction. True when there was
+  /// nothing to write or it was written; false (changes kept for the next try) when the store
+  /// is closed or the write failed.
+  bool commit();
+  /// Forgets every change since the last commit (a crash, as the harness plays it).
+  void discardPending();
+  bool hasPending() const { return !pending_.empty(); }
+
+  // --- Values. -----------------------------------------------------------------------------
+  bool getBool(std::string_view key, bool defaultValue) const;
+  void setBool(std::string_view key, bool value);
+  int32_t getInt(std::string_view key, int32_t defaultValue) const;
+  void setInt(std::string_view key, int32_t value);
+  float getFloat(std::string_view key, float defaultValue) const;
+  void setFloat(std::string_view key, float value);
+  double getDouble(std::string_view key, double defaultValue) const;
+  void setDouble(std::string_view key, double value);
+  std::string getString(std::string_view key, std::string_view defaultValue) const;
+  void setString(std::string_view key, std::string_view value);
+  /// The bytes stored under key; nullopt when absent or of another kind. A value of zero
+  /// bytes is a value (not absent).
+  std::optional<std::vector<uint8_t>> getBytes(std::string_view key) const;
+  void setBytes(std::string_view key, std::span<const uint8_t> value);
+
+  bool has(std::string_view key) const;
+  void remove(std::string_view key);
+  std::optional<Kind> kindOf(std::string_view key) const;
+  /// Every key, sorted.
+  std::vector<std::string> keys() const;
+
+ private:
+  using Value = std::variant<bool, int32_t, float, double, std::string, std::vector<uint8_t>>;
+
+  const Value* find(std::string_view key) const;
+  template <class T>
+  const T* findAs(std::string_view key, Kind wanted) const;
+  void put(std::string_view key, Value value);
+  bool load();
+  bool writePending();
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  std::map<std::string, Value, std::less<>> committed_;
+  /// Changes since the last commit; nullopt marks a removed key.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+};
+
+}  // namespace engine
