@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// Counts the distinct server dates on which the game fetched the time.
+class LoginDays {
+ public:
+  LoginDays() = delete;
+
+  /// "%Y-%m-%d" of a Unix time in the device time zone.
+  static std::string dateTextOf(long unixSeconds);
+  /// Counts `dateText` as a login day unless it was the last one counted. True when the count
+  /// has just become a multiple of 7 (the lucky day).
+  static bool countDay(const std::string& dateText);
+};
