@@ -1,0 +1,230 @@
+#include "server/maker_server.h"
+
+#include "src/content_folder.h"
+#include "src/fault_table.h"
+#include "src/news_marker_page.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+int64_t systemUnixSeconds() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+constexpr int kWorkerThreads = 16;
+constexpr time_t kReadTimeoutSeconds = 2;
+
+}  // namespace
+
+struct MakerServer::Impl {
+  Impl(std::filesystem::path contentDir, TimeSource source)
+      : content(std::move(contentDir)), timeSource(std::move(source)) {
+    if (!timeSource) timeSource = systemUnixSeconds;
+  }
+
+  // Answers.
+  void handle(const httplib::Request& request, httplib::Response& response);
+  bool waitOutHang(const std::string& path);
+  std::string gettimeBody();
+  std::optional<std::string> newsMarkerPage();
+  std::optional<std::string> tickerFile();
+
+  ContentFolder content;
+  TimeSource timeSource;
+  FaultTable faults;
+
+  mutable std::mutex mutex;
+  std::optional<std::string> gettimeOverride;
+  int64_t offset = 0;
+  std::optional<std::string> marker;
+  std::optional<std::string> ticker;
+  std::map<std::string, int> requests;
+  std::string host;
+  int port = 0;
+
+  std::unique_ptr<httplib::Server> http;
+  std::thread listener;
+};
+
+bool MakerServer::Impl::waitOutHang(const std::string& path) {
+  for (auto fault = faults.faultFor(path); fault == FaultTable::Fault::Hang;
+       fault = faults.faultFor(path)) {
+    if (!faults.waitWhileHung(path)) return false;
+  }
+  return true;
+}
+
+void MakerServer::Impl::handle(const httplib::Request& request, httplib::Response& response) {
+  const std::string& path = request.path;
+  {
+    std::lock_guard lock(mutex);
+    ++requests[path];
+  }
+  if (!waitOutHang(path)) {
+    response.status = 503;
+    response.set_content("stopping\n", "text/plain");
+    return;
+  }
+  if (faults.faultFor(path) == FaultTable::Fault::Fail) {
+    response.status = 500;
+    response.set_content("internal server error\n", "text/plain");
+    return;
+  }
+  std::optional<std::string> body;
+  if (path == kGettimePath) {
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(gettimeBody(), "application/json");
+    return;
+  }
+  if (path == kNewsMarkerPath) {
+    body = newsMarkerPage();
+  } else if (path == kTickerPath) {
+    body = tickerFile();
+  } else {
+    body = content.read(path);
+  }
+  if (!body) {
+    response.status = 404;
+    response.set_content("not found\n", "text/plain");
+    return;
+  }
+  response.set_content(*body, ContentFolder::contentType(path));
+}
+
+std::string MakerServer::Impl::gettimeBody() {
+  std::lock_guard lock(mutex);
+  if (gettimeOverride) return *gettimeOverride;
+  return "{\"time\": " + std::to_string(timeSource() + offset) + "}";
+}
+
+std::optional<std::string> MakerServer::Impl::newsMarkerPage() {
+  auto page = content.read(kNewsMarkerPath);
+  std::lock_guard lock(mutex);
+  if (!marker) return page;
+  return news_marker_page::withMarker(page.value_or(""), *marker);
+}
+
+std::optional<std::string> MakerServer::Impl::tickerFile() {
+  std::unique_lock lock(mutex);
+  auto file = ticker;
+  const std::string base = "http://" + host + ":" + std::to_string(port);
+  lock.unlock();
+  if (!file) file = content.read(kTickerPath);
+  if (!file) return std::nullopt;
+  return replaceAll(*file, kBaseUrlPlaceholder, base);
+}
+
+MakerServer::MakerServer(std::filesystem::path contentDir, TimeSource timeSource)
+    : impl_(std::make_unique<Impl>(std::move(contentDir), std::move(timeSource))) {}
+
+MakerServer::~MakerServer() { stop(); }
+
+bool MakerServer::start(const std::string& host, int port) {
+  if (isRunning()) return false;
+  auto http = std::make_unique<httplib::Server>();
+  http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  // One request per connection: an idle kept-alive connection would hold stop() back.
+  http->set_keep_alive_max_count(1);
+  http->set_read_timeout(kReadTimeoutSeconds);
+  // The library's default also sets SO_REUSEPORT, which lets a second server share a busy port.
+  http->set_socket_options([](socket_t socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  http->Get(R"(/.*)",
+            [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+              impl->handle(request, response);
+            });
+  const int bound =
+      port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
+  if (bound <= 0) return false;
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->host = host;
+    impl_->port = bound;
+  }
+  impl_->faults.rearm();
+  impl_->http = std::move(http);
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  impl_->listener = std::thread([server = impl_->http.get(), finished] {
+    server->listen_after_bind();
+    *finished = true;
+  });
+  while (!impl_->http->is_running() && !*finished) std::this_thread::yield();
+  if (*finished) {
+    stop();
+    return false;
+  }
+  return true;
+}
+
+void MakerServer::stop() {
+  if (!impl_->http) return;
+  impl_->faults.releaseAll();
+  impl_->http->stop();
+  impl_->listener.join();
+  impl_->http.reset();
+  std::lock_guard lock(impl_->mutex);
+  impl_->port = 0;
+}
+
+bool MakerServer::isRunning() const { return impl_->http != nullptr; }
+
+int MakerServer::port() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->port;
+}
+
+std::string MakerServer::baseUrl() const {
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->port == 0) return "";
+  return "http://" + impl_->host + ":" + std::to_string(impl_->port);
+}
+
+void MakerServer::setGettimeBody(std::optional<std::string> body) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->gettimeOverride = std::move(body);
+}
+
+void MakerServer::setOffset(int64_t seconds) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->offset = seconds;
+}
+
+void MakerServer::failPath(const std::string& path) { impl_->faults.fail(path); }
+
+void MakerServer::hangPath(const std::string& path) { impl_->faults.hang(path); }
+
+void MakerServer::okPath(const std::string& path) { impl_->faults.clear(path); }
+
+void MakerServer::setMarker(std::optional<std::string> text) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->marker = std::move(text);
+}
+
+void MakerServer::setTickerFile(std::optional<std::string> content) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->ticker = std::move(content);
+}
+
+int MakerServer::requestCount(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  const auto found = impl_->requests.find(path);
+  return found == impl_->requests.end() ? 0 : found->second;
+}

@@ -1,0 +1,251 @@
+#include "server/maker_server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <tinyxml2.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int64_t kServerNow = 1700000000;
+
+// The time the game reads from a "/gettime" body: the number after the first ": ", up to the
+// first "}".
+long timeTheGameReads(const std::string& body) {
+  const auto colon = body.find(": ");
+  const auto brace = body.find('}');
+  const auto start = colon == std::string::npos ? 0 : colon + 1;
+  const auto length = brace == std::string::npos ? std::string::npos : brace - start;
+  return std::strtol(body.substr(start, length).c_str(), nullptr, 10);
+}
+
+// The marker the title screen keeps: from `meta name="changed"` up to the next "/>".
+std::string markerTheGameReads(const std::string& page) {
+  const auto start = page.find("meta name=\"changed\"");
+  if (start == std::string::npos) return "";
+  const auto end = page.find("/>", start);
+  if (end == std::string::npos) return "";
+  return page.substr(start, end - start);
+}
+
+class MakerServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server.start()); }
+
+  httplib::Result get(const std::string& path) {
+    httplib::Client client(server.baseUrl());
+    client.set_read_timeout(20s);
+    return client.Get(path);
+  }
+
+  std::atomic<int64_t> clock{kServerNow};
+  MakerServer server{FRYER_SERVER_CONTENT_DIR, [this] { return clock.load(); }};
+};
+
+TEST_F(MakerServerTest, ServesEveryPageAndFileOfTheContentFolder) {
+  struct Case {
+    const char* path;
+    const char* type;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"/apps/frydle_news.html", "text/html", "meta name=\"changed\""},
+      {"/apps/frydle_news_a.html", "text/html", "お知らせ"},
+      {"/apps/frydle_kiyaku.html", "text/html", "利用規約"},
+      {"/apps/frydle_tokutei_a.html", "text/html", "特定商取引法"},
+      {"/telop_android.txt", "text/plain", "<captions>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto result = get(c.path);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_NE(result->get_header_value("Content-Type").find(c.type), std::string::npos);
+    EXPECT_NE(result->body.find(c.text), std::string::npos);
+  }
+}
+
+TEST_F(MakerServerTest, AnswersGettimeWithTheTimeSourcePlusTheOffset) {
+  auto result = get("/gettime");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 200);
+  EXPECT_EQ(result->body, "{\"time\": 1700000000}");
+  EXPECT_EQ(timeTheGameReads(result->body), kServerNow);
+
+  clock = kServerNow + 42;
+  server.setOffset(3600);
+  result = get("/gettime");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(timeTheGameReads(result->body), kServerNow + 42 + 3600);
+
+  server.setOffset(-100);
+  EXPECT_EQ(timeTheGameReads(get("/gettime")->body), kServerNow + 42 - 100);
+}
+
+TEST_F(MakerServerTest, GettimeBodyCanBeReplacedAndRestored) {
+  server.setGettimeBody("{\"time\": 1193060347}");
+  EXPECT_EQ(get("/gettime")->body, "{\"time\": 1193060347}");
+  server.setGettimeBody("");
+  const auto empty = get("/gettime");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->status, 200);
+  EXPECT_EQ(empty->body, "");
+  server.setGettimeBody(std::nullopt);
+  EXPECT_EQ(get("/gettime")->body, "{\"time\": 1700000000}");
+}
+
+TEST_F(MakerServerTest, MarkerPageCarriesTheMarkerInTheFormTheTitleReads) {
+  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+            "meta name=\"changed\" content=\"2024-04-01 10:00\" ");
+
+  server.setMarker("2024-05-05 09:30");
+  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+            "meta name=\"changed\" content=\"2024-05-05 09:30\" ");
+
+  // A marker that looks like the end of the tag must not cut the marker short.
+  server.setMarker("a\"/>b");
+  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+            "meta name=\"changed\" content=\"a&quot;/&gt;b\" ");
+
+  server.setMarker(std::nullopt);
+  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+            "meta name=\"changed\" content=\"2024-04-01 10:00\" ");
+}
+
+TEST_F(MakerServerTest, TickerFileHasCaptionsInTheSecondTopLevelElement) {
+  const auto body = get("/telop_android.txt")->body;
+  tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+  ASSERT_EQ(document.Parse(body.c_str(), body.size()), tinyxml2::XML_SUCCESS);
+  const auto* first = document.FirstChildElement();
+  ASSERT_NE(first, nullptr);
+  const auto* list = first->NextSiblingElement();
+  ASSERT_NE(list, nullptr);
+  int captions = 0;
+  for (const auto* caption = list->FirstChildElement(); caption;
+       caption = caption->NextSiblingElement()) {
+    ++captions;
+    const auto* text = caption->FirstChildElement("string");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->GetText(), nullptr);
+    const auto* color = caption->FirstChildElement("color");
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(std::string(color->GetText()).size(), 7u);
+    if (const auto* url = caption->FirstChildElement("url"); url && url->GetText()) {
+      EXPECT_EQ(std::string(url->GetText()).rfind(server.baseUrl() + "/", 0), 0u)
+          << "a link must point at this server";
+    }
+  }
+  EXPECT_GE(captions, 3);
+  EXPECT_EQ(body.find(MakerServer::kBaseUrlPlaceholder), std::string::npos);
+}
+
+TEST_F(MakerServerTest, TickerFileCanBeReplacedAndRestored) {
+  server.setTickerFile("<a/><b><c><string>{{base}}/x</string></c></b>");
+  EXPECT_EQ(get("/telop_android.txt")->body,
+            "<a/><b><c><string>" + server.baseUrl() + "/x</string></c></b>");
+  server.setTickerFile(std::nullopt);
+  EXPECT_NE(get("/telop_android.txt")->body.find("<captions>"), std::string::npos);
+}
+
+TEST_F(MakerServerTest, FailedPathAnswers500UntilOk) {
+  for (const char* path : {"/gettime", "/apps/frydle_news.html", "/telop_android.txt"}) {
+    SCOPED_TRACE(path);
+    server.failPath(path);
+    EXPECT_EQ(get(path)->status, 500);
+    EXPECT_EQ(get("/apps/frydle_kiyaku.html")->status, 200) << "other paths are unaffected";
+    server.okPath(path);
+    EXPECT_EQ(get(path)->status, 200);
+  }
+}
+
+TEST_F(MakerServerTest, HungPathAnswersOnceOkIsCalled) {
+  server.hangPath("/gettime");
+  auto pending = std::async(std::launch::async, [this] { return get("/gettime"); });
+  while (server.requestCount("/gettime") == 0) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(pending.wait_for(50ms), std::future_status::timeout);
+  EXPECT_EQ(get("/apps/frydle_news.html")->status, 200) << "a hang holds only its own path";
+
+  server.okPath("/gettime");
+  ASSERT_EQ(pending.wait_for(15s), std::future_status::ready);
+  const auto result = pending.get();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 200);
+  EXPECT_EQ(result->body, "{\"time\": 1700000000}");
+}
+
+TEST_F(MakerServerTest, HangTurnedIntoFailureAnswers500) {
+  server.hangPath("/telop_android.txt");
+  auto pending = std::async(std::launch::async, [this] { return get("/telop_android.txt"); });
+  while (server.requestCount("/telop_android.txt") == 0) std::this_thread::sleep_for(1ms);
+  server.failPath("/telop_android.txt");
+  ASSERT_EQ(pending.wait_for(15s), std::future_status::ready);
+  EXPECT_EQ(pending.get()->status, 500);
+}
+
+TEST_F(MakerServerTest, StopReleasesHungRequestsInsteadOfWaitingForThem) {
+  server.hangPath("/gettime");
+  auto first = std::async(std::launch::async, [this] { return get("/gettime"); });
+  auto second = std::async(std::launch::async, [this] { return get("/gettime"); });
+  while (server.requestCount("/gettime") < 2) std::this_thread::sleep_for(1ms);
+
+  auto stopping = std::async(std::launch::async, [this] { server.stop(); });
+  ASSERT_EQ(stopping.wait_for(15s), std::future_status::ready) << "stop() waited on a hang";
+  for (auto* pending : {&first, &second}) {
+    ASSERT_EQ(pending->wait_for(15s), std::future_status::ready);
+    const auto result = pending->get();
+    EXPECT_TRUE(!result || result->status != 200) << "a hung request never gets the answer";
+  }
+  EXPECT_FALSE(server.isRunning());
+  EXPECT_EQ(server.port(), 0);
+  EXPECT_EQ(server.baseUrl(), "");
+}
+
+TEST_F(MakerServerTest, RestartsAfterStopWithControlsKept) {
+  server.setOffset(5);
+  server.hangPath("/apps/frydle_news_a.html");
+  server.stop();
+  ASSERT_TRUE(server.start());
+  EXPECT_EQ(timeTheGameReads(get("/gettime")->body), kServerNow + 5);
+  server.okPath("/apps/frydle_news_a.html");
+  EXPECT_EQ(get("/apps/frydle_news_a.html")->status, 200);
+  EXPECT_FALSE(server.start()) << "a running server cannot be started twice";
+}
+
+TEST_F(MakerServerTest, ListensOnLoopbackWithAFreePort) {
+  EXPECT_GT(server.port(), 0);
+  EXPECT_EQ(server.baseUrl(), "http://127.0.0.1:" + std::to_string(server.port()));
+  MakerServer other(FRYER_SERVER_CONTENT_DIR);
+  EXPECT_FALSE(other.start("127.0.0.1", server.port())) << "that port is taken";
+  ASSERT_TRUE(other.start());
+  EXPECT_NE(other.port(), server.port());
+}
+
+TEST_F(MakerServerTest, UnknownAndEscapingPathsAreNotFound) {
+  for (const char* path :
+       {"/nothing.html", "/apps/", "/apps", "/../CMakeLists.txt", "/apps/../../CMakeLists.txt",
+        "/%2e%2e/CMakeLists.txt", "/apps/%2e%2e/%2e%2e/maker_server.h"}) {
+    SCOPED_TRACE(path);
+    const auto result = get(path);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 404);
+  }
+}
+
+TEST_F(MakerServerTest, CountsRequestsPerPath) {
+  get("/gettime");
+  get("/gettime");
+  server.failPath("/telop_android.txt");
+  get("/telop_android.txt");
+  EXPECT_EQ(server.requestCount("/gettime"), 2);
+  EXPECT_EQ(server.requestCount("/telop_android.txt"), 1);
+  EXPECT_EQ(server.requestCount("/apps/frydle_news.html"), 0);
+}
+
+}  // namespace
