@@ -1,0 +1,176 @@
+// Runs nginx from a copy of deploy/nginx.conf on a free loopback port and checks that it serves
+// what the game expects of the maker's server.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <regex>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string nginxBinary() {
+  for (const char* candidate : {"/usr/sbin/nginx", "/usr/local/sbin/nginx", "/usr/bin/nginx"}) {
+    if (access(candidate, X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+int freeLoopbackPort() {
+  const int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length);
+  close(sock);
+  return ntohs(address.sin_port);
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int64_t systemSeconds() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+class NginxDeployTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    binary = nginxBinary();
+    if (binary.empty()) GTEST_SKIP() << "nginx is not installed";
+
+    char pattern[] = "/tmp/fryer_nginx_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    prefix = pattern;
+    // nginx's workers may run as another user; they must reach the content.
+    fs::permissions(prefix, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    for (const char* folder : {"logs", "run", "tmp"}) fs::create_directory(prefix / folder);
+    fs::copy(FRYER_SERVER_CONTENT_DIR, prefix / "content", fs::copy_options::recursive);
+
+    port = freeLoopbackPort();
+    const std::string deployed = readText(FRYER_DEPLOY_NGINX_CONF);
+    const std::regex listen(R"(listen\s+[^;]+;)");
+    ASSERT_TRUE(std::regex_search(deployed, listen)) << "the deploy file has no listen line";
+    std::ofstream(prefix / "nginx.conf")
+        << "daemon off;\n"
+        << std::regex_replace(deployed, listen, "listen 127.0.0.1:" + std::to_string(port) + ";");
+
+    startNginx();
+  }
+
+  void TearDown() override {
+    if (pid > 0) {
+      kill(pid, SIGQUIT);
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+    if (!prefix.empty()) fs::remove_all(prefix);
+  }
+
+  void startNginx() {
+    const std::string prefixArg = prefix.string() + "/";
+    const std::string conf = (prefix / "nginx.conf").string();
+    const std::string startupLog = (prefix / "logs/startup.log").string();
+    std::vector<std::string> args{binary, "-p", prefixArg, "-c", conf, "-e", startupLog};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+
+    // Wait for the port to answer; a start-up failure ends the process, which shows in the log.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        FAIL() << "nginx ended at start:\n" << readText(startupLog);
+      }
+      httplib::Client probe("127.0.0.1", port);
+      probe.set_connection_timeout(1s);
+      if (probe.Get("/gettime")) return;
+      std::this_thread::sleep_for(50ms);
+    }
+    FAIL() << "nginx never answered:\n" << readText(startupLog);
+  }
+
+  httplib::Result get(const std::string& path) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10s);
+    return client.Get(path);
+  }
+
+  std::string binary;
+  fs::path prefix;
+  int port = 0;
+  pid_t pid = -1;
+};
+
+TEST_F(NginxDeployTest, GettimeAnswersWholeSecondsInTheBodyTheGameReads) {
+  const int64_t before = systemSeconds();
+  const auto result = get("/gettime");
+  const int64_t after = systemSeconds();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 200);
+  EXPECT_NE(result->get_header_value("Content-Type").find("application/json"), std::string::npos);
+  std::smatch match;
+  ASSERT_TRUE(std::regex_match(result->body, match, std::regex(R"(\{"time": (\d+)\})")))
+      << result->body;
+  const int64_t time = std::stoll(match[1]);
+  EXPECT_GE(time, before);
+  EXPECT_LE(time, after);
+}
+
+TEST_F(NginxDeployTest, ServesThePagesAndTheTickerFile) {
+  for (const char* page : {"/apps/frydle_news.html", "/apps/frydle_news_a.html",
+                           "/apps/frydle_kiyaku.html", "/apps/frydle_tokutei_a.html"}) {
+    SCOPED_TRACE(page);
+    const auto result = get(page);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, readText(prefix / "content" / (page + 1)));
+    EXPECT_NE(result->get_header_value("Content-Type").find("text/html"), std::string::npos);
+  }
+
+  const auto ticker = get("/telop_android.txt");
+  ASSERT_TRUE(ticker);
+  EXPECT_EQ(ticker->status, 200);
+  EXPECT_NE(ticker->body.find("<captions>"), std::string::npos);
+  EXPECT_EQ(ticker->body.find("{{base}}"), std::string::npos);
+  EXPECT_NE(ticker->body.find("http://127.0.0.1:" + std::to_string(port) + "/apps/"),
+            std::string::npos);
+}
+
+TEST_F(NginxDeployTest, AnswersNothingOutsideTheGamesPaths) {
+  for (const char* path : {"/nginx.conf", "/logs/error.log", "/content/telop_android.txt",
+                           "/apps/../nginx.conf", "/apps/missing.html"}) {
+    SCOPED_TRACE(path);
+    const auto result = get(path);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 404);
+  }
+}
+
+}  // namespace
