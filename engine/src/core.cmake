@@ -1,1 +1,17 @@
 # nodes, actions, scheduler, touch, events, director
+target_sources(engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/node_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node_handle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tree_walk_scope.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node_actions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layer_color.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_loader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/touch_dispatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/director.cpp
+)

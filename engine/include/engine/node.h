@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/geometry.h"
+#include "engine/node_handle.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/geometry.h"
-#include "engine/node_handle.h"
 
 namespace engine {
 
@@ -45,6 +45,12 @@ class Node {
     addChild(std::move(child), zOrder);
     return ref;
   }
+  template <class T>
+  T& add(std::unique_ptr<T> child, int zOrder, const std::string& name) {
+    T& ref = *child;
+    addChild(std::move(child), zOrder, name);
+    return ref;
+  }
   /// Detaches and destroys. Safe from inside the node's own callbacks: destruction is
   /// deferred to the end of the current frame step when the tree is being walked.
   void removeFromParent();
@@ -67,6 +73,7 @@ class Node {
   Scene* scene();
   bool isRunning() const;  ///< attached to the running scene
 
+  /// A changed z moves the node after its new equals, as if it had just arrived.
   void setLocalZOrder(int z);
   int localZOrder() const { return zOrder_; }
 
@@ -78,6 +85,9 @@ class Node {
   NodeHandle handle() const { return handle_; }
   /// Class name shown in scene dumps and `expect scene` ("Node", "Sprite", "TitleScene").
   virtual std::string className() const { return "Node"; }
+  /// Bare file name of the picture the node shows now ("" when it shows none); sprites,
+  /// buttons and image menu items answer it, scene dumps and `img:FILE` look it up.
+  virtual std::string textureName() const { return {}; }
 
   // --- Geometry (design points, degrees). -------------------------------------------------
   void setPosition(Vec2 p) { position_ = p; }
@@ -104,10 +114,12 @@ class Node {
   Vec2 convertToWorldSpace(Vec2 local) const;
   /// The node's (0,0)-(contentSize) rectangle in its parent's space (axis-aligned bounds).
   Rect boundingBox() const;
-  /// True when the design point lies inside this node's content rectangle.
+  /// True when the design point lies inside this node's content rectangle (edges included);
+  /// a node without content size is never hit.
   bool hitTest(Vec2 world) const;
 
-  // --- Look: opacity and colour multiply down the tree when cascading is on (default). ----
+  // --- Look: a parent with cascading on (default) multiplies its children's opacity and
+  // colour by its own displayed ones. -------------------------------------------------------
   void setVisible(bool v) { visible_ = v; }
   bool isVisible() const { return visible_; }
   /// True when this node and every ancestor are visible.
@@ -142,22 +154,29 @@ class Node {
   void unschedule(const std::string& key);
   bool isScheduled(const std::string& key) const;
   void unscheduleAll();
-  /// Pauses this node's actions, schedules and touch listeners (not its children's).
+  /// Pauses this node's actions, schedules and touch listeners (not its children's). A node
+  /// outside the running scene is held paused as well; entering resumes it unless paused here.
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
 
   // --- Frame hooks for the engine (called by the director). -------------------------------
-  /// Called when the node enters / leaves the running scene.
+  /// Called when the node enters / leaves the running scene; overrides must call these.
   virtual void onEnter();
   virtual void onExit();
   /// Draws this node only (not children), with its world transform and cascaded look.
   virtual void draw(Renderer& renderer, const AffineTransform& toDesign);
-  /// Draws this node and its subtree in z-order.
+  /// Draws this node and its subtree: children with negative z, the node, then the others.
   virtual void visit(Renderer& renderer, const AffineTransform& parentToDesign);
 
  private:
   friend class NodeRegistry;
+  std::unique_ptr<Node> takeChild(Node& child);
+  void insertSorted(std::unique_ptr<Node> child);
+  /// Tells the action manager and scheduler whether this node may run now.
+  void applyPauseState();
+  /// Drops this node's actions and schedules (it is going).
+  void releaseActionsAndSchedules();
   // Implementation fields live below; see node.cpp for their invariants.
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
