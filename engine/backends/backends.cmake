@@ -1,1 +1,18 @@
-# renderer, headless and sdl backends
+# Renderer and the headless and SDL backends. The shared drawing code lives in common/.
+set(FRYER_BACKENDS_DIR ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(engine PRIVATE ${FRYER_BACKENDS_DIR})
+target_sources(engine PRIVATE
+  ${FRYER_BACKENDS_DIR}/common/font_cache.cpp
+  ${FRYER_BACKENDS_DIR}/common/letterbox.cpp
+  ${FRYER_BACKENDS_DIR}/common/line_breaker.cpp
+  ${FRYER_BACKENDS_DIR}/common/placeholder_picture.cpp
+  ${FRYER_BACKENDS_DIR}/common/sdl_renderer.cpp
+  ${FRYER_BACKENDS_DIR}/common/sdl_texture.cpp
+  ${FRYER_BACKENDS_DIR}/common/text_rasterizer.cpp
+  ${FRYER_BACKENDS_DIR}/common/tiny_font.cpp
+  ${FRYER_BACKENDS_DIR}/common/utf8.cpp
+)
+target_link_libraries(engine PUBLIC SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
+target_sources(engine PRIVATE
+  ${FRYER_BACKENDS_DIR}/headless/headless_backend.cpp
+)

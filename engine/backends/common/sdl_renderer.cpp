@@ -1,0 +1,159 @@
+#include "common/sdl_renderer.h"
+
+#include "common/placeholder_picture.h"
+#include "common/text_rasterizer.h"
+#include "engine/log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  int left = std::max(a.x, b.x);
+  int top = std::max(a.y, b.y);
+  int right = std::min(a.x + a.w, b.x + b.w);
+  int bottom = std::min(a.y + a.h, b.y + b.h);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+std::string fileName(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Size outputSize(SDL_Renderer* target) {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(target, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target)
+    : target_(target),
+      alive_(std::make_shared<int>(0)),
+      box_(outputSize(target)),
+      clips_{box_.area()} {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::setLetterbox(const Letterbox& box) {
+  box_ = box;
+  clips_.assign(1, box_.area());
+  applyClip();
+}
+
+void SdlRenderer::beginFrame() {
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+  SDL_RenderClear(target_);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  clips_.assign(1, box_.area());
+  applyClip();
+}
+
+// --- Pictures and text. --------------------------------------------------------------------
+
+std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& fullPath) {
+  if (auto it = textures_.find(fullPath); it != textures_.end()) return it->second;
+  std::shared_ptr<SdlTexture> texture;
+  if (SurfacePtr picture{IMG_Load(fullPath.c_str())}) {
+    texture =
+        makeTexture(*picture, {static_cast<float>(picture->w), static_cast<float>(picture->h)});
+  }
+  if (!texture) {
+    logOnce("picture:" + fullPath, "Renderer",
+            "missing picture \"" + fullPath + "\" (" + IMG_GetError() + "); showing a placeholder");
+    texture = makePlaceholder(fullPath);
+  }
+  textures_.emplace(fullPath, texture);
+  return texture;
+}
+
+TextImage SdlRenderer::renderText(const TextRequest& request) {
+  int pixelSize = std::max(1, static_cast<int>(std::lround(request.fontSize)));
+  TTF_Font* font = fonts_.font(request.fontPath, pixelSize);
+  if (!font) return nullptr;
+  RasterizedText text = rasterizeText(*font, request);
+  if (text.pixels) {
+    if (auto texture = makeTexture(*text.pixels, text.size)) return texture;
+  }
+  return std::make_shared<SdlTexture>(nullptr, text.size, alive_);
+}
+
+std::shared_ptr<SdlTexture> SdlRenderer::makeTexture(SDL_Surface& surface, Size size) {
+  SDL_Texture* pixels = SDL_CreateTextureFromSurface(target_, &surface);
+  if (!pixels) return nullptr;
+  SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
+  return std::make_shared<SdlTexture>(pixels, size, alive_);
+}
+
+std::shared_ptr<SdlTexture> SdlRenderer::makePlaceholder(const std::string& fullPath) {
+  SurfacePtr picture = makePlaceholderPicture(fileName(fullPath));
+  Size size{kPlaceholderSide, kPlaceholderSide};
+  std::shared_ptr<SdlTexture> texture = picture ? makeTexture(*picture, size) : nullptr;
+  return texture ? texture : std::make_shared<SdlTexture>(nullptr, size, alive_);
+}
+
+// --- Drawing. ------------------------------------------------------------------------------
+
+void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
+                              const AffineTransform& toDesign, Size size, Color4B tint) {
+  const auto* ours = dynamic_cast<const SdlTexture*>(&texture);
+  if (!ours || !ours->belongsTo(alive_) || !ours->pixels()) return;
+  Size whole = ours->size();
+  Rect part = source.size.width > 0 && source.size.height > 0 ? source : Rect{{0, 0}, whole};
+  float u0 = part.origin.x / whole.width;
+  float u1 = (part.origin.x + part.size.width) / whole.width;
+  float v0 = part.origin.y / whole.height;
+  float v1 = (part.origin.y + part.size.height) / whole.height;
+  // Node space is y-up, so the quad's bottom edge takes the picture's bottom rows.
+  const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+  drawQuad(ours->pixels(), toDesign, size, tint, uv);
+}
+
+void SdlRenderer::fillRect(const AffineTransform& toDesign, Size size, Color4B color) {
+  const SDL_FPoint uv[4] = {};
+  drawQuad(nullptr, toDesign, size, color, uv);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& toDesign, Size size,
+                           Color4B color, const SDL_FPoint (&uv)[4]) {
+  if (color.a == 0 || clippedAway() || size.width == 0 || size.height == 0) return;
+  const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    Vec2 pixel = box_.designToPixel(toDesign.apply(corners[i]));
+    vertices[i] = {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, uv[i]};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
+}
+
+// --- Clipping. -----------------------------------------------------------------------------
+
+void SdlRenderer::pushClip(const Rect& designRect) {
+  clips_.push_back(intersect(clips_.back(), box_.designRectToPixels(designRect)));
+  applyClip();
+}
+
+void SdlRenderer::popClip() {
+  // The design area itself stays; an unmatched pop must not open the borders.
+  if (clips_.size() > 1) clips_.pop_back();
+  applyClip();
+}
+
+void SdlRenderer::applyClip() {
+  const PixelRect& clip = clips_.back();
+  if (clip.empty()) return;  // nothing is drawn at all while the clip is empty
+  SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+  SDL_RenderSetClipRect(target_, &rect);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/sdl_handles.h"
+#include "engine/renderer.h"
+
+#include <memory>
+
+namespace engine {
+
+/// A picture on the GPU (or in the software renderer) of one SdlRenderer.
+///
+/// Nodes may keep a texture after its renderer is gone (a scene torn down after its backend);
+/// the renderer's liveness token tells the texture whether its SDL_Texture still exists, since
+/// SDL frees every texture together with the renderer that made it.
+class SdlTexture : public Texture {
+ public:
+  /// `pixels` null gives an empty picture of `size` that draws nothing (blank text).
+  SdlTexture(SDL_Texture* pixels, Size size, std::weak_ptr<const void> rendererAlive);
+  ~SdlTexture() override;
+  SdlTexture(const SdlTexture&) = delete;
+  SdlTexture& operator=(const SdlTexture&) = delete;
+
+  Size size() const override { return size_; }
+  /// The SDL texture, or null when empty or when its renderer has been destroyed.
+  SDL_Texture* pixels() const;
+  /// True when this texture was made by the renderer holding `token`.
+  bool belongsTo(const std::shared_ptr<const void>& token) const;
+
+ private:
+  SDL_Texture* pixels_;
+  Size size_;
+  std::weak_ptr<const void> rendererAlive_;
+};
+
+}  // namespace engine
