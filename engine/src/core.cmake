@@ -11,6 +11,9 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/picture_loader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/touch_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
