@@ -4,21 +4,15 @@
 
 #include <array>
 
-/// Centre of each fryer slot's button in design points; slot i sits in row i / 5, column i % 5.
-inline constexpr std::array<engine::Vec2, 15> kFryerSlotPositions = {{
-    {76, 776},
-    {180, 776},
-    {282, 776},
-    {384, 776},
-    {480, 776},
-    {76, 608},
-    {180, 608},
-    {282, 608},
-    {384, 608},
-    {480, 608},
-    {76, 438},
-    {180, 438},
-    {282, 438},
-    {384, 438},
-    {480, 438},
-}};
+/// Slot button centres on the fryer screen, design points: slot i sits in row i / 5 and
+/// column i % 5.
+inline constexpr std::array<float, 5> kFryerColumnX = {76, 180, 282, 384, 480};
+inline constexpr std::array<float, 3> kFryerRowY = {776, 608, 438};
+
+inline constexpr std::array<engine::Vec2, 15> kFryerSlotPositions = [] {
+  std::array<engine::Vec2, 15> positions{};
+  for (int slot = 0; slot < 15; ++slot) {
+    positions[slot] = {kFryerColumnX[slot % 5], kFryerRowY[slot / 5]};
+  }
+  return positions;
+}();

@@ -1,0 +1,50 @@
+// Fuzz entry for the time server's body: the parser must never crash and must always give the
+// number that the rule gives, here worked out a second, independent way.
+#include "state/server_time_body.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The rule as written: the substring from the blank after the first ": " of length
+// (first "}") - (first ": ") - 1, with the wrap-around of unsigned string positions.
+std::string ruleNumberText(const std::string& body) {
+  std::size_t a = body.find(": ");
+  std::size_t b = body.find('}');
+  return body.substr(a + 1, b - a - 1);
+}
+
+// Decimal conversion digit by digit, saturating like the C library.
+long ruleValue(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    int digit = text[i] - '0';
+    if (!negative && value > (LONG_MAX - digit) / 10) return LONG_MAX;
+    if (negative && value < (LONG_MIN + digit) / 10) return LONG_MIN;
+    value = negative ? value * 10 - digit : value * 10 + digit;
+  }
+  return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  std::string body(reinterpret_cast<const char*>(data), size);
+  ServerTimeBody parsed = parseServerTimeBody(body);
+  std::string text = ruleNumberText(body);
+  long value = ruleValue(text);
+  bool usable =
+      !body.empty() && value > 0 && value != kBrokenServerTime && value <= kLatestServerTime;
+  if (parsed.numberText != text || parsed.seconds != value || parsed.usable != usable) {
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,291 @@
+#include "state/server_time.h"
+
+#include "engine/http_client.h"
+#include "engine/main_thread_queue.h"
+#include "state/game_clock.h"
+#include "state/store_keys.h"
+#include "state/utils.h"
+#include "state_test_support.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct RecordingListener : ServerTimeListener {
+  std::vector<bool> received;  // luckyDay of each success
+  int failures = 0;
+  void onServerTimeReceived(bool luckyDay) override { received.push_back(luckyDay); }
+  void onServerTimeFailed() override { ++failures; }
+};
+
+// Holds the retries instead of waiting; the test decides when they run.
+struct HeldRetries {
+  std::vector<float> delays;
+  std::deque<std::function<void()>> tasks;
+  ServerTime::DelayRunner runner() {
+    return [this](float seconds, std::function<void()> task) {
+      delays.push_back(seconds);
+      tasks.push_back(std::move(task));
+    };
+  }
+  bool runNext() {
+    if (tasks.empty()) return false;
+    auto task = std::move(tasks.front());
+    tasks.pop_front();
+    task();
+    return true;
+  }
+};
+
+engine::HttpResponse answer(const std::string& body) {
+  engine::HttpResponse response;
+  response.succeeded = true;
+  response.statusCode = 200;
+  response.body.assign(body.begin(), body.end());
+  return response;
+}
+
+class ServerTimeTest : public StoreTest {
+ protected:
+  RecordingListener listener;
+  HeldRetries retries;
+  std::unique_ptr<ServerTime> serverTime = makeServerTime("http://127.0.0.1:9");
+
+  std::unique_ptr<ServerTime> makeServerTime(const std::string& base) {
+    return std::make_unique<ServerTime>(base, listener, retries.runner());
+  }
+};
+
+TEST_F(ServerTimeTest, NoResponseOrAFailedOneFailsAndStoresNothing) {
+  serverTime->onHttpGetRealDate(nullptr);
+  EXPECT_EQ(listener.failures, 1);
+  EXPECT_FALSE(logged("response failed"));
+
+  engine::HttpResponse refused;
+  refused.error = "Couldn't connect to server";
+  serverTime->onHttpGetRealDate(&refused);
+  engine::HttpResponse serverError = answer(R"({"time": 1700000000})");
+  serverError.succeeded = false;
+  serverError.statusCode = 500;
+  serverError.error = "HTTP 500";
+  serverTime->onHttpGetRealDate(&serverError);
+
+  EXPECT_EQ(listener.failures, 3);
+  EXPECT_TRUE(listener.received.empty());
+  EXPECT_TRUE(logged("response failed"));
+  EXPECT_TRUE(logged("error buffer: Couldn't connect to server"));
+  EXPECT_TRUE(logged("error buffer: HTTP 500"));
+  EXPECT_TRUE(store().keys().empty());
+  EXPECT_TRUE(retries.delays.empty());
+}
+
+TEST_F(ServerTimeTest, FirstAnswerAnchorsTheClockAndCountsDayOne) {
+  setDeviceNow(1650000000);
+  auto response = answer(R"({"time": 1700000000})");
+  serverTime->onHttpGetRealDate(&response);
+  EXPECT_EQ(listener.received, std::vector<bool>{false});
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kLocalAnchorDate, 0), 1650000000);
+  EXPECT_EQ(GameClock::now(), 1700000000);
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 1);
+  EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), "2023-11-14");
+  EXPECT_TRUE(
+      logged(R"(=======tt=1700000000, numberInString  1700000000, buffer={"time": 1700000000})"));
+}
+
+TEST_F(ServerTimeTest, LaterAnswerOnTheSameDateReanchorsWithoutCountingADay) {
+  setDeviceNow(1650000000);
+  auto first = answer(R"({"time": 1700000000})");
+  serverTime->onHttpGetRealDate(&first);
+  setDeviceNow(1650000100);
+  auto later = answer(R"({"time": 1700003600})");
+  serverTime->onHttpGetRealDate(&later);
+  EXPECT_EQ(listener.received, (std::vector<bool>{false, false}));
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kLocalAnchorDate, 0),
+            1650000100L + 1700000000L - 1700003600L);
+  EXPECT_EQ(GameClock::now(), 1700003600);
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 1);
+}
+
+TEST_F(ServerTimeTest, SeventhDateIsReportedAsLucky) {
+  store().setInt(StoreKey::kCountNumLogin, 6);
+  store().setString(StoreKey::kLastLoginDate, "2023-11-13");
+  auto response = answer(R"({"time": 1700000000})");
+  serverTime->onHttpGetRealDate(&response);
+  serverTime->onHttpGetRealDate(&response);
+  EXPECT_EQ(listener.received, (std::vector<bool>{true, false}));
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 7);
+}
+
+TEST_F(ServerTimeTest, UnusableAnswersAreAskedAgainWithNothingStored) {
+  const char* bodies[] = {R"({"time": 0})",
+                          R"({"time": -5})",
+                          R"({"time": later})",
+                          R"({"time": 1193060347})",
+                          "",
+                          R"({"time": 99999999999999999999})"};
+  for (const char* body : bodies) {
+    auto dud = answer(body);
+    serverTime->getRealDate();
+    serverTime->onHttpGetRealDate(&dud);
+    EXPECT_TRUE(store().keys().empty()) << body;
+  }
+  EXPECT_EQ(retries.delays, std::vector<float>(6, 1.0f));
+  EXPECT_EQ(listener.failures, 0);
+  EXPECT_TRUE(listener.received.empty());
+}
+
+TEST_F(ServerTimeTest, RetriesBackOffAndTheTenthUnusableAnswerFails) {
+  auto dud = answer(R"({"time": 0})");
+  for (int i = 0; i < 9; ++i) serverTime->onHttpGetRealDate(&dud);
+  EXPECT_EQ(retries.delays, (std::vector<float>{1, 2, 4, 8, 8, 8, 8, 8, 8}));
+  EXPECT_EQ(listener.failures, 0);
+  EXPECT_TRUE(logged("====getRealDate: unusable answer 4, asking again in 8 s"));
+
+  serverTime->onHttpGetRealDate(&dud);
+  EXPECT_EQ(listener.failures, 1);
+  EXPECT_EQ(retries.delays.size(), 9u);
+  EXPECT_TRUE(store().keys().empty());
+}
+
+TEST_F(ServerTimeTest, AUsableAnswerStartsTheCountAgain) {
+  auto dud = answer("nothing");
+  auto good = answer(R"({"time": 1700000000})");
+  for (int i = 0; i < 9; ++i) serverTime->onHttpGetRealDate(&dud);
+  serverTime->onHttpGetRealDate(&good);
+  retries.delays.clear();
+  for (int i = 0; i < 9; ++i) serverTime->onHttpGetRealDate(&dud);
+  EXPECT_EQ(listener.failures, 0);
+  EXPECT_EQ(retries.delays.front(), 1.0f);
+}
+
+TEST_F(ServerTimeTest, RetryAfterTheOwnerIsGoneDoesNothing) {
+  auto dud = answer("");
+  serverTime->onHttpGetRealDate(&dud);
+  serverTime.reset();
+  EXPECT_TRUE(retries.runNext());
+  EXPECT_EQ(listener.failures, 0);
+}
+
+TEST(ServerTimeUrl, IsTheBaseAddressWithTheTimePath) {
+  struct Case {
+    const char* base;
+    const char* url;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080/gettime"},
+      {"http://time.example/", "http://time.example/gettime"},
+      {"https://time.example//", "https://time.example/gettime"},
+      {"http://time.example/api", "http://time.example/api/gettime"},
+      {"http://", ""},
+      {"https:///", ""},
+      {"ftp://time.example", ""},
+      {"time.example", ""},
+      {"", ""},
+      {"http://time.example/a b", ""},
+      {"http://time.example\r\nX: 1", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ServerTime::timeUrl(c.base), c.url) << c.base;
+}
+
+TEST_F(ServerTimeTest, AnAddressThatIsNoWebAddressFails) {
+  auto broken = makeServerTime("file:///etc/passwd");
+  broken->getRealDate();
+  EXPECT_EQ(listener.failures, 1);
+  EXPECT_TRUE(logged("not an http or https URL"));
+}
+
+// A real time server on the loopback interface.
+class ServerTimeOverHttp : public ServerTimeTest {
+ protected:
+  void SetUp() override {
+    ServerTimeTest::SetUp();
+    server_.Get("/gettime", [this](const httplib::Request& request, httplib::Response& response) {
+      std::lock_guard lock(mutex_);
+      paths_.push_back(request.path);
+      std::string body = bodies_.empty() ? R"({"time": 1700000000})" : bodies_.front();
+      if (!bodies_.empty()) bodies_.pop_front();
+      response.status = status_;
+      response.set_content(body, "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    serverTime = makeServerTime("http://127.0.0.1:" + std::to_string(port_) + "/");
+  }
+  void TearDown() override {
+    server_.stop();
+    thread_.join();
+    ServerTimeTest::TearDown();
+  }
+
+  void answerWith(std::deque<std::string> bodies, int status = 200) {
+    std::lock_guard lock(mutex_);
+    bodies_ = std::move(bodies);
+    status_ = status;
+  }
+  std::vector<std::string> paths() {
+    std::lock_guard lock(mutex_);
+    return paths_;
+  }
+  // Delivers responses and runs held retries until the fetch has ended one way or the other.
+  void runUntilSettled() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (listener.failures == 0 && listener.received.empty() &&
+           std::chrono::steady_clock::now() < deadline) {
+      engine::MainThreadQueue::instance().drain();
+      retries.runNext();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::deque<std::string> bodies_;
+  int status_ = 200;
+  std::vector<std::string> paths_;
+};
+
+TEST_F(ServerTimeOverHttp, FetchesGettimeAndAnchors) {
+  setDeviceNow(1650000000);
+  serverTime->getRealDate();
+  runUntilSettled();
+  EXPECT_EQ(listener.received, std::vector<bool>{false});
+  EXPECT_EQ(paths(), std::vector<std::string>{"/gettime"});
+  EXPECT_EQ(GameClock::now(), 1700000000);
+}
+
+TEST_F(ServerTimeOverHttp, ServerErrorTakesTheFailurePath) {
+  answerWith({R"({"time": 1700000000})"}, 500);
+  serverTime->getRealDate();
+  runUntilSettled();
+  EXPECT_EQ(listener.failures, 1);
+  EXPECT_TRUE(logged("response failed"));
+  EXPECT_FALSE(store().has(StoreKey::kServerAnchorDate));
+}
+
+TEST_F(ServerTimeOverHttp, AsksAgainUntilTheAnswerIsUsable) {
+  answerWith({"", R"({"time": 1193060347})", R"({"time": 1700000000})"});
+  serverTime->getRealDate();
+  runUntilSettled();
+  EXPECT_EQ(listener.received, std::vector<bool>{false});
+  EXPECT_EQ(paths().size(), 3u);
+  EXPECT_EQ(retries.delays, (std::vector<float>{1, 2}));
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
+}
+
+}  // namespace
