@@ -1,0 +1,86 @@
+#include "app/web_address.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+int defaultPort(const std::string& scheme) { return scheme == "https" ? 443 : 80; }
+
+bool isUrlCharacter(char c) {
+  static constexpr std::string_view kAllowed = "-._~:/?#[]!$&'()*+,;=%";
+  return std::isalnum(static_cast<unsigned char>(c)) || kAllowed.find(c) != std::string_view::npos;
+}
+
+bool isHostName(std::string_view host) {
+  if (host.empty() || host.front() == '.' || host.front() == '-') return false;
+  return std::all_of(host.begin(), host.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+  });
+}
+
+bool isBracketedIpv6(std::string_view host) {
+  if (host.size() < 4 || host.front() != '[' || host.back() != ']') return false;
+  const auto inner = host.substr(1, host.size() - 2);
+  return std::all_of(inner.begin(), inner.end(), [](char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+  });
+}
+
+std::optional<int> parsePort(std::string_view text) {
+  int port = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (port < 1 || port > 65535) return std::nullopt;
+  return port;
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+std::optional<WebAddress> WebAddress::parse(std::string_view text) {
+  if (!std::all_of(text.begin(), text.end(), isUrlCharacter)) return std::nullopt;
+  const auto schemeEnd = text.find("://");
+  if (schemeEnd == std::string_view::npos) return std::nullopt;
+  WebAddress address;
+  address.scheme = lowerCase(text.substr(0, schemeEnd));
+  if (address.scheme != "http" && address.scheme != "https") return std::nullopt;
+
+  const auto rest = text.substr(schemeEnd + 3);
+  const auto authorityEnd = rest.find_first_of("/?#");
+  const auto authority = rest.substr(0, authorityEnd);
+  // Credentials in an address would sit in a plain-text file and in every log line.
+  if (authority.find('@') != std::string_view::npos) return std::nullopt;
+
+  const auto portColon = authority.rfind(':');
+  const bool hasPort = portColon != std::string_view::npos &&
+                       authority.find(']', portColon) == std::string_view::npos;
+  const auto host = hasPort ? authority.substr(0, portColon) : authority;
+  if (!isHostName(host) && !isBracketedIpv6(host)) return std::nullopt;
+  address.host = lowerCase(host);
+  if (hasPort) {
+    const auto port = parsePort(authority.substr(portColon + 1));
+    if (!port) return std::nullopt;
+    address.port = *port;
+  } else {
+    address.port = defaultPort(address.scheme);
+  }
+
+  if (authorityEnd != std::string_view::npos) address.path = std::string(rest.substr(authorityEnd));
+  while (!address.path.empty() && address.path.back() == '/') address.path.pop_back();
+  if (!address.path.empty() && address.path.front() != '/') return std::nullopt;
+  return address;
+}
+
+std::string WebAddress::text() const {
+  std::string url = scheme + "://" + host;
+  if (port != defaultPort(scheme)) url += ":" + std::to_string(port);
+  return url + path;
+}
