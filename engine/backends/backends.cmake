@@ -16,3 +16,9 @@ target_link_libraries(engine PUBLIC SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::
 target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/headless/headless_backend.cpp
 )
+target_sources(engine PRIVATE
+  ${FRYER_BACKENDS_DIR}/sdl/frame_pacer.cpp
+  ${FRYER_BACKENDS_DIR}/sdl/sdl_backend.cpp
+  ${FRYER_BACKENDS_DIR}/sdl/sdl_input.cpp
+  ${FRYER_BACKENDS_DIR}/sdl/window_size.cpp
+)

@@ -133,7 +133,14 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& toDesign
     vertices[i] = {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, uv[i]};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
+  // SDL's software renderer turns a two-triangle rectangle into a plain blit, which mirrors
+  // a quarter-turned picture instead of turning it; one triangle at a time keeps it exact.
+  if (toDesign.b != 0 || toDesign.c != 0) {
+    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 3);
+    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices + 3, 3);
+  } else {
+    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
+  }
 }
 
 // --- Clipping. -----------------------------------------------------------------------------

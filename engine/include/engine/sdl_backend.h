@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/backend.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The desktop window backend: one resizable window showing the whole design area scaled
+/// uniformly to fit, with black borders (no cropping, no distortion). The mouse is touch 0,
+/// fingers are touches from 1, all in design points. Minimising or leaving the window sends
+/// the application to the background; closing it quits. Main thread only.
+class SdlBackend : public Backend {
+ public:
+  /// Opens the window, sized to fit the display (at most 90% of its usable height). Null
+  /// when there is no display or no renderer; `whyNot` then gets a one-line reason, which
+  /// is also logged.
+  static std::unique_ptr<SdlBackend> create(const std::string& title = "フライヤー",
+                                            std::string* whyNot = nullptr);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  std::string name() const override { return "sdl"; }
+  void setDesignSize(Size size) override;
+  Renderer& renderer() override;
+
+  void beginFrame() override;
+  /// Shows the frame in the window.
+  void endFrame() override;
+  void pollEvents(std::vector<InputEvent>& out) override;
+  /// Sleeps until the next frame is due (no busy waiting).
+  void waitForNextFrame(double interval) override;
+  /// Writes the design area of the last finished frame, at the window's resolution.
+  bool saveScreenshot(const std::string& pngPath) override;
+
+  /// The design point under a point of the window (window coordinates, origin top left).
+  Vec2 windowToDesign(Vec2 windowPoint) const;
+  /// The window's size in window coordinates.
+  Size windowSize() const;
+  void setWindowSize(Size size);
+  /// The SDL renderer in use ("opengl", "software" ...).
+  std::string rendererName() const;
+
+ private:
+  struct Window;
+  explicit SdlBackend(std::unique_ptr<Window> window);
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+# Renderer and backends: drawn into the headless canvas and an SDL window on the dummy driver.
+set(BACKEND_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/backends)
+add_executable(engine_backend_tests
+  ${BACKEND_TESTS_DIR}/canvas_fixture.cpp
+  ${BACKEND_TESTS_DIR}/missing_picture_test.cpp
+  ${BACKEND_TESTS_DIR}/renderer_drawing_test.cpp
+  ${BACKEND_TESTS_DIR}/text_test.cpp
+)
+target_include_directories(engine_backend_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/backends)
+target_link_libraries(engine_backend_tests PRIVATE engine GTest::gtest_main)
+fryer_target_warnings(engine_backend_tests)
+gtest_discover_tests(engine_backend_tests
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

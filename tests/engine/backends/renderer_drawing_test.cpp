@@ -1,0 +1,163 @@
+#include "canvas_fixture.h"
+#include "engine/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace backend_test {
+namespace {
+
+using engine::Rect;
+using engine::Renderer;
+
+using RendererDrawingTest = CanvasTest;
+
+TEST_F(RendererDrawingTest, FilledRectSitsAtItsDesignPositionWithYUp) {
+  drawFrame([](Renderer& r) { r.fillRect(translation(100, 50), {40, 20}, kRed); });
+  // Design y counts from the bottom: the rectangle is near the bottom of the canvas.
+  EXPECT_EQ(at(100.5f, 50.5f), kRed);
+  EXPECT_EQ(at(139.5f, 69.5f), kRed);
+  EXPECT_EQ(at(99.5f, 60), kBlack);
+  EXPECT_EQ(at(140.5f, 60), kBlack);
+  EXPECT_EQ(at(120, 49.5f), kBlack);
+  EXPECT_EQ(at(120, 70.5f), kBlack);
+  EXPECT_EQ(at(120, 1136 - 60), kBlack);
+}
+
+TEST_F(RendererDrawingTest, RotationAndScaleFollowTheFullTransform) {
+  drawFrame([](Renderer& r) {
+    // 100 x 20 turned a quarter clockwise about its origin: it now hangs down from (300, 500).
+    r.fillRect(translation(300, 500) * rotation(90), {100, 20}, kRed);
+    // 10 x 10 scaled 3 x 2 from (50, 800).
+    r.fillRect(translation(50, 800) * scaling(3, 2), {10, 10}, kGreen);
+  });
+  EXPECT_EQ(at(310, 450), kRed);
+  EXPECT_EQ(at(301, 401), kRed);
+  EXPECT_EQ(at(319, 499), kRed);
+  EXPECT_EQ(at(310, 505), kBlack);
+  EXPECT_EQ(at(325, 450), kBlack);
+  EXPECT_EQ(at(350, 510), kBlack);
+
+  EXPECT_EQ(at(79, 819), kGreen);
+  EXPECT_EQ(at(81, 810), kBlack);
+  EXPECT_EQ(at(60, 821), kBlack);
+}
+
+TEST_F(RendererDrawingTest, OpacityBlendsOverWhatIsBelow) {
+  drawFrame([](Renderer& r) {
+    r.fillRect(translation(0, 0), {200, 200}, kWhite);
+    r.fillRect(translation(0, 0), {100, 200}, {255, 0, 0, 128});
+    r.fillRect(translation(100, 0), {100, 200}, {0, 0, 255, 0});
+  });
+  EXPECT_TRUE(near(at(50, 50), {255, 127, 127, 255})) << at(50, 50);
+  EXPECT_EQ(at(150, 50), kWhite);
+}
+
+TEST_F(RendererDrawingTest, PictureKeepsItsOrientationAndTakesTint) {
+  ScratchDir dir;
+  writeQuadrantPng(dir.file("quad.png"), 16);
+  std::shared_ptr<engine::Texture> picture = backend.renderer().loadTexture(dir.file("quad.png"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->size(), (Size{16, 16}));
+  const Rect whole{{0, 0}, {16, 16}};
+  drawFrame([&](Renderer& r) {
+    r.drawTexture(*picture, whole, translation(100, 100), {160, 160}, kWhite);
+    r.drawTexture(*picture, whole, translation(400, 100) * rotation(90), {160, 160}, kWhite);
+    r.drawTexture(*picture, whole, translation(100, 600), {160, 160}, {255, 255, 0, 255});
+    // The picture's top-right quarter alone, stretched over 100 x 100.
+    r.drawTexture(*picture, Rect{{8, 0}, {8, 8}}, translation(400, 600), {100, 100}, kWhite);
+    // Mirrored left to right about x = 600.
+    r.drawTexture(*picture, whole, translation(600, 800) * scaling(-1, 1), {32, 32}, kWhite);
+  });
+  // Upright: red top left, green top right, blue bottom left, white bottom right.
+  EXPECT_EQ(at(140, 220), kRed);
+  EXPECT_EQ(at(220, 220), kGreen);
+  EXPECT_EQ(at(140, 140), kBlue);
+  EXPECT_EQ(at(220, 140), kWhite);
+  // A quarter turn clockwise about its bottom-left corner at (400, 100): the picture now
+  // spans x 400..560, y -60..100, its top-left (red) quarter at the top right.
+  EXPECT_EQ(at(520, 60), kRed);
+  EXPECT_EQ(at(520, 1100), kBlack);
+  EXPECT_EQ(at(440, 60), kBlue);
+  EXPECT_EQ(at(440, 90), kBlue);
+  EXPECT_EQ(at(520, 90), kRed);
+  EXPECT_EQ(at(520, 10), kGreen);
+  EXPECT_EQ(at(440, 10), kWhite);
+  // Tinted yellow: white becomes yellow, red stays red, blue goes black.
+  EXPECT_EQ(at(220, 640), (Color4B{255, 255, 0, 255}));
+  EXPECT_EQ(at(140, 720), kRed);
+  EXPECT_EQ(at(140, 640), kBlack);
+  // Source rectangle: only green shows.
+  EXPECT_EQ(at(410, 610), kGreen);
+  EXPECT_EQ(at(490, 690), kGreen);
+  // Mirrored: red top right, green top left.
+  EXPECT_EQ(at(592, 824), kRed);
+  EXPECT_EQ(at(576, 824), kGreen);
+  EXPECT_EQ(at(576, 808), kWhite);
+}
+
+TEST_F(RendererDrawingTest, ClipsNestByIntersectionAndPopBack) {
+  drawFrame([](Renderer& r) {
+    r.pushClip(Rect{{100, 100}, {200, 200}});
+    r.pushClip(Rect{{250, 250}, {100, 100}});
+    r.fillRect(translation(0, 0), {640, 1136}, kRed);  // only 250..300 survives
+    r.popClip();
+    r.fillRect(translation(0, 0), {200, 1136}, kGreen);  // 100..200 of the outer clip
+    r.popClip();
+    r.fillRect(translation(0, 1000), {640, 136}, kBlue);  // no clip left
+  });
+  EXPECT_EQ(at(275, 275), kRed);
+  EXPECT_EQ(at(320, 320), kBlack);
+  EXPECT_EQ(at(240, 240), kBlack);
+  EXPECT_EQ(at(150, 150), kGreen);
+  EXPECT_EQ(at(150, 310), kBlack);
+  EXPECT_EQ(at(50, 150), kBlack);
+  EXPECT_EQ(at(320, 1100), kBlue);
+}
+
+TEST_F(RendererDrawingTest, DisjointClipsDrawNothingAndStrayPopsKeepTheDesignArea) {
+  drawFrame([](Renderer& r) {
+    r.pushClip(Rect{{0, 0}, {100, 100}});
+    r.pushClip(Rect{{200, 200}, {100, 100}});
+    r.fillRect(translation(0, 0), {640, 1136}, kRed);
+    r.popClip();
+    r.popClip();
+    r.popClip();  // one too many: must not throw the clip away
+    r.fillRect(translation(-100, -100), {900, 1400}, kGreen);
+  });
+  EXPECT_EQ(at(250, 250), kGreen);
+  EXPECT_EQ(at(0.5f, 0.5f), kGreen);
+  EXPECT_EQ(at(639.5f, 1135.5f), kGreen);
+}
+
+TEST_F(RendererDrawingTest, EachFrameStartsBlackWithNoClipLeftOver) {
+  drawFrame([](Renderer& r) {
+    r.pushClip(Rect{{0, 0}, {10, 10}});
+    r.fillRect(translation(0, 0), {640, 1136}, kRed);
+  });
+  EXPECT_EQ(at(5, 5), kRed);
+  drawFrame([](Renderer& r) { r.fillRect(translation(300, 300), {10, 10}, kGreen); });
+  EXPECT_EQ(at(5, 5), kBlack);
+  EXPECT_EQ(at(305, 305), kGreen);
+}
+
+TEST(RendererLifetime, PictureOutlivingItsRendererIsHarmless) {
+  ScratchDir dir;
+  writeQuadrantPng(dir.file("quad.png"), 8);
+  std::shared_ptr<engine::Texture> orphan;
+  {
+    engine::HeadlessBackend first;
+    orphan = first.renderer().loadTexture(dir.file("quad.png"));
+  }
+  engine::HeadlessBackend second;
+  second.beginFrame();
+  second.renderer().drawTexture(*orphan, Rect{{0, 0}, {8, 8}}, translation(0, 0), {64, 64}, kWhite);
+  second.endFrame();
+  EXPECT_EQ(second.pixelAt({32, 32}), kBlack);
+  EXPECT_EQ(orphan->size(), (Size{8, 8}));
+  orphan.reset();  // freeing it now must not touch the renderer that made it
+}
+
+}  // namespace
+}  // namespace backend_test
