@@ -69,7 +69,9 @@ class RecordingAudio : public AudioEngine {
   void stopMusic() override;
   bool isMusicPlaying() const override { return !currentMusic_.empty(); }
   void preloadEffect(const std::string& file) override;
-  int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+  // Same defaults as the base, for callers holding a RecordingAudio directly.
+  int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                 float gain = 1.0f) override;
   void stopAllEffects() override;
   void setMusicVolume(float volume) override;
   float musicVolume() const override { return musicVolume_; }

@@ -20,6 +20,7 @@ class DeviceSink {
 /// The device's vibrator and browser. Main thread only.
 class Device {
  public:
+  /// `seconds` of vibration; zero or less does nothing.
   static void vibrate(float seconds);
   /// Opens an absolute http or https URL in the browser. Anything else (another scheme, no
   /// host, blanks or control characters) is logged and refused, and the sink never sees it.

@@ -9,6 +9,7 @@
 namespace engine {
 
 class MainThreadQueue;
+struct HttpClientState;
 
 /// An HTTP GET. `url` must be an absolute http or https address; each header is one line
 /// "Name: value" sent as it is (no CR or LF inside). `tag` comes back in the response.
@@ -67,8 +68,7 @@ class HttpClient {
   void cancelAll();
 
  private:
-  struct Shared;
-  std::shared_ptr<Shared> shared_;
+  std::shared_ptr<HttpClientState> shared_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -83,10 +84,14 @@ class KvStore {
   template <class T>
   const T* findAs(std::string_view key, Kind wanted) const;
   void put(std::string_view key, Value value);
+  bool openFile(const std::string& path);
   bool load();
   bool writePending();
+  void closeFile();
 
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
   std::string path_;
   std::map<std::string, Value, std::less<>> committed_;
   /// Changes since the last commit; nullopt marks a removed key.

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class MainThreadQueue;
+
 /// Hears how a purchase ended; called on the main thread.
 class PurchaseListener {
  public:
@@ -40,6 +42,8 @@ class SimulatedStore : public PurchaseService {
  public:
   enum class Answer { Success, Fail, Cancel };
 
+  /// Answers are delivered through `deliverTo`.
+  explicit SimulatedStore(MainThreadQueue& deliverTo);
   SimulatedStore();
   ~SimulatedStore() override;
 

@@ -1,0 +1,18 @@
+# Tests of the engine's platform services (store, HTTP, files, log, clock, audio, device,
+# purchases).
+add_executable(engine_services_tests
+  ${CMAKE_CURRENT_LIST_DIR}/services/audio_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/device_clock_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/device_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/file_utils_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/http_client_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/kv_store_crash_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/kv_store_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/log_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/main_thread_queue_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/purchase_service_test.cpp
+)
+target_link_libraries(engine_services_tests PRIVATE engine GTest::gtest_main PkgConfig::HTTPLIB)
+fryer_target_warnings(engine_services_tests)
+gtest_discover_tests(engine_services_tests
+  PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

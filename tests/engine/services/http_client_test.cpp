@@ -1,0 +1,256 @@
+#include "engine/http_client.h"
+
+#include "engine/main_thread_queue.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A loopback server on a free port, serving a few fixed paths.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Get("/gettime", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("{\"time\": 1700000000}", "application/json");
+    });
+    server_.Get("/echo-headers", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      seenHeaders_ = req.headers;
+      res.set_content("ok", "text/plain");
+    });
+    server_.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string("\0\1\2\0", 4), "application/octet-stream");
+    });
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(64 * 1024, 'x'), "text/plain");
+    });
+    server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      release_.wait(lock, [this] { return released_; });
+      res.set_content("late", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+  }
+
+  ~LoopbackServer() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    release_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+  std::optional<std::string> header(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    auto it = seenHeaders_.find(name);
+    if (it == seenHeaders_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::condition_variable release_;
+  bool released_ = false;
+  httplib::Headers seenHeaders_;
+};
+
+/// A port nothing listens on: bound once, then closed.
+int closedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  /// Sends and runs the main-thread queue until the response arrives (or a long deadline).
+  HttpResponse fetch(HttpRequest request) {
+    std::optional<HttpResponse> result;
+    std::thread::id deliveredOn;
+    client.send(std::move(request), [&](const HttpResponse& response) {
+      deliveredOn = std::this_thread::get_id();
+      result = response;
+    });
+    pumpUntil([&] { return result.has_value(); });
+    EXPECT_TRUE(result.has_value()) << "no response";
+    EXPECT_EQ(deliveredOn, std::this_thread::get_id()) << "delivered off the main thread";
+    return result.value_or(HttpResponse{});
+  }
+
+  template <class Done>
+  void pumpUntil(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      queue.drain();
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
+  LoopbackServer server;
+  MainThreadQueue queue;
+  HttpClient client{queue};
+};
+
+TEST_F(HttpClientTest, ASuccessfulGetDeliversStatusBodyAndTag) {
+  const HttpResponse response = fetch({server.url("/gettime"), {}, "time"});
+  EXPECT_TRUE(response.succeeded);
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "{\"time\": 1700000000}");
+  EXPECT_EQ(response.tag, "time");
+  EXPECT_TRUE(response.error.empty());
+}
+
+TEST_F(HttpClientTest, BodiesArriveByteForByte) {
+  const HttpResponse response = fetch({server.url("/binary"), {}, ""});
+  EXPECT_EQ(response.body, (std::vector<char>{'\0', '\1', '\2', '\0'}));
+}
+
+TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
+  struct Case {
+    std::string name;
+    std::string url;
+    long status;
+    std::string errorPart;
+  };
+  const Case cases[] = {
+      {"not found", server.url("/missing"), 404, "HTTP 404"},
+      {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/gettime", 0, ""},
+      {"other scheme", "file:///etc/passwd", 0, "unsupported URL"},
+      {"no scheme", "127.0.0.1/gettime", 0, "unsupported URL"},
+  };
+  for (const auto& c : cases) {
+    const HttpResponse response = fetch({c.url, {}, c.name});
+    EXPECT_FALSE(response.succeeded) << c.name;
+    EXPECT_EQ(response.statusCode, c.status) << c.name;
+    EXPECT_FALSE(response.error.empty()) << c.name;
+    EXPECT_NE(response.error.find(c.errorPart), std::string::npos)
+        << c.name << ": " << response.error;
+    EXPECT_EQ(response.tag, c.name);
+  }
+}
+
+TEST_F(HttpClientTest, AServerThatNeverAnswersTimesOut) {
+  client.setTimeouts(200ms, 400ms);
+  const HttpResponse response = fetch({server.url("/hang"), {}, ""});
+  EXPECT_FALSE(response.succeeded);
+  EXPECT_EQ(response.statusCode, 0);
+  EXPECT_NE(response.error.find("imed out"), std::string::npos) << response.error;
+}
+
+TEST_F(HttpClientTest, HeaderLinesAreSentAsGiven) {
+  const HttpResponse response =
+      fetch({server.url("/echo-headers"), {"name:changed", "X-Extra: two words"}, ""});
+  ASSERT_TRUE(response.succeeded);
+  EXPECT_EQ(server.header("name"), "changed");
+  EXPECT_EQ(server.header("X-Extra"), "two words");
+}
+
+TEST_F(HttpClientTest, AHeaderWithALineBreakIsRefusedUnsent) {
+  const HttpResponse response =
+      fetch({server.url("/echo-headers"), {"X-Ok: 1", "X-Evil: a\r\nX-Injected: b"}, ""});
+  EXPECT_FALSE(response.succeeded);
+  EXPECT_FALSE(server.header("X-Ok").has_value()) << "the request must not go out at all";
+}
+
+TEST_F(HttpClientTest, ABodyOverTheLimitFails) {
+  client.setMaxBodyBytes(1000);
+  const HttpResponse response = fetch({server.url("/big"), {}, ""});
+  EXPECT_FALSE(response.succeeded);
+  EXPECT_EQ(response.error, "response too large");
+  client.setMaxBodyBytes(64 * 1024);
+  EXPECT_TRUE(fetch({server.url("/big"), {}, ""}).succeeded) << "exactly at the limit is fine";
+}
+
+TEST_F(HttpClientTest, AResponseForAGoneOwnerIsDropped) {
+  auto owner = std::make_shared<int>(0);
+  auto survivor = std::make_shared<int>(0);
+  bool ownerCalled = false;
+  bool survivorCalled = false;
+  client.send(
+      {server.url("/gettime"), {}, ""}, [&](const HttpResponse&) { ownerCalled = true; }, owner);
+  client.send(
+      {server.url("/gettime"), {}, ""}, [&](const HttpResponse&) { survivorCalled = true; },
+      survivor);
+  owner.reset();
+  pumpUntil([&] { return survivorCalled; });
+  queue.drain();
+  EXPECT_TRUE(survivorCalled);
+  EXPECT_FALSE(ownerCalled);
+}
+
+TEST_F(HttpClientTest, CancelAllStopsRequestsInFlightAndQueued) {
+  int called = 0;
+  for (int i = 0; i < 6; ++i) {
+    client.send({server.url("/hang"), {}, ""}, [&](const HttpResponse&) { ++called; });
+  }
+  std::this_thread::sleep_for(50ms);
+  client.cancelAll();
+  queue.drain();
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(fetch({server.url("/gettime"), {}, ""}).succeeded) << "usable after cancelling";
+}
+
+TEST_F(HttpClientTest, ManyRequestsAtOnceAllComeBack) {
+  std::atomic<int> succeeded{0};
+  int delivered = 0;
+  for (int i = 0; i < 40; ++i) {
+    client.send({server.url("/gettime"), {}, std::to_string(i)}, [&](const HttpResponse& r) {
+      ++delivered;
+      if (r.succeeded) ++succeeded;
+    });
+  }
+  pumpUntil([&] { return delivered == 40; });
+  EXPECT_EQ(delivered, 40);
+  EXPECT_EQ(succeeded.load(), 40);
+}
+
+TEST(HttpClientLifetime, DestroyingTheClientDropsResponsesNotYetDelivered) {
+  LoopbackServer server;
+  MainThreadQueue queue;
+  bool called = false;
+  {
+    HttpClient client(queue);
+    client.send({server.url("/gettime"), {}, ""}, [&](const HttpResponse&) { called = true; });
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (queue.pending() == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(queue.pending(), 1u);
+  }
+  queue.drain();
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace engine
