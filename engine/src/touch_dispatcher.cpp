@@ -108,7 +108,8 @@ bool TouchDispatcher::canHear(const Entry& entry) const {
   if (entry.paused) return false;
   if (!entry.tied) return true;
   const Node* node = entry.node.get();
-  return node != nullptr && !node->isPaused();
+  // A scene-graph node taken out of the scene mid-dispatch is still alive, but gone for touches.
+  return node != nullptr && !node->isPaused() && (!entry.sceneGraph || node->isRunning());
 }
 
 std::vector<ListenerId> TouchDispatcher::orderFor(Node* root) const {
@@ -122,7 +123,7 @@ std::vector<ListenerId> TouchDispatcher::orderFor(Node* root) const {
     if (entry.sceneGraph) {
       const Node* node = entry.node.get();
       auto found = drawOrder.find(node);
-      if (found == drawOrder.end() || !node->isRunning()) continue;
+      if (found == drawOrder.end()) continue;
       ranked.emplace_back(1, -found->second, id);
     } else {
       ranked.emplace_back(entry.priority < 0 ? 0 : 2, entry.priority, id);
