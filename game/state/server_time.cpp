@@ -2,6 +2,7 @@
 
 #include "engine/http_client.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "state/game_clock.h"
 #include "state/login_days.h"
 #include "state/server_time_body.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kLogTag = "fryer";
 constexpr float kFirstRetryDelay = 1.0f;
 constexpr float kLongestRetryDelay = 8.0f;
+constexpr const char* kRetryScheduleKey = "server_time_retry";
 
 bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -26,6 +28,12 @@ ServerTime::ServerTime(std::string baseUrl, ServerTimeListener& listener, DelayR
     : url_(timeUrl(baseUrl)), listener_(listener), delay_(std::move(delay)) {}
 
 ServerTime::~ServerTime() = default;
+
+ServerTime::DelayRunner ServerTime::delayOn(engine::Node& node) {
+  return [&node](float seconds, std::function<void()> task) {
+    node.scheduleOnce([task = std::move(task)](float) { task(); }, seconds, kRetryScheduleKey);
+  };
+}
 
 std::string ServerTime::timeUrl(const std::string& baseUrl) {
   std::string_view base = baseUrl;

@@ -5,8 +5,9 @@
 #include <string>
 
 namespace engine {
+class Node;
 struct HttpResponse;
-}
+}  // namespace engine
 
 /// Hears how a time fetch ended. Called on the main thread.
 class ServerTimeListener {
@@ -30,6 +31,9 @@ class ServerTime {
   using DelayRunner = std::function<void(float seconds, std::function<void()> task)>;
 
   static constexpr int kMaxUnusableAnswers = 10;
+
+  /// Waits on `node`'s schedule (one pending retry at a time; it goes with the node).
+  static DelayRunner delayOn(engine::Node& node);
 
   /// `baseUrl`: the time server's address, "http://host[:port]" or "https://...".
   ServerTime(std::string baseUrl, ServerTimeListener& listener, DelayRunner delay);

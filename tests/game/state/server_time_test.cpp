@@ -1,7 +1,9 @@
 #include "state/server_time.h"
 
+#include "engine/director.h"
 #include "engine/http_client.h"
 #include "engine/main_thread_queue.h"
+#include "engine/scene.h"
 #include "state/game_clock.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
@@ -286,6 +288,41 @@ TEST_F(ServerTimeOverHttp, AsksAgainUntilTheAnswerIsUsable) {
   EXPECT_EQ(paths().size(), 3u);
   EXPECT_EQ(retries.delays, (std::vector<float>{1, 2}));
   EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
+}
+
+class RetryOnNode : public ::testing::Test {
+ protected:
+  RetryOnNode() {
+    auto scene = engine::Scene::create();
+    auto child = engine::Node::create();
+    node = child.get();
+    scene->addChild(std::move(child));
+    engine::Director::instance().runWithScene(std::move(scene));
+  }
+  ~RetryOnNode() override { engine::Director::instance().reset(); }
+
+  void runFor(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) engine::Director::instance().stepFrame(0.1f);
+  }
+
+  engine::Node* node = nullptr;
+};
+
+TEST_F(RetryOnNode, RunsAfterTheDelayAndNotAfterTheNodeHasGone) {
+  int runs = 0;
+  ServerTime::DelayRunner delay = ServerTime::delayOn(*node);
+  delay(1.0f, [&runs] { ++runs; });
+  runFor(0.85f);
+  EXPECT_EQ(runs, 0);
+  runFor(0.3f);
+  EXPECT_EQ(runs, 1);
+  runFor(2.0f);
+  EXPECT_EQ(runs, 1);
+
+  delay(1.0f, [&runs] { ++runs; });
+  node->removeFromParent();
+  runFor(2.0f);
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
