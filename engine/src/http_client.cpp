@@ -194,7 +194,9 @@ HttpClient::HttpClient(MainThreadQueue& deliverTo)
   initCurlOnce();
 }
 
-HttpClient::~HttpClient() {
+HttpClient::~HttpClient() { shutdown(); }
+
+void HttpClient::shutdown() {
   cancelAll();
   std::vector<std::thread> workers;
   {
@@ -204,6 +206,8 @@ HttpClient::~HttpClient() {
   }
   shared_->wake.notify_all();
   for (auto& worker : workers) worker.join();
+  std::lock_guard lock(shared_->mutex);
+  shared_->stopping = false;
 }
 
 void HttpClient::send(HttpRequest request, Callback callback) {

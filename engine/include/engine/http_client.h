@@ -37,6 +37,7 @@ struct HttpResponse {
 ///   `client.send(req, [h = node.handle()](const HttpResponse& r) { if (auto* n = h.get()) ...;
 ///   });`
 /// or pass a weak owner: the callback is skipped once the owner has expired.
+/// Call from the main thread.
 class HttpClient {
  public:
   using Callback = std::function<void(const HttpResponse&)>;
@@ -66,6 +67,9 @@ class HttpClient {
   /// Aborts every request in flight or waiting and waits until the workers are idle; no
   /// callback of those requests runs, also not one already queued for the main thread.
   void cancelAll();
+  /// cancelAll, then ends the worker threads (the application quitting); a later send starts
+  /// new ones.
+  void shutdown();
 
  private:
   std::shared_ptr<HttpClientState> shared_;

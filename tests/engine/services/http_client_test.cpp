@@ -219,6 +219,8 @@ TEST_F(HttpClientTest, CancelAllStopsRequestsInFlightAndQueued) {
   queue.drain();
   EXPECT_EQ(called, 0);
   EXPECT_TRUE(fetch({server.url("/gettime"), {}, ""}).succeeded) << "usable after cancelling";
+  client.shutdown();
+  EXPECT_TRUE(fetch({server.url("/gettime"), {}, ""}).succeeded) << "usable after shutdown";
 }
 
 TEST_F(HttpClientTest, ManyRequestsAtOnceAllComeBack) {
