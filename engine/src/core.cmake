@@ -18,3 +18,14 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
 )
+# actions, eases and the scheduler
+target_sources(engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/scheduler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_manager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_interval.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_instant.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_composite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/easing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ease.cpp
+)

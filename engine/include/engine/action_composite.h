@@ -106,7 +106,7 @@ class RepeatForever : public Action {
     return std::make_unique<RepeatForever>(std::move(action));
   }
   float step(float dt) override;
-  bool isDone() const override { return !action_; }
+  bool isDone() const override { return !action_ || !target(); }
 
  protected:
   void onStart(Node& node) override;

@@ -25,17 +25,18 @@ class ActionManager {
   ActionManager(const ActionManager&) = delete;
   ActionManager& operator=(const ActionManager&) = delete;
 
-  /// Starts `action` on `target` and returns it (valid while it runs). `paused`: the node is
-  /// paused, so the action waits for `resumeTarget`.
+  /// Starts `action` on `target` (it takes its start values now) and returns it, valid while
+  /// it runs; a null action runs as an empty one. `paused`: the node is paused, so its actions
+  /// wait for `resumeTarget`.
   Action& addAction(std::unique_ptr<Action> action, Node& target, bool paused = false);
 
   /// Stops the node's actions (each one's stop runs; Blink shows its node again).
   void removeAllActionsFromTarget(const Node& target);
   /// Stops every action of the node whose tag is `tag`.
   void removeActionsByTag(int tag, const Node& target);
-  void removeAction(const Action& action);
   /// For a node being destroyed: drops its actions without calling back into it.
   void forgetTarget(const Node& target);
+  /// Stops every action of every node.
   void removeAll();
 
   /// The first running action of the node with this tag, or null.

@@ -7,4 +7,8 @@ namespace engine {
 /// 1 s; without this tolerance a 1 s timer or action would end one frame late.
 inline constexpr double kFrameTimeTolerance = 1e-6;
 
+/// Most runs of a repeating callback or action made up within one frame; the rest of a long
+/// stall is dropped so that a tiny interval after a huge frame cannot freeze the game.
+inline constexpr int kMaxCatchUpRuns = 1000;
+
 }  // namespace engine

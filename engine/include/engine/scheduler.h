@@ -25,12 +25,12 @@ namespace engine {
 /// Timing: a timed callback with `interval` I and `delay` D is first due D seconds after it
 /// was scheduled when D > 0, else I seconds after; then every I seconds. Time owed past a due
 /// moment carries over to the next one, so the calls never drift from the frame clock; a frame
-/// longer than I makes up the missed calls within that frame (at most kMaxCatchUpCalls, the
+/// longer than I makes up the missed calls within that frame (at most kMaxCatchUpRuns, the
 /// rest of a stall is dropped so it cannot freeze the game). Frame time within
 /// kFrameTimeTolerance of a due moment reaches it. I = 0 means once every frame.
 ///
-/// The float passed to a timed callback is the interval it stands for: D or I for the first
-/// call, I afterwards; every-frame callbacks (I = 0, and per-frame updates) get the frame's dt.
+/// The float passed to a timed callback is the time it stands for: D for a first call after a
+/// delay, else I; every-frame calls (I = 0, and per-frame updates) get the frame's dt.
 ///
 /// Pausing a target stops its clock: paused callbacks neither run nor accumulate time. Pause
 /// applies to what the target has scheduled; to schedule something already paused pass
@@ -39,7 +39,6 @@ class Scheduler {
  public:
   using Callback = std::function<void(float)>;
   static constexpr int kRepeatForever = -1;
-  static constexpr int kMaxCatchUpCalls = 1000;
 
   Scheduler();
   ~Scheduler();
@@ -84,6 +83,7 @@ class Scheduler {
   void runUpdates(float dt);
   void runTimers(float dt);
   void runTimer(Timer& timer, float dt);
+  void fire(Timer& timer, float dt);
   void purge();
 
   std::vector<std::unique_ptr<UpdateEntry>> updates_;  ///< by (priority, arrival)
@@ -92,7 +92,6 @@ class Scheduler {
   std::map<TimerKey, Timer*> liveTimers_;
   std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  ///< added during an update
   std::vector<std::unique_ptr<Timer>> pendingTimers_;
-  uint64_t nextArrival_ = 0;
   int updating_ = 0;
   bool needsPurge_ = false;
 };
