@@ -14,6 +14,19 @@ namespace {
 
 uint64_t nextArrival = 0;
 
+// Axis-aligned bounds of the rectangle (0,0)-(size) after `t`.
+Rect boundsInDesign(const AffineTransform& t, Size size) {
+  const Vec2 corners[] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
+                          t.apply({size.width, size.height})};
+  Vec2 low = corners[0];
+  Vec2 high = corners[0];
+  for (const Vec2& c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+  }
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 // Children are visited over a copy of their pointers: callbacks may reshape the list, and
@@ -183,23 +196,17 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const {
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
-Rect Node::boundingBox() const {
-  const AffineTransform t = nodeToParentTransform();
-  const Vec2 corners[] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                          t.apply({0, contentSize_.height}),
-                          t.apply({contentSize_.width, contentSize_.height})};
-  Vec2 low = corners[0];
-  Vec2 high = corners[0];
-  for (const Vec2& c : corners) {
-    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-  }
-  return {low, {high.x - low.x, high.y - low.y}};
-}
+Rect Node::boundingBox() const { return boundsInDesign(nodeToParentTransform(), contentSize_); }
 
 bool Node::hitTest(Vec2 world) const {
   if (contentSize_.width <= 0 || contentSize_.height <= 0) return false;
-  return Rect{{0, 0}, contentSize_}.contains(convertToNodeSpace(world));
+  if (!Rect{{0, 0}, contentSize_}.contains(convertToNodeSpace(world))) return false;
+  for (const Node* p = parent_; p != nullptr; p = p->parent_) {
+    if (p->clipping_ && !Rect{{0, 0}, p->contentSize_}.contains(p->convertToNodeSpace(world))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // --- Look -----------------------------------------------------------------------------------
@@ -249,6 +256,7 @@ void Node::draw(Renderer&, const AffineTransform&) {}
 void Node::visit(Renderer& renderer, const AffineTransform& parentToDesign) {
   if (!visible_) return;
   const AffineTransform toDesign = parentToDesign * nodeToParentTransform();
+  if (clipping_) renderer.pushClip(boundsInDesign(toDesign, contentSize_));
   // Indexed so that a draw that reshapes the tree cannot invalidate the loop.
   std::size_t i = 0;
   for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
@@ -256,6 +264,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToDesign) {
   }
   draw(renderer, toDesign);
   for (; i < children_.size(); ++i) children_[i]->visit(renderer, toDesign);
+  if (clipping_) renderer.popClip();
 }
 
 }  // namespace engine

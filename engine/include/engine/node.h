@@ -22,8 +22,9 @@ class Scene;
 /// `anchorPoint` is a fraction of `contentSize` (0.5, 0.5 = centre); scale and rotation
 /// (degrees, clockwise as seen on screen) turn around the anchor point.
 ///
-/// Update order each frame (fixed): running actions, then the node's own `update`, then its
-/// children in z-order. The tree may change inside any callback.
+/// Update order each frame (fixed): every running action (ActionManager order), then per-frame
+/// updates and timed callbacks (Scheduler order). The tree may change inside any callback;
+/// a node removed there stays alive, detached, until the frame step ends.
 class Node {
  public:
   Node();
@@ -133,6 +134,10 @@ class Node {
   /// Opacity and colour after cascading from the ancestors.
   uint8_t displayedOpacity() const;
   Color3B displayedColor() const;
+  /// The subtree is drawn only inside this node's content rectangle (its design-space bounds),
+  /// and no point outside that rectangle hits a node below it: scroll and page views.
+  void setClippingEnabled(bool on) { clipping_ = on; }
+  bool isClippingEnabled() const { return clipping_; }
 
   // --- Actions and schedules: owned by the node, cancelled when it goes. ------------------
   /// Runs `action` on this node and returns it (valid while it runs).
@@ -195,6 +200,7 @@ class Node {
   Color3B color_;
   bool cascadeOpacity_ = true;
   bool cascadeColor_ = true;
+  bool clipping_ = false;
   bool paused_ = false;
   bool running_ = false;
 };

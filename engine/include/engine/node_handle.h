@@ -8,7 +8,7 @@ class Node;
 
 /// A weak reference to a node, checked before use: after the node is destroyed `get()`
 /// returns null. Slots are reused with a new generation, so an old handle never finds a
-/// newer node.
+/// newer node. Main thread only, like the tree itself.
 class NodeHandle {
  public:
   NodeHandle() = default;

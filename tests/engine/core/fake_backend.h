@@ -77,13 +77,15 @@ class FakeRenderer : public engine::Renderer {
     draws.push_back({DrawCall::Kind::Fill, "", toDesign, size, color});
   }
 
-  void pushClip(const engine::Rect&) override {}
-  void popClip() override {}
+  void pushClip(const engine::Rect& rect) override { clips.push_back(rect); }
+  void popClip() override { ++clipsPopped; }
 
   std::map<std::string, engine::Size> pictureSizes;
   std::vector<std::string> loads;
   std::vector<engine::TextRequest> texts;
   std::vector<DrawCall> draws;
+  std::vector<engine::Rect> clips;
+  int clipsPopped = 0;
 };
 
 /// A backend without a window: input is queued by the test, frames are counted.

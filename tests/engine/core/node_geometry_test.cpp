@@ -1,4 +1,6 @@
 #include "engine/node.h"
+#include "engine/sprite.h"
+#include "fake_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,34 @@ TEST(NodeGeometry, HitTestFollowsRotationScaleAndNesting) {
 
   Node empty;  // no content size
   EXPECT_FALSE(empty.hitTest({0, 0}));
+}
+
+TEST(NodeGeometry, ClippingAncestorHidesAndShieldsWhatLiesOutsideIt) {
+  engine_test::DirectorFixture fixture;
+  Node root;
+  auto& window = root.addChild(Node::create());
+  window.setPosition(0, 200);
+  window.setContentSize({640, 300});
+  window.setClippingEnabled(true);
+  auto& content = window.addChild(Node::create());
+  content.setPosition(0, -500);  // scrolled: most of it lies below the window
+  auto& tile = content.add(engine::Sprite::create("tile.png"));  // 64 x 64
+  tile.setPosition(100, 720);  // centre at design (100, 420), inside the window
+  auto& hidden = content.add(engine::Sprite::create("tile.png"));
+  hidden.setPosition(100, 200);  // centre at design (100, -100), below the window
+
+  EXPECT_TRUE(tile.hitTest({100, 420}));
+  EXPECT_FALSE(hidden.hitTest({100, -100})) << "outside the clipping window";
+  window.setClippingEnabled(false);
+  EXPECT_TRUE(hidden.hitTest({100, -100}));
+  window.setClippingEnabled(true);
+
+  auto& renderer = fixture.backend.fakeRenderer;
+  root.visit(renderer, {});
+  ASSERT_EQ(renderer.clips.size(), 1u);
+  EXPECT_EQ(renderer.clips[0], (engine::Rect{{0, 200}, {640, 300}}));
+  EXPECT_EQ(renderer.clipsPopped, 1);
+  EXPECT_EQ(renderer.draws.size(), 2u) << "the renderer clips; the tree still draws both";
 }
 
 TEST(NodeGeometry, BoundingBoxEnclosesTheTurnedNode) {
