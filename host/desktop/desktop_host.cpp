@@ -1,0 +1,177 @@
+#include "desktop_host.h"
+
+#include "engine/device_clock.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "host_thread.h"
+#include "host_timing.h"
+#include "native/host_calls.h"
+#include "network_probe.h"
+#include "picture_folder.h"
+#include "picture_saver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace desktop_host {
+namespace {
+
+constexpr const char* kTag = "DesktopHost";
+constexpr const char* kNotificationText = "キャラクターが登場しました！";
+
+}  // namespace
+
+DesktopHost& DesktopHost::instance() {
+  static DesktopHost host;
+  return host;
+}
+
+DesktopHost::DesktopHost() : video_(settings_.videoTiming), notifications_(notificationFile()) {}
+
+std::filesystem::path DesktopHost::notificationFile() const {
+  const std::filesystem::path folder =
+      settings_.dataFolder.empty()
+          ? std::filesystem::path(engine::FileUtils::instance().writableDataPath())
+          : settings_.dataFolder;
+  return folder / NotificationSchedule::kFileName;
+}
+
+void DesktopHost::configure(DesktopHostSettings settings) {
+  settings_ = std::move(settings);
+  video_ = RewardedVideo(settings_.videoTiming);
+  notifications_ = NotificationSchedule(notificationFile());
+  panels_.hideAll();
+  interstitialLeft_ = 0;
+  lastTick_.reset();
+}
+
+void DesktopHost::attach() {
+  detach();
+  observer_ = engine::Director::instance().addFrameEndObserver(
+      [this] { tick(engine::DeviceClock::nowPrecise()); });
+}
+
+void DesktopHost::detach() {
+  if (observer_) engine::Director::instance().removeFrameEndObserver(*observer_);
+  observer_.reset();
+}
+
+void DesktopHost::tick(double now) {
+  // A clock set back must not stall the timers, nor one set forward skip a report.
+  const double elapsed = lastTick_ ? std::max(0.0, now - *lastTick_) : 0.0;
+  lastTick_ = now;
+  advanceTimers(elapsed);
+  showDueNotification(static_cast<int64_t>(std::floor(now)));
+  panels_.keepOnScreen();
+}
+
+void DesktopHost::advanceTimers(double seconds) {
+  if (interstitialLeft_ > 0) {
+    interstitialLeft_ -= seconds;
+    if (interstitialLeft_ <= kTimerTolerance) {
+      interstitialLeft_ = 0;
+      panels_.hide(Panel::Interstitial);
+    }
+  }
+  if (auto report = video_.advance(seconds)) {
+    if (report->code != 0) panels_.hide(Panel::Video);
+    deliverVideoResult(report->code, report->amount);
+  }
+}
+
+void DesktopHost::showDueNotification(int64_t now) {
+  auto due = notifications_.takeDue(now);
+  if (!due) return;
+  const std::string line = "notification (" + std::to_string(*due) + "): " + kNotificationText;
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  engine::log(kTag, line);
+  shown_.push_back(line);
+}
+
+void DesktopHost::openShare(const std::string& text, int kind) {
+  recordOnly("openShare", {text, std::to_string(kind)});
+}
+
+void DesktopHost::setVideo(int code) {
+  recordOnly("setVideo", {std::to_string(code)});
+  if (code == 1) {
+    video_.load();
+  } else if (code == 2) {
+    video_.play(settings_.videoAmount);
+    if (video_.isPlaying()) panels_.show(Panel::Video);
+  } else {
+    engine::log(kTag, "setVideo: unknown code " + std::to_string(code));
+  }
+}
+
+void DesktopHost::setAd(int code) {
+  recordOnly("setAd", {std::to_string(code)});
+  switch (code) {
+    case 1:
+      panels_.show(Panel::Banner);
+      break;
+    case 2:
+      panels_.show(Panel::IconStrip);
+      break;
+    case -1:
+      panels_.hide(Panel::Banner);
+      break;
+    case -2:
+      panels_.hide(Panel::IconStrip);
+      break;
+    case 3:
+      panels_.show(Panel::Interstitial);
+      interstitialLeft_ = settings_.interstitialSeconds;
+      break;
+    default:
+      engine::log(kTag, "setAd: unknown code " + std::to_string(code));
+  }
+}
+
+bool DesktopHost::isNetworkAvailable() {
+  recordOnly("isNetworkAvailable");
+  if (networkOverride_) return *networkOverride_;
+  return serverReachable(settings_.timeServerUrl, settings_.networkTimeoutMs);
+}
+
+void DesktopHost::saveImageToDevice(const std::string& path) {
+  recordOnly("saveImageToDevice", {path});
+  const std::filesystem::path folder =
+      settings_.picturesFolder.empty() ? userPicturesFolder() : settings_.picturesFolder;
+  if (folder.empty()) {
+    engine::log(kTag, "no pictures folder known; " + path + " not saved");
+    return;
+  }
+  savePictureInto(path, folder);
+}
+
+void DesktopHost::registerNotification(int64_t when) {
+  recordOnly("registerNotification", {std::to_string(when)});
+  notifications_.registerAt(when, engine::DeviceClock::now());
+}
+
+void DesktopHost::clearAllNotification() {
+  recordOnly("clearAllNotification");
+  notifications_.clearAll();
+}
+
+void DesktopHost::recordOnly(const char* hostMethod, std::vector<std::string> args) {
+  HostCall call{hostMethod, std::move(args)};
+  engine::log(kTag, call.text());
+  record_.add(std::move(call));
+}
+
+void DesktopHost::deliverVideoResult(int code, int amount) {
+  engine::log(kTag, "videoResult " + std::to_string(code) + " " + std::to_string(amount));
+  reportFromHostThread([code, amount] { videoResultFromHost(code, amount); });
+}
+
+void DesktopHost::deliverShareResult(int result) {
+  engine::log(kTag, "shareResult " + std::to_string(result));
+  reportFromHostThread([result] { shareResultFromHost(result); });
+}
+
+}  // namespace desktop_host

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "host_call_record.h"
+#include "notification_schedule.h"
+#include "placeholder_panels.h"
+#include "rewarded_video.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop_host {
+
+/// How the desktop host behaves; the program fills it from the install settings.
+struct DesktopHostSettings {
+  /// A-POINT paid for a watched rewarded video.
+  int videoAmount = 50;
+  RewardedVideo::Timing videoTiming;
+  /// Seconds an interstitial stays up.
+  double interstitialSeconds = 2.0;
+  /// The network counts as on while this server accepts connections ("" : never).
+  std::string timeServerUrl;
+  long networkTimeoutMs = 1500;
+  /// Folder of the notification file; empty: the engine's writable data folder.
+  std::filesystem::path dataFolder;
+  /// Where saved pictures go; empty: the user's pictures folder.
+  std::filesystem::path picturesFolder;
+};
+
+/// The host services of a phone, played on the desktop: placeholder ad panels, a simulated
+/// rewarded video that reports from a thread of its own, the network state, one pending
+/// notification kept in a file and printed when due, and pictures saved into the user's
+/// pictures folder. It records every call for the headless harness. Main thread only.
+class DesktopHost {
+ public:
+  static DesktopHost& instance();
+
+  /// Applies `settings` and forgets any video, panel and pending timer of an earlier run;
+  /// the notification file is read again. The record of calls is kept.
+  void configure(DesktopHostSettings settings);
+  const DesktopHostSettings& settings() const { return settings_; }
+  /// Starts the per-frame work (timers, panels, due notifications) on the engine's director.
+  /// Call again after the director was reset.
+  void attach();
+  void detach();
+  /// One frame's work; `now` is device-clock seconds. `attach` calls it at each frame's end.
+  void tick(double now);
+
+  // --- The calls of the game, by host method. ----------------------------------------------
+  void openShare(const std::string& text, int kind);
+  void setVideo(int code);
+  void setAd(int code);
+  bool isNetworkAvailable();
+  void saveImageToDevice(const std::string& path);
+  void registerNotification(int64_t when);
+  void clearAllNotification();
+  /// The calls with nothing to do on a desktop: only recorded.
+  void recordOnly(const char* hostMethod, std::vector<std::string> args = {});
+
+  // --- For the harness. --------------------------------------------------------------------
+  const std::vector<HostCall>& calls() const { return record_.calls(); }
+  void clearCalls() { record_.clear(); }
+  /// What the network check answers from now on; nothing: ask the time server again.
+  void setNetworkOverride(std::optional<bool> online) { networkOverride_ = online; }
+  /// Reports a result as the host would, from a thread of its own.
+  void deliverVideoResult(int code, int amount);
+  void deliverShareResult(int result);
+  const PlaceholderPanels& panels() const { return panels_; }
+  const NotificationSchedule& notifications() const { return notifications_; }
+  /// Lines printed for notifications that came due, oldest first.
+  const std::vector<std::string>& shownNotifications() const { return shown_; }
+
+ private:
+  DesktopHost();
+  std::filesystem::path notificationFile() const;
+  void advanceTimers(double seconds);
+  void showDueNotification(int64_t now);
+
+  DesktopHostSettings settings_;
+  HostCallRecord record_;
+  PlaceholderPanels panels_;
+  RewardedVideo video_;
+  NotificationSchedule notifications_;
+  std::optional<bool> networkOverride_;
+  double interstitialLeft_ = 0;
+  std::optional<double> lastTick_;
+  std::optional<uint64_t> observer_;
+  std::vector<std::string> shown_;
+};
+
+}  // namespace desktop_host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <array>
+
+namespace desktop_host {
+
+/// How one placeholder panel looks: where it lies in design points and what it says.
+struct PanelLook {
+  const char* nodeName;
+  engine::Rect area;
+  engine::Color4B fill;
+  const char* caption;
+};
+
+/// In the order of `Panel`: the banner along the bottom edge (ad code 1), the icon strip
+/// along the top (ad code 2), the full-screen interstitial (ad code 3) and the video player.
+inline constexpr std::array<PanelLook, 4> kPanelLooks = {{
+    {"host_ad_banner", {{0, 0}, {640, 100}}, {40, 90, 160, 220}, "AD: banner (placeholder)"},
+    {"host_ad_icons", {{0, 1056}, {640, 80}}, {40, 140, 90, 220}, "AD: icons (placeholder)"},
+    {"host_ad_interstitial",
+     {{0, 0}, {640, 1136}},
+     {20, 20, 60, 235},
+     "AD: interstitial (placeholder)"},
+    {"host_video", {{0, 0}, {640, 1136}}, {10, 10, 10, 245}, "AD: rewarded video (placeholder)"},
+}};
+
+}  // namespace desktop_host

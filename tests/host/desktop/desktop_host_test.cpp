@@ -1,0 +1,266 @@
+#include "desktop_host.h"
+
+#include "engine/device_clock.h"
+#include "engine/director.h"
+#include "engine/headless_backend.h"
+#include "engine/main_thread_queue.h"
+#include "engine/scene.h"
+#include "native/connect_native.h"
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace desktop_host {
+namespace {
+
+constexpr double kStart = 1700000000;
+
+/// A screen registered with the bridge, noting each result and the thread it came on.
+class Screen : public ConnectNativeDelegate {
+ public:
+  Screen() : bridge_(this) {}
+  void shareResult(int result) override { received.push_back("share " + std::to_string(result)); }
+  void videoResult(int code, int amount) override {
+    received.push_back("video " + std::to_string(code) + " " + std::to_string(amount));
+    onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+  }
+  std::vector<std::string> received;
+  bool onMainThread = true;
+
+ private:
+  std::thread::id mainThread = std::this_thread::get_id();
+  ConnectNative bridge_;
+};
+
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::MainThreadQueue::instance().clear();
+    engine::DeviceClock::setSource([this] { return now; });
+    DesktopHostSettings settings;
+    settings.dataFolder = scratch.path() / "data";
+    settings.picturesFolder = scratch.path() / "Pictures";
+    host().configure(settings);
+    host().clearCalls();
+    host().setNetworkOverride(std::nullopt);
+  }
+  void TearDown() override {
+    host().detach();
+    engine::Director::instance().reset();
+    engine::DeviceClock::useSystemClock();
+  }
+
+  static DesktopHost& host() { return DesktopHost::instance(); }
+
+  /// Host ticks of `step` seconds until `seconds` have passed.
+  void pass(double seconds, double step = 0.25) {
+    for (double gone = 0; gone < seconds - 1e-9; gone += step) {
+      now += step;
+      host().tick(now);
+    }
+  }
+
+  std::vector<std::string> recorded() const {
+    std::vector<std::string> texts;
+    for (const auto& call : host().calls()) texts.push_back(call.text());
+    return texts;
+  }
+
+  void startDirector() {
+    auto& director = engine::Director::instance();
+    director.setBackend(&backend);
+    director.setDesignSize({640, 1136});
+    director.runWithScene(engine::Scene::create());
+    host().attach();
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      now += 1.0 / 60;
+      engine::Director::instance().stepFrame(1.0f / 60);
+    }
+  }
+  static bool inScene(const char* name) {
+    return engine::Director::instance().runningScene()->getChildByName(name) != nullptr;
+  }
+
+  ScratchFolder scratch;
+  double now = kStart;
+  engine::HeadlessBackend backend;
+};
+
+TEST_F(DesktopHostTest, RecordsEachCallByHostMethodWithItsArguments) {
+  ConnectNative bridge(nullptr);
+  bridge.openShare(4, "揚げたて");
+  ConnectNative::setAd(-1);
+  ConnectNative::registerNotification(1700001650);
+  ConnectNative::checkNetworkAvailable();
+  ConnectNative::shareFB();
+  ConnectNative::rateApp();
+  ConnectNative::clearAllNotification();
+  EXPECT_EQ(recorded(),
+            (std::vector<std::string>{"openShare 揚げたて 4", "setAd -1",
+                                      "registerNotification 1700001650", "isNetworkAvailable",
+                                      "postStatusFacebook", "doRateApp", "clearAllNotification"}));
+  EXPECT_EQ(host().calls()[0].args, (std::vector<std::string>{"揚げたて", "4"}));
+}
+
+TEST_F(DesktopHostTest, AVideoIsReadyAfterLoadingAndPaysItsAmountWhenWatched) {
+  Screen screen;
+  ConnectNative bridge(&screen);
+  host().tick(now);
+  bridge.setVideo(1);
+  pass(0.75);
+  EXPECT_EQ(engine::MainThreadQueue::instance().pending(), 0u);
+  pass(0.25);
+  engine::MainThreadQueue::instance().drain();
+  EXPECT_EQ(screen.received, std::vector<std::string>{"video 0 0"});
+}
+
+TEST_F(DesktopHostTest, VideoOutcomesReachTheScreenOnlyWhenTheQueueDrains) {
+  struct Case {
+    const char* what;
+    bool loadFirst;
+    int amount;
+    std::vector<std::string> received;
+  };
+  const Case cases[] = {
+      {"watched", true, 50, {"video 0 0", "video 1 50"}},
+      {"watched, amount from the settings", true, 80, {"video 0 0", "video 1 80"}},
+      {"nothing loaded", false, 50, {"video 2 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesktopHostSettings settings = host().settings();
+    settings.videoAmount = c.amount;
+    host().configure(settings);
+    host().tick(now);
+    Screen screen;
+    ConnectNative bridge(&screen);
+    if (c.loadFirst) {
+      bridge.setVideo(1);
+      pass(1.0);
+    }
+    bridge.setVideo(2);
+    EXPECT_EQ(host().panels().isShown(Panel::Video), c.loadFirst);
+    pass(3.0);
+    EXPECT_FALSE(host().panels().isShown(Panel::Video));
+    EXPECT_TRUE(screen.received.empty());
+
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(screen.received, c.received);
+    EXPECT_TRUE(screen.onMainThread);
+  }
+}
+
+TEST_F(DesktopHostTest, HarnessResultsGoThroughTheGameThreadQueue) {
+  Screen screen;
+  host().deliverVideoResult(1, 30);
+  host().deliverShareResult(2);
+  EXPECT_TRUE(screen.received.empty());
+  engine::MainThreadQueue::instance().drain();
+  EXPECT_EQ(screen.received, (std::vector<std::string>{"video 1 30", "share 2"}));
+  EXPECT_TRUE(screen.onMainThread);
+}
+
+TEST_F(DesktopHostTest, AdPanelsFollowTheCodesAndTheRunningScene) {
+  startDirector();
+  ConnectNative::setAd(1);
+  ConnectNative::setAd(2);
+  frames(1);
+  EXPECT_TRUE(inScene("host_ad_banner"));
+  EXPECT_TRUE(inScene("host_ad_icons"));
+
+  engine::Director::instance().replaceScene(engine::Scene::create());
+  frames(2);
+  EXPECT_TRUE(inScene("host_ad_banner"));
+
+  ConnectNative::setAd(-1);
+  frames(1);
+  EXPECT_FALSE(inScene("host_ad_banner"));
+  EXPECT_TRUE(inScene("host_ad_icons"));
+  ConnectNative::setAd(-2);
+  frames(1);
+  EXPECT_FALSE(inScene("host_ad_icons"));
+}
+
+TEST_F(DesktopHostTest, AnInterstitialGoesAwayByItself) {
+  DesktopHostSettings settings = host().settings();
+  settings.interstitialSeconds = 0.5;
+  host().configure(settings);
+  startDirector();
+  ConnectNative::setAd(3);
+  frames(30);
+  EXPECT_TRUE(inScene("host_ad_interstitial"));
+  frames(1);
+  EXPECT_FALSE(inScene("host_ad_interstitial"));
+}
+
+TEST_F(DesktopHostTest, ANotificationIsShownWhenItsMomentComes) {
+  host().tick(now);
+  ConnectNative::registerNotification(static_cast<int64_t>(kStart) + 10);
+  pass(9.5);
+  EXPECT_TRUE(host().shownNotifications().empty());
+  pass(0.5);
+  ASSERT_EQ(host().shownNotifications().size(), 1u);
+  EXPECT_NE(host().shownNotifications()[0].find("1700000010"), std::string::npos);
+  pass(20);
+  EXPECT_EQ(host().shownNotifications().size(), 1u);
+}
+
+/// A loopback port that accepts connections while the object lives.
+class Listener {
+ public:
+  Listener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
+    ::listen(fd_, 4);
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~Listener() { close(); }
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gettime"; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(DesktopHostTest, TheNetworkIsOnWhileTheTimeServerAcceptsConnections) {
+  Listener server;
+  DesktopHostSettings settings = host().settings();
+  settings.timeServerUrl = server.url();
+  host().configure(settings);
+  EXPECT_TRUE(ConnectNative::checkNetworkAvailable());
+
+  host().setNetworkOverride(false);
+  EXPECT_FALSE(ConnectNative::checkNetworkAvailable());
+  host().setNetworkOverride(std::nullopt);
+
+  server.close();
+  EXPECT_FALSE(ConnectNative::checkNetworkAvailable());
+  host().setNetworkOverride(true);
+  EXPECT_TRUE(ConnectNative::checkNetworkAvailable());
+}
+
+TEST_F(DesktopHostTest, WithoutATimeServerTheNetworkIsOff) {
+  EXPECT_FALSE(ConnectNative::checkNetworkAvailable());
+}
+
+}  // namespace
+}  // namespace desktop_host
