@@ -2,8 +2,11 @@
 set(BACKEND_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/backends)
 add_executable(engine_backend_tests
   ${BACKEND_TESTS_DIR}/canvas_fixture.cpp
+  ${BACKEND_TESTS_DIR}/letterbox_test.cpp
   ${BACKEND_TESTS_DIR}/missing_picture_test.cpp
   ${BACKEND_TESTS_DIR}/renderer_drawing_test.cpp
+  ${BACKEND_TESTS_DIR}/sdl_backend_test.cpp
+  ${BACKEND_TESTS_DIR}/sdl_input_test.cpp
   ${BACKEND_TESTS_DIR}/text_test.cpp
 )
 target_include_directories(engine_backend_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/backends)

@@ -99,12 +99,10 @@ void SdlInputTranslator::translateWindow(const SDL_WindowEvent& event,
                                          std::vector<InputEvent>& out) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
       minimised_ = true;
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
       minimised_ = false;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:

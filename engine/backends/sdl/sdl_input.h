@@ -14,9 +14,10 @@ namespace engine {
 ///
 /// The left mouse button is touch 0; each finger gets the lowest free id from 1 while it is
 /// down. Events SDL synthesises (mouse from touch, touch from mouse) are ignored so one press
-/// never arrives twice. The application is in the background while its window is minimised,
-/// hidden or out of focus; touches still down when it leaves are cancelled. A close request
-/// gives one Quit.
+/// never arrives twice. The application is in the background while its window is minimised
+/// or out of focus; touches still down when it leaves are cancelled. Shown and hidden are
+/// not heeded: a window flickers through them while it opens, and minimising reports itself.
+/// A close request gives one Quit.
 class SdlInputTranslator {
  public:
   /// Maps a point in window coordinates to design points.

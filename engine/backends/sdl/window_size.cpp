@@ -11,8 +11,8 @@ Size initialWindowSize(Size usableDisplay, Size design) {
     scale = std::min({scale, kWindowShareOfDisplay * usableDisplay.width / design.width,
                       kWindowShareOfDisplay * usableDisplay.height / design.height});
   }
-  return {std::max(1.0f, std::floor(design.width * scale)),
-          std::max(1.0f, std::floor(design.height * scale))};
+  return {std::max(1.0f, std::round(design.width * scale)),
+          std::max(1.0f, std::round(design.height * scale))};
 }
 
 }  // namespace engine
