@@ -38,6 +38,7 @@ Renderer* Director::renderer() const {
 
 void Director::setDesignSize(Size size) {
   designSize_ = size;
+  if (overlay_) overlay_->setContentSize(size);
   if (backend_ != nullptr) backend_->setDesignSize(size);
 }
 
@@ -72,6 +73,15 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
   } else {
     pending_ = std::move(scene);
   }
+}
+
+Node& Director::overlay() {
+  if (!overlay_) {
+    overlay_ = Node::create();
+    overlay_->setContentSize(designSize_);
+    overlay_->onEnter();
+  }
+  return *overlay_;
 }
 
 bool Director::isTransitioning() const { return fade_ != nullptr || pending_ != nullptr; }
@@ -139,7 +149,7 @@ void Director::dispatchInput() {
       case InputEvent::Kind::TouchMoved:
       case InputEvent::Kind::TouchEnded:
       case InputEvent::Kind::TouchCancelled:
-        if (!fade_ && animating_) touches_.handle(event, running_.get());
+        if (!fade_ && animating_) touches_.handle(event, {running_.get(), overlay_.get()});
         break;
       case InputEvent::Kind::EnterBackground:
       case InputEvent::Kind::EnterForeground:
@@ -173,6 +183,7 @@ void Director::drawFrame() {
   backend_->beginFrame();
   if (running_) running_->visit(renderer, AffineTransform{});
   if (fade_) drawVeil(renderer);
+  if (overlay_) overlay_->visit(renderer, AffineTransform{});
   backend_->endFrame();
 }
 
@@ -229,6 +240,7 @@ void Director::purgeScenes() {
   queued_.reset();
   if (running_ && running_->isRunning()) running_->onExit();
   TreeWalkScope::dispose(std::move(running_));
+  if (overlay_) overlay_->removeAllChildren();
 }
 
 void Director::reset() {

@@ -112,9 +112,11 @@ bool TouchDispatcher::canHear(const Entry& entry) const {
   return node != nullptr && !node->isPaused() && (!entry.sceneGraph || node->isRunning());
 }
 
-std::vector<ListenerId> TouchDispatcher::orderFor(Node* root) const {
+std::vector<ListenerId> TouchDispatcher::orderFor(std::initializer_list<Node*> roots) const {
   std::unordered_map<const Node*, int> drawOrder;
-  if (root != nullptr && root->isRunning()) collectDrawOrder(*root, drawOrder);
+  for (Node* root : roots) {
+    if (root != nullptr && root->isRunning()) collectDrawOrder(*root, drawOrder);
+  }
 
   // (band, key, id): band 0 fixed below 0, band 1 scene graph, band 2 fixed 0 and above.
   std::vector<std::tuple<int, int, ListenerId>> ranked;
@@ -136,10 +138,10 @@ std::vector<ListenerId> TouchDispatcher::orderFor(Node* root) const {
   return ids;
 }
 
-void TouchDispatcher::handle(const InputEvent& event, Node* root) {
+void TouchDispatcher::handle(const InputEvent& event, std::initializer_list<Node*> roots) {
   switch (event.kind) {
     case InputEvent::Kind::TouchBegan:
-      touchBegan(event.touchId, event.point, root);
+      touchBegan(event.touchId, event.point, roots);
       break;
     case InputEvent::Kind::TouchMoved:
       touchMoved(event.touchId, event.point);
@@ -155,7 +157,7 @@ void TouchDispatcher::handle(const InputEvent& event, Node* root) {
   }
 }
 
-void TouchDispatcher::touchBegan(int touchId, Vec2 point, Node* root) {
+void TouchDispatcher::touchBegan(int touchId, Vec2 point, std::initializer_list<Node*> roots) {
   TreeWalkScope scope;
   // A finger that begins again without having ended lost its end on the way: close it first.
   if (active_.contains(touchId)) touchCancelled(touchId, active_[touchId].touch.location);
@@ -164,7 +166,7 @@ void TouchDispatcher::touchBegan(int touchId, Vec2 point, Node* root) {
   ActiveTouch fresh;
   fresh.touch = {touchId, point, point, point};
   const Touch touch = fresh.touch;
-  for (ListenerId id : orderFor(root)) {
+  for (ListenerId id : orderFor(roots)) {
     auto it = entries_.find(id);
     if (it == entries_.end() || !canHear(it->second) || !it->second.listener.onTouchBegan) continue;
     // Copied: the callback may remove its own listener.

@@ -24,7 +24,7 @@ namespace engine {
 ///   3. hand out the backend's input: touches (ignored during a fade or in the background),
 ///      background / foreground to the Application, quit to `end()`;
 ///   4. unless animation is stopped: advance a running fade, run the actions, then the scheduler,
-///      draw the running scene (and the fade's black veil) between begin/endFrame;
+///      draw the running scene, the fade's black veil and the overlay between begin/endFrame;
 ///   5. destroy the nodes removed during the frame;
 ///   6. call the frame-end observers.
 class Director {
@@ -55,6 +55,9 @@ class Director {
   /// of the scene coming in; one during the bright half follows when the fade ends.
   void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds = 0);
   Scene* runningScene() const { return running_.get(); }
+  /// A node that outlives scene changes, drawn over the running scene and its fade and
+  /// touched before it (placeholders of the host's ads, for instance). Always running.
+  Node& overlay();
   /// True while a fade runs or a scene change waits for the next frame.
   bool isTransitioning() const;
 
@@ -80,8 +83,9 @@ class Director {
   Scheduler& scheduler() { return scheduler_; }
   ActionManager& actionManager() { return actions_; }
 
-  /// Destroys every scene and forgets listeners, observers, the application and pending
-  /// work of the frame; keeps the backend and design size. For tests and the harness.
+  /// Destroys every scene and the overlay's children, forgets listeners, observers, the
+  /// application and pending work of the frame; keeps the backend and design size. For tests
+  /// and the harness.
   void reset();
 
  private:
@@ -112,6 +116,7 @@ class Director {
   std::unique_ptr<Scene> pending_;  ///< waits for the next frame (no fade)
   std::unique_ptr<Fade> fade_;
   std::unique_ptr<Scene> queued_;  ///< follows the running fade
+  std::unique_ptr<Node> overlay_;
   float queuedFade_ = 0;
   bool animating_ = true;
   bool ended_ = false;

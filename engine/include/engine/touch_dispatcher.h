@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +41,8 @@ using ListenerId = uint64_t;
 
 /// Delivers touches to listeners in priority order:
 ///   1. fixed priorities below 0, lowest value first;
-///   2. scene-graph listeners, tied to a node of the given root's tree: the node drawn on top
+///   2. scene-graph listeners, tied to a node of the given roots' trees (drawn in the order
+///      given, so a later root lies over an earlier one): the node drawn on top
 ///      first; only nodes visible in the tree, running and not paused take part;
 ///   3. fixed priorities 0 and above, lowest value first.
 /// Equal places keep the order of registration. A listener tied to a node goes with it and
@@ -62,10 +64,12 @@ class TouchDispatcher {
   bool contains(ListenerId id) const;
   std::size_t listenerCount() const;
 
-  /// Feeds one platform touch event; `root` (the running scene) orders scene-graph listeners
-  /// and may be null. Events of other kinds are ignored.
-  void handle(const InputEvent& event, Node* root);
-  void touchBegan(int touchId, Vec2 point, Node* root);
+  /// Feeds one platform touch event; `roots` (the running scene, then what lies over it) order
+  /// scene-graph listeners; null roots are skipped. Events of other kinds are ignored.
+  void handle(const InputEvent& event, std::initializer_list<Node*> roots);
+  void handle(const InputEvent& event, Node* root) { handle(event, {root}); }
+  void touchBegan(int touchId, Vec2 point, std::initializer_list<Node*> roots);
+  void touchBegan(int touchId, Vec2 point, Node* root) { touchBegan(touchId, point, {root}); }
   void touchMoved(int touchId, Vec2 point);
   void touchEnded(int touchId, Vec2 point);
   void touchCancelled(int touchId, Vec2 point);
@@ -92,7 +96,7 @@ class TouchDispatcher {
 
   ListenerId add(Entry entry);
   bool canHear(const Entry& entry) const;
-  std::vector<ListenerId> orderFor(Node* root) const;
+  std::vector<ListenerId> orderFor(std::initializer_list<Node*> roots) const;
   void finish(int touchId, Vec2 point, bool cancelled);
   void pruneDeadListeners();
 

@@ -223,6 +223,34 @@ TEST_F(DirectorTest, BackgroundStopsUpdatesAndDrawingUntilForeground) {
   EXPECT_EQ(journal.back(), "gone s");
 }
 
+TEST_F(DirectorTest, OverlayOutlivesSceneChangesAndLiesOverEverything) {
+  director.runWithScene(scene("first"));
+  std::vector<std::string> log;
+  auto& underneath = director.runningScene()->add(
+      engine::ImageButton::create("b.png", [&] { log.push_back("scene button"); }));
+  underneath.setPosition(100, 100);
+  auto& panel = director.overlay().add(
+      engine::ImageButton::create("panel.png", [&] { log.push_back("overlay button"); }));
+  panel.setPosition(100, 100);
+
+  fixture.backend.push(InputEvent::Kind::TouchBegan, {100, 100});
+  fixture.backend.push(InputEvent::Kind::TouchEnded, {100, 100});
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"overlay button"}));
+
+  director.replaceScene(scene("second"), 0.5f);
+  frames(5);
+  const auto& draws = fixture.backend.fakeRenderer.draws;
+  ASSERT_FALSE(draws.empty());
+  EXPECT_EQ(draws.back().source, "panel.png") << "drawn after the fade's veil";
+  frames(30);
+  EXPECT_EQ(running(), "second");
+  EXPECT_EQ(fixture.backend.fakeRenderer.draws.back().source, "panel.png");
+
+  director.reset();
+  EXPECT_EQ(director.overlay().childCount(), 0u);
+}
+
 TEST_F(DirectorTest, ResetDestroysScenesAndForgetsListeners) {
   director.runWithScene(scene("s"));
   director.replaceScene(scene("incoming"), 1.0f);
