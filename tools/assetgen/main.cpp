@@ -1,0 +1,77 @@
+// assetgen: writes the game's resource folders from assets/manifest.tsv, with placeholders for
+// every picture, sound and music file that has no real art yet.
+#include "asset_manifest.h"
+#include "asset_pack.h"
+#include "placeholder_painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: assetgen --manifest FILE --out DIR --font FILE [--art DIR] [--stamp FILE]\n";
+
+std::map<std::string, std::string> readOptions(int argc, char** argv) {
+  std::map<std::string, std::string> options;
+  for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+  return options;
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int fail(const std::vector<std::string>& problems) {
+  for (const auto& problem : problems) std::cerr << "assetgen: " << problem << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto options = readOptions(argc, argv);
+  if (argc % 2 == 0 || !options.contains("--manifest") || !options.contains("--out") ||
+      !options.contains("--font")) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const fs::path manifestFile = options["--manifest"];
+  if (!fs::is_regular_file(manifestFile)) return fail({manifestFile.string() + ": not found"});
+  const auto manifest = AssetManifest::parse(readText(manifestFile), manifestFile.string());
+  if (!manifest.problems.empty()) return fail(manifest.problems);
+
+  if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    return fail({std::string("SDL cannot start: ") + SDL_GetError()});
+  }
+  AssetPack::Report report;
+  {
+    PlaceholderPainter painter(options["--font"]);
+    AssetPack pack({options["--out"], options["--art"], options["--font"]}, painter);
+    report = pack.write(manifest.entries);
+  }
+  IMG_Quit();
+  TTF_Quit();
+
+  for (const auto& note : report.notes) std::cerr << "assetgen: note: " << note << "\n";
+  if (!report.problems.empty()) return fail(report.problems);
+  std::cout << "assetgen: " << manifest.entries.size() << " files in " << options["--out"] << " ("
+            << report.written << " written, " << report.unchanged << " unchanged, "
+            << report.fromArt << " from art)\n";
+  if (options.contains("--stamp"))
+    std::ofstream(options["--stamp"]) << manifest.entries.size() << "\n";
+  return 0;
+}
