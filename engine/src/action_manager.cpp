@@ -2,6 +2,7 @@
 
 #include "engine/action.h"
 #include "engine/action_interval.h"
+#include "engine/frame_time.h"
 #include "engine/node.h"
 
 #include <algorithm>
@@ -116,7 +117,8 @@ void ActionManager::resumeTarget(const Node& target) {
   if (Entry* entry = find(target)) entry->paused = false;
 }
 
-void ActionManager::update(float dt) {
+void ActionManager::update(float frameTime) {
+  const float dt = usableFrameTime(frameTime);
   ++updating_;
   // Entries and actions are only marked during the walk and swept afterwards, so whatever a
   // callback does, the entry and the action being stepped stay in place.

@@ -166,7 +166,8 @@ void Scheduler::resumeTarget(const void* target) {
 
 // --- The frame. --------------------------------------------------------------------------
 
-void Scheduler::update(float dt) {
+void Scheduler::update(float frameTime) {
+  const float dt = usableFrameTime(frameTime);
   ++updating_;
   runUpdates(dt);
   runTimers(dt);

@@ -46,7 +46,8 @@ class ActionManager {
   void pauseTarget(const Node& target);
   void resumeTarget(const Node& target);
 
-  /// Steps every running action of every unpaused node by `dt` seconds.
+  /// Steps every running action of every unpaused node by `dt` seconds (a negative or
+  /// non-finite step counts as 0).
   void update(float dt);
 
  private:

@@ -70,7 +70,8 @@ class Scheduler {
   void pauseTarget(const void* target);
   void resumeTarget(const void* target);
 
-  /// Advances every clock by `dt` seconds and runs what is due, in the order above.
+  /// Advances every clock by `dt` seconds and runs what is due, in the order above. A step
+  /// that is negative or not finite counts as 0.
   void update(float dt);
 
  private:

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +143,19 @@ TEST_F(ActionFixture, OneSecondActionEndsOnFrameSixty) {
   EXPECT_NEAR(node.position().x, 59, 1e-3);
   frames(1, kFrame);
   EXPECT_EQ(node.numberOfRunningActions(), 0u);
+  EXPECT_EQ(node.position().x, 60);
+}
+
+TEST_F(ActionFixture, BrokenFrameTimesDoNotThrowAnActionOff) {
+  Node& node = addNode();
+  node.runAction(MoveTo::create(1.0f, {60, 0}));
+  for (float broken : {std::nanf(""), -5.0f, std::numeric_limits<float>::infinity()}) {
+    frames(1, broken);
+  }
+  EXPECT_EQ(node.position().x, 0);
+  frames(59, kFrame);
+  EXPECT_EQ(node.numberOfRunningActions(), 1u);
+  frames(1, kFrame);
   EXPECT_EQ(node.position().x, 60);
 }
 

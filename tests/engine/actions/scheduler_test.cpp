@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,23 @@ TEST(Scheduler, KeysAreSeparatePerTarget) {
   scheduler.update(0.1f);
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
+}
+
+TEST(Scheduler, BrokenFrameTimesCountAsZero) {
+  Scheduler scheduler;
+  int calls = 0;
+  std::vector<float> everyFrame;
+  scheduler.schedule([&](float) { ++calls; }, &targetA, "t", 1.0f);
+  scheduler.scheduleUpdate(&targetA, 0, [&](float dt) { everyFrame.push_back(dt); });
+  for (float broken : {std::nanf(""), -5.0f, std::numeric_limits<float>::infinity()}) {
+    scheduler.update(broken);
+  }
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(everyFrame, std::vector<float>(3, 0.0f));
+  runFrames(scheduler, 59, 1 / 60.0f);
+  EXPECT_EQ(calls, 0);
+  runFrames(scheduler, 1, 1 / 60.0f);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(Scheduler, StallIsCutShortInsteadOfFreezing) {
