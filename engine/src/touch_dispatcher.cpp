@@ -188,11 +188,19 @@ void TouchDispatcher::touchMoved(int touchId, Vec2 point) {
   const Touch touch = active->second.touch;
   const std::vector<ListenerId> claimers = active->second.claimers;
   for (ListenerId id : claimers) {
+    if (!stillClaims(touchId, id)) continue;  // taken over or ended by an earlier callback
     auto it = entries_.find(id);
     if (it == entries_.end() || !canHear(it->second) || !it->second.listener.onTouchMoved) continue;
     const std::function<void(const Touch&)> moved = it->second.listener.onTouchMoved;
     moved(touch);
   }
+}
+
+bool TouchDispatcher::stillClaims(int touchId, ListenerId id) const {
+  auto active = active_.find(touchId);
+  if (active == active_.end()) return false;
+  const std::vector<ListenerId>& claimers = active->second.claimers;
+  return std::find(claimers.begin(), claimers.end(), id) != claimers.end();
 }
 
 void TouchDispatcher::touchEnded(int touchId, Vec2 point) { finish(touchId, point, false); }
@@ -215,6 +223,27 @@ void TouchDispatcher::finish(int touchId, Vec2 point, bool cancelled) {
     const std::function<void(const Touch&)> callback =
         cancelled ? listener.onTouchCancelled : listener.onTouchEnded;
     if (callback) callback(ending.touch);
+  }
+}
+
+void TouchDispatcher::takeOver(int touchId, ListenerId keeper) {
+  auto active = active_.find(touchId);
+  if (active == active_.end()) return;
+  std::vector<ListenerId>& claimers = active->second.claimers;
+  if (std::find(claimers.begin(), claimers.end(), keeper) == claimers.end()) return;
+  TreeWalkScope scope;
+  std::vector<ListenerId> dropped;
+  std::erase_if(claimers, [&](ListenerId id) {
+    if (id == keeper) return false;
+    dropped.push_back(id);
+    return true;
+  });
+  const Touch touch = active->second.touch;
+  for (ListenerId id : dropped) {
+    auto it = entries_.find(id);
+    if (it == entries_.end() || !canHear(it->second)) continue;
+    const std::function<void(const Touch&)> cancelled = it->second.listener.onTouchCancelled;
+    if (cancelled) cancelled(touch);
   }
 }
 

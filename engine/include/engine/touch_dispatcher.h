@@ -73,6 +73,10 @@ class TouchDispatcher {
   void touchMoved(int touchId, Vec2 point);
   void touchEnded(int touchId, Vec2 point);
   void touchCancelled(int touchId, Vec2 point);
+  /// Leaves `keeper` the only claimer of a touch in progress; the others hear cancelled now.
+  /// A scroll view listening before its buttons (negative fixed priority, not swallowing)
+  /// calls it once a press turns into a drag. Nothing happens unless `keeper` claimed it.
+  void takeOver(int touchId, ListenerId keeper);
   /// Cancels every touch in progress, telling its claimers.
   void cancelAll();
   std::size_t activeTouchCount() const { return active_.size(); }
@@ -97,6 +101,7 @@ class TouchDispatcher {
   ListenerId add(Entry entry);
   bool canHear(const Entry& entry) const;
   std::vector<ListenerId> orderFor(std::initializer_list<Node*> roots) const;
+  bool stillClaims(int touchId, ListenerId id) const;
   void finish(int touchId, Vec2 point, bool cancelled);
   void pruneDeadListeners();
 

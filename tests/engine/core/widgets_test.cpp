@@ -157,6 +157,46 @@ TEST_F(Widgets, ButtonMayRemoveItsScreenFromItsCallback) {
   EXPECT_EQ(scene().childCount(), 0u);
 }
 
+TEST_F(Widgets, AListenerAheadOfAButtonCanTakeOverItsPress) {
+  int presses = 0;
+  auto& button = scene().add(ImageButton::create("off.png", "on.png", [&] { ++presses; }));
+  button.setPosition(320, 300);
+  auto& touches = Director::instance().touchDispatcher();
+  int watcherMovesAfterCancel = 0;
+  bool watcherCancelled = false;
+  engine::TouchListener watcher;  // claims after the dragger, like the button
+  watcher.onTouchBegan = [](const engine::Touch&) { return true; };
+  watcher.onTouchMoved = [&](const engine::Touch&) { watcherMovesAfterCancel += watcherCancelled; };
+  watcher.onTouchCancelled = [&](const engine::Touch&) { watcherCancelled = true; };
+  engine::ListenerId dragger = 0;
+  std::vector<std::string> dragLog;
+  engine::TouchListener drag;
+  drag.onTouchBegan = [](const engine::Touch&) { return true; };
+  drag.onTouchMoved = [&](const engine::Touch& t) {
+    dragLog.push_back("moved");
+    if (t.location.y - t.startLocation.y > 10) touches.takeOver(t.id, dragger);
+  };
+  drag.onTouchEnded = [&](const engine::Touch&) { dragLog.push_back("ended"); };
+  dragger = touches.addWithFixedPriority(drag, -1);
+  touches.addWithFixedPriority(watcher, -1);
+
+  touch(InputEvent::Kind::TouchBegan, {320, 300});
+  touch(InputEvent::Kind::TouchMoved, {320, 305});
+  EXPECT_EQ(button.textureName(), "on.png");
+  touch(InputEvent::Kind::TouchMoved, {320, 315});  // a drag now: the button lets go
+  EXPECT_EQ(button.textureName(), "off.png");
+  touch(InputEvent::Kind::TouchMoved, {320, 300});
+  touch(InputEvent::Kind::TouchEnded, {320, 300});
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(button.textureName(), "off.png");
+  EXPECT_EQ(dragLog, (std::vector<std::string>{"moved", "moved", "moved", "ended"}));
+  EXPECT_TRUE(watcherCancelled);
+  EXPECT_EQ(watcherMovesAfterCancel, 0) << "no move reaches a listener after its cancel";
+
+  tap({320, 300});
+  EXPECT_EQ(presses, 1) << "a plain tap still presses";
+}
+
 TEST_F(Widgets, TopmostButtonWinsWhereButtonsOverlap) {
   std::vector<std::string> pressed;
   auto& low = scene().add(ImageButton::create("off.png", [&] { pressed.push_back("low"); }), 0);
