@@ -4,7 +4,21 @@
 #include "native/delegate_slot.h"
 #include "native/host_calls.h"
 
+#include <cstdio>
+#include <string>
+
 namespace native_plugin {
+namespace {
+
+constexpr const char* kTag = "ConnectNative";
+
+std::string asDouble(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", value);
+  return text;
+}
+
+}  // namespace
 
 ConnectNative::ConnectNative(ConnectNativeDelegate* delegate) : delegate_(delegate) {
   setDelegateJni(delegate);
@@ -39,8 +53,17 @@ void ConnectNative::openFacebook() { openFacebookJNI(); }
 
 void ConnectNative::saveImageToDevice(const char* path) { saveImageToDeviceJNI(path); }
 
-void ConnectNative::registerNotification(int64_t when) { registerNotificationJNI(when); }
+void ConnectNative::registerNotification(int64_t when) {
+  engine::log(kTag, "==================1 " + std::to_string(when) + ", " +
+                        asDouble(static_cast<double>(when)));
+  registerNotificationJNI(when);
+  engine::log(kTag, "==================2");
+}
 
-void ConnectNative::clearAllNotification() { clearAllNotificationJNI(); }
+void ConnectNative::clearAllNotification() {
+  engine::log(kTag, "==================3");
+  clearAllNotificationJNI();
+  engine::log(kTag, "==================4");
+}
 
 }  // namespace native_plugin

@@ -6,7 +6,6 @@
 #include "java_vm.h"
 #include "native/host_calls.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -39,12 +38,6 @@ void callStaticVoidWithText(const char* name, const char* signature, const char*
   env->CallStaticVoidMethod(method->hostClass(), method->method(), javaText, rest...);
   clearPendingException(env, name);
   env->DeleteLocalRef(javaText);
-}
-
-std::string asDouble(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", value);
-  return text;
 }
 
 /// The host activity object, as a local reference the caller deletes; null when the host
@@ -108,21 +101,16 @@ void saveImageToDeviceJNI(const char* path) {
 }
 
 void registerNotificationJNI(int64_t when) {
-  const auto seconds = static_cast<jdouble>(when);
-  engine::log(kTag, "==================1 " + std::to_string(when) + ", " + asDouble(seconds));
-  callStaticVoid("registerNotification", "(D)V", seconds);
-  engine::log(kTag, "==================2");
+  callStaticVoid("registerNotification", "(D)V", static_cast<jdouble>(when));
 }
 
 void clearAllNotificationJNI() {
-  engine::log(kTag, "==================3");
   if (auto getter = findHostStaticMethod("getJavaActivity", "()Ljava/lang/Object;")) {
     if (jobject activity = hostActivity(*getter)) {
       callClearAllNotificationOn(getter->env(), getter->hostClass(), activity);
       getter->env()->DeleteLocalRef(activity);
     }
   }
-  engine::log(kTag, "==================4");
 }
 
 }  // extern "C"

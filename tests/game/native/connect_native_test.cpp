@@ -64,6 +64,17 @@ TEST_F(ConnectNativeTest, NetworkStateIsTheHostsAnswer) {
   }
 }
 
+TEST_F(ConnectNativeTest, NotificationCallsAreLoggedAroundTheHostCall) {
+  engine::LogCapture::clear();
+  ConnectNative::registerNotification(1700001650);
+  ConnectNative::clearAllNotification();
+  EXPECT_EQ(engine::LogCapture::lines(),
+            (std::vector<std::string>{
+                "ConnectNative: ==================1 1700001650, 1700001650.000000",
+                "ConnectNative: ==================2", "ConnectNative: ==================3",
+                "ConnectNative: ==================4"}));
+}
+
 TEST_F(ConnectNativeTest, DestroyingABridgeLogsItsFarewell) {
   engine::LogCapture::clear();
   { ConnectNative bridge(nullptr); }
