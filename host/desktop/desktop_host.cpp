@@ -28,7 +28,7 @@ DesktopHost& DesktopHost::instance() {
   return host;
 }
 
-DesktopHost::DesktopHost() : video_(settings_.videoTiming), notifications_(notificationFile()) {}
+DesktopHost::DesktopHost() : video_(settings_.videoTiming, settings_.videoAmount), notifications_(notificationFile()) {}
 
 std::filesystem::path DesktopHost::notificationFile() const {
   const std::filesystem::path folder =
@@ -40,7 +40,7 @@ std::filesystem::path DesktopHost::notificationFile() const {
 
 void DesktopHost::configure(DesktopHostSettings settings) {
   settings_ = std::move(settings);
-  video_ = RewardedVideo(settings_.videoTiming);
+  video_ = RewardedVideo(settings_.videoTiming, settings_.videoAmount);
   notifications_ = NotificationSchedule(notificationFile());
   panels_.hideAll();
   interstitialLeft_ = 0;
@@ -100,7 +100,7 @@ void DesktopHost::setVideo(int code) {
   if (code == 1) {
     video_.load();
   } else if (code == 2) {
-    video_.play(settings_.videoAmount);
+    video_.play();
     if (video_.isPlaying()) panels_.show(Panel::Video);
   } else {
     engine::log(kTag, "setVideo: unknown code " + std::to_string(code));

@@ -10,9 +10,8 @@ void RewardedVideo::load() {
   remaining_ = timing_.loadSeconds;
 }
 
-void RewardedVideo::play(int amount) {
+void RewardedVideo::play() {
   if (state_ == State::Playing) return;
-  amount_ = amount;
   if (state_ == State::Ready) {
     state_ = State::Playing;
     remaining_ = timing_.playSeconds;
@@ -30,7 +29,7 @@ std::optional<RewardedVideo::Report> RewardedVideo::advance(double seconds) {
   switch (state_) {
     case State::Loading:
       state_ = State::Ready;
-      return Report{0, 0};
+      return Report{0, amount_};
     case State::Playing:
       state_ = State::None;
       return Report{1, amount_};

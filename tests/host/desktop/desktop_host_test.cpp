@@ -121,7 +121,7 @@ TEST_F(DesktopHostTest, AVideoIsReadyAfterLoadingAndPaysItsAmountWhenWatched) {
   EXPECT_EQ(engine::MainThreadQueue::instance().pending(), 0u);
   pass(0.25);
   engine::MainThreadQueue::instance().drain();
-  EXPECT_EQ(screen.received, std::vector<std::string>{"video 0 0"});
+  EXPECT_EQ(screen.received, std::vector<std::string>{"video 0 50"});
 }
 
 TEST_F(DesktopHostTest, VideoOutcomesReachTheScreenOnlyWhenTheQueueDrains) {
@@ -132,8 +132,8 @@ TEST_F(DesktopHostTest, VideoOutcomesReachTheScreenOnlyWhenTheQueueDrains) {
     std::vector<std::string> received;
   };
   const Case cases[] = {
-      {"watched", true, 50, {"video 0 0", "video 1 50"}},
-      {"watched, amount from the settings", true, 80, {"video 0 0", "video 1 80"}},
+      {"watched", true, 50, {"video 0 50", "video 1 50"}},
+      {"watched, amount from the settings", true, 80, {"video 0 80", "video 1 80"}},
       {"nothing loaded", false, 50, {"video 2 0"}},
   };
   for (const auto& c : cases) {
