@@ -28,7 +28,8 @@ DesktopHost& DesktopHost::instance() {
   return host;
 }
 
-DesktopHost::DesktopHost() : video_(settings_.videoTiming, settings_.videoAmount), notifications_(notificationFile()) {}
+DesktopHost::DesktopHost()
+    : video_(settings_.videoTiming, settings_.videoAmount), notifications_(notificationFile()) {}
 
 std::filesystem::path DesktopHost::notificationFile() const {
   const std::filesystem::path folder =
