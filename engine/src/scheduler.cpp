@@ -10,6 +10,15 @@ namespace {
 
 std::uintptr_t idOf(const void* target) { return reinterpret_cast<std::uintptr_t>(target); }
 
+/// Moves the cancelled items of `items` to `gone` and closes the gaps.
+template <class T>
+void moveCancelled(std::vector<std::unique_ptr<T>>& items, std::vector<std::unique_ptr<T>>& gone) {
+  for (auto& item : items) {
+    if (item->cancelled) gone.push_back(std::move(item));
+  }
+  std::erase(items, nullptr);
+}
+
 }  // namespace
 
 struct Scheduler::UpdateEntry {
@@ -221,20 +230,27 @@ void Scheduler::fire(Timer& timer, float dt) {
 }
 
 void Scheduler::purge() {
+  // Callbacks are destroyed last, once the lists are whole again, in case a captured object's
+  // destructor calls back into the scheduler.
+  std::vector<std::unique_ptr<UpdateEntry>> goneUpdates;
+  std::vector<std::unique_ptr<Timer>> goneTimers;
   if (needsPurge_) {
-    std::erase_if(updates_, [](const auto& e) { return e->cancelled; });
-    std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
+    moveCancelled(updates_, goneUpdates);
+    moveCancelled(timers_, goneTimers);
     needsPurge_ = false;
   }
   for (auto& entry : pendingUpdates_) {
-    if (entry->cancelled) continue;
+    if (entry->cancelled) {
+      goneUpdates.push_back(std::move(entry));
+      continue;
+    }
     auto at = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
                                [](int p, const auto& e) { return p < e->priority; });
     updates_.insert(at, std::move(entry));
   }
   pendingUpdates_.clear();
   for (auto& timer : pendingTimers_) {
-    if (!timer->cancelled) timers_.push_back(std::move(timer));
+    (timer->cancelled ? goneTimers : timers_).push_back(std::move(timer));
   }
   pendingTimers_.clear();
 }

@@ -112,6 +112,29 @@ TEST_F(ActionFixture, CallbackRemovingAnotherNodeStopsThatNodesActions) {
   EXPECT_EQ(first.numberOfRunningActions(), 0u);
 }
 
+/// Runs `onDestroy` from its destructor, as an object captured by a callback might.
+struct CallsBackWhenDestroyed {
+  std::function<void()> onDestroy;
+  ~CallsBackWhenDestroyed() { onDestroy(); }
+};
+
+TEST_F(ActionFixture, CaptureThatCallsBackWhileBeingDestroyedFindsTheManagerWhole) {
+  Node& node = addNode();
+  Node& other = addNode();
+  other.runAction(RepeatForever::create(MoveBy::create(1, {60, 0})));
+  auto capture = std::make_shared<CallsBackWhenDestroyed>();
+  capture->onDestroy = [&] {
+    other.stopAllActions();
+    other.runAction(MoveTo::create(0.5f, {-1, -1}));
+  };
+  node.runAction(CallFunc::create([capture] {}));
+  capture.reset();
+  frames(1, kFrame);  // the call is done; destroying it stops and starts actions of `other`
+  EXPECT_EQ(other.numberOfRunningActions(), 1u);
+  frames(30, kFrame);
+  EXPECT_EQ(other.position(), (Vec2{-1, -1}));
+}
+
 // --- Callbacks that stop actions. ----------------------------------------------------------
 
 TEST_F(ActionFixture, CallbackStoppingAllActionsOfItsNodeEndsTheRestAtOnce) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,29 @@ TEST(Scheduler, KeysAreSeparatePerTarget) {
   scheduler.update(0.1f);
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
+}
+
+/// Runs `onDestroy` from its destructor, as an object captured by a callback might.
+struct CallsBackWhenDestroyed {
+  std::function<void()> onDestroy;
+  ~CallsBackWhenDestroyed() { onDestroy(); }
+};
+
+TEST(Scheduler, CaptureThatCallsBackWhileBeingDestroyedFindsTheSchedulerWhole) {
+  Scheduler scheduler;
+  int calls = 0;
+  scheduler.schedule([&](float) { ++calls; }, &targetB, "every", 0);
+  auto capture = std::make_shared<CallsBackWhenDestroyed>();
+  capture->onDestroy = [&] {
+    scheduler.unscheduleAllForTarget(&targetB);
+    scheduler.scheduleOnce([&](float) { calls += 10; }, &targetB, "again", 0);
+  };
+  scheduler.scheduleOnce([capture](float) {}, &targetA, "once", 0);
+  capture.reset();
+  scheduler.update(0.1f);  // "once" ends; destroying it reshapes the lists
+  EXPECT_EQ(calls, 1);
+  scheduler.update(0.1f);
+  EXPECT_EQ(calls, 11);
 }
 
 TEST(Scheduler, BrokenFrameTimesCountAsZero) {
