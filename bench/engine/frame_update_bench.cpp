@@ -56,7 +56,6 @@ void BM_FrameUpdate200Nodes50Actions(benchmark::State& state) {
   director.runWithScene(Scene::create());
   int calls = 0;
   buildTree(*director.runningScene(), calls);
-  state.counters["actions"] = 0;
   for (auto _ : state) director.stepFrame(kFrame);
   std::size_t running = 0;
   for (Node* group : director.runningScene()->children()) {

@@ -59,7 +59,7 @@ void ActionManager::retire(Running& running, bool callStop) {
 }
 
 void ActionManager::retireEntry(Entry& entry, bool callStop) {
-  // By index: a stop may not add actions, but stay safe if the vector moves.
+  // By index, in case a stop hook starts an action and the vector moves.
   for (std::size_t i = 0; i < entry.actions.size(); ++i) retire(entry.actions[i], callStop);
 }
 
