@@ -52,7 +52,7 @@ const EndCase kEndCases[] = {
      [] { return RotateTo::create(0.7f, -20); },
      rotation,
      {-20}},
-    {"RotateToDoesNotWrap",
+    {"RotateToTurnsStraightBack",
      [](Node& n) { n.setRotation(350); },
      [] { return RotateTo::create(0.7f, 10); },
      rotation,
