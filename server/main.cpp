@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  if (!std::filesystem::is_directory(options.content)) {
+    std::cerr << "fryer-server: content folder " << options.content << " not found\n";
+    return 1;
+  }
   MakerServer server(options.content);
   if (!server.start(options.host, options.port)) {
     std::cerr << "fryer-server: cannot listen on " << options.host << ":" << options.port << "\n";

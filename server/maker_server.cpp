@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <thread>
 #include <utility>
 
@@ -43,7 +44,8 @@ struct MakerServer::Impl {
   bool waitOutHang(const std::string& path);
   std::string gettimeBody();
   std::optional<std::string> newsMarkerPage();
-  std::optional<std::string> tickerFile();
+  std::optional<std::string> tickerFile(const httplib::Request& request);
+  std::string linkBase(const httplib::Request& request);
 
   ContentFolder content;
   TimeSource timeSource;
@@ -95,7 +97,7 @@ void MakerServer::Impl::handle(const httplib::Request& request, httplib::Respons
   if (path == kNewsMarkerPath) {
     body = newsMarkerPage();
   } else if (path == kTickerPath) {
-    body = tickerFile();
+    body = tickerFile(request);
   } else {
     body = content.read(path);
   }
@@ -120,14 +122,25 @@ std::optional<std::string> MakerServer::Impl::newsMarkerPage() {
   return news_marker_page::withMarker(page.value_or(""), *marker);
 }
 
-std::optional<std::string> MakerServer::Impl::tickerFile() {
-  std::unique_lock lock(mutex);
-  auto file = ticker;
-  const std::string base = "http://" + host + ":" + std::to_string(port);
-  lock.unlock();
+// Links in the ticker file name the server as the player reached it, so they work from other
+// machines too; a Host header that is not a plain host and port is not trusted.
+std::string MakerServer::Impl::linkBase(const httplib::Request& request) {
+  static const std::regex kPlainHost(R"(([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?)");
+  const std::string requested = request.get_header_value("Host");
+  if (!requested.empty() && std::regex_match(requested, kPlainHost)) return "http://" + requested;
+  std::lock_guard lock(mutex);
+  return "http://" + host + ":" + std::to_string(port);
+}
+
+std::optional<std::string> MakerServer::Impl::tickerFile(const httplib::Request& request) {
+  std::optional<std::string> file;
+  {
+    std::lock_guard lock(mutex);
+    file = ticker;
+  }
   if (!file) file = content.read(kTickerPath);
   if (!file) return std::nullopt;
-  return replaceAll(*file, kBaseUrlPlaceholder, base);
+  return replaceAll(*file, kBaseUrlPlaceholder, linkBase(request));
 }
 
 MakerServer::MakerServer(std::filesystem::path contentDir, TimeSource timeSource)

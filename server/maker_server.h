@@ -18,7 +18,8 @@ class MakerServer {
   static constexpr const char* kGettimePath = "/gettime";
   static constexpr const char* kNewsMarkerPath = "/apps/frydle_news.html";
   static constexpr const char* kTickerPath = "/telop_android.txt";
-  /// Written in the ticker file where a caption's link needs the server's own address.
+  /// Written in the ticker file where a caption's link needs the server's own address; served
+  /// as "http://" and the host the request was sent to.
   static constexpr const char* kBaseUrlPlaceholder = "{{base}}";
 
   /// `timeSource` defaults to the system clock.

@@ -154,6 +154,27 @@ TEST_F(MakerServerTest, TickerFileCanBeReplacedAndRestored) {
   EXPECT_NE(get("/telop_android.txt")->body.find("<captions>"), std::string::npos);
 }
 
+TEST_F(MakerServerTest, TickerLinksNameTheHostThePlayerUsedUnlessItIsNotAPlainHost) {
+  struct Case {
+    const char* host;
+    std::string linkBase;
+  };
+  const Case cases[] = {
+      {"game.example.test:8080", "http://game.example.test:8080"},
+      {"[::1]:9000", "http://[::1]:9000"},
+      {"evil.test/<script>", server.baseUrl()},
+      {"a\"b", server.baseUrl()},
+  };
+  server.setTickerFile("<a/><b><c><url>{{base}}/x</url></c></b>");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    httplib::Client client(server.baseUrl());
+    const auto result = client.Get("/telop_android.txt", {{"Host", c.host}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->body, "<a/><b><c><url>" + c.linkBase + "/x</url></c></b>");
+  }
+}
+
 TEST_F(MakerServerTest, FailedPathAnswers500UntilOk) {
   for (const char* path : {"/gettime", "/apps/frydle_news.html", "/telop_android.txt"}) {
     SCOPED_TRACE(path);
