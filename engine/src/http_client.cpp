@@ -246,6 +246,11 @@ void HttpClient::setMaxBodyBytes(std::size_t limit) {
   shared_->maxBody = limit;
 }
 
+std::size_t HttpClient::requestsInFlight() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->jobs.size() + shared_->busy;
+}
+
 void HttpClient::cancelAll() {
   std::unique_lock lock(shared_->mutex);
   ++shared_->generation;

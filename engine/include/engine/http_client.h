@@ -67,6 +67,9 @@ class HttpClient {
   /// Aborts every request in flight or waiting and waits until the workers are idle; no
   /// callback of those requests runs, also not one already queued for the main thread.
   void cancelAll();
+  /// Requests sent and not yet answered (waiting or on a worker). Once it is 0, every answer
+  /// is already queued for the main thread. Any thread.
+  std::size_t requestsInFlight() const;
   /// cancelAll, then ends the worker threads (the application quitting); a later send starts
   /// new ones.
   void shutdown();
