@@ -3,6 +3,7 @@
 #include "src/content_folder.h"
 #include "src/fault_table.h"
 #include "src/news_marker_page.h"
+#include "src/thread_per_request.h"
 
 #include <httplib.h>
 
@@ -28,7 +29,6 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-constexpr int kWorkerThreads = 16;
 constexpr time_t kReadTimeoutSeconds = 2;
 
 }  // namespace
@@ -151,7 +151,7 @@ MakerServer::~MakerServer() { stop(); }
 bool MakerServer::start(const std::string& host, int port) {
   if (isRunning()) return false;
   auto http = std::make_unique<httplib::Server>();
-  http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  http->new_task_queue = [] { return new ThreadPerRequest; };
   // One request per connection: an idle kept-alive connection would hold stop() back.
   http->set_keep_alive_max_count(1);
   http->set_read_timeout(kReadTimeoutSeconds);

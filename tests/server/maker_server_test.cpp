@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,16 @@ class MakerServerTest : public ::testing::Test {
     httplib::Client client(server.baseUrl());
     client.set_read_timeout(20s);
     return client.Get(path);
+  }
+
+  /// -1 when no answer came.
+  int statusOf(const std::string& path) {
+    const auto result = get(path);
+    return result ? result->status : -1;
+  }
+  std::string bodyOf(const std::string& path) {
+    const auto result = get(path);
+    return result ? result->body : "(no answer)";
   }
 
   std::atomic<int64_t> clock{kServerNow};
@@ -86,41 +98,41 @@ TEST_F(MakerServerTest, AnswersGettimeWithTheTimeSourcePlusTheOffset) {
   EXPECT_EQ(timeTheGameReads(result->body), kServerNow + 42 + 3600);
 
   server.setOffset(-100);
-  EXPECT_EQ(timeTheGameReads(get("/gettime")->body), kServerNow + 42 - 100);
+  EXPECT_EQ(timeTheGameReads(bodyOf("/gettime")), kServerNow + 42 - 100);
 }
 
 TEST_F(MakerServerTest, GettimeBodyCanBeReplacedAndRestored) {
   server.setGettimeBody("{\"time\": 1193060347}");
-  EXPECT_EQ(get("/gettime")->body, "{\"time\": 1193060347}");
+  EXPECT_EQ(bodyOf("/gettime"), "{\"time\": 1193060347}");
   server.setGettimeBody("");
   const auto empty = get("/gettime");
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->status, 200);
   EXPECT_EQ(empty->body, "");
   server.setGettimeBody(std::nullopt);
-  EXPECT_EQ(get("/gettime")->body, "{\"time\": 1700000000}");
+  EXPECT_EQ(bodyOf("/gettime"), "{\"time\": 1700000000}");
 }
 
 TEST_F(MakerServerTest, MarkerPageCarriesTheMarkerInTheFormTheTitleReads) {
-  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+  EXPECT_EQ(markerTheGameReads(bodyOf("/apps/frydle_news.html")),
             "meta name=\"changed\" content=\"2024-04-01 10:00\" ");
 
   server.setMarker("2024-05-05 09:30");
-  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+  EXPECT_EQ(markerTheGameReads(bodyOf("/apps/frydle_news.html")),
             "meta name=\"changed\" content=\"2024-05-05 09:30\" ");
 
   // A marker that looks like the end of the tag must not cut the marker short.
   server.setMarker("a\"/>b");
-  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+  EXPECT_EQ(markerTheGameReads(bodyOf("/apps/frydle_news.html")),
             "meta name=\"changed\" content=\"a&quot;/&gt;b\" ");
 
   server.setMarker(std::nullopt);
-  EXPECT_EQ(markerTheGameReads(get("/apps/frydle_news.html")->body),
+  EXPECT_EQ(markerTheGameReads(bodyOf("/apps/frydle_news.html")),
             "meta name=\"changed\" content=\"2024-04-01 10:00\" ");
 }
 
 TEST_F(MakerServerTest, TickerFileHasCaptionsInTheSecondTopLevelElement) {
-  const auto body = get("/telop_android.txt")->body;
+  const auto body = bodyOf("/telop_android.txt");
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
   ASSERT_EQ(document.Parse(body.c_str(), body.size()), tinyxml2::XML_SUCCESS);
   const auto* first = document.FirstChildElement();
@@ -148,10 +160,10 @@ TEST_F(MakerServerTest, TickerFileHasCaptionsInTheSecondTopLevelElement) {
 
 TEST_F(MakerServerTest, TickerFileCanBeReplacedAndRestored) {
   server.setTickerFile("<a/><b><c><string>{{base}}/x</string></c></b>");
-  EXPECT_EQ(get("/telop_android.txt")->body,
+  EXPECT_EQ(bodyOf("/telop_android.txt"),
             "<a/><b><c><string>" + server.baseUrl() + "/x</string></c></b>");
   server.setTickerFile(std::nullopt);
-  EXPECT_NE(get("/telop_android.txt")->body.find("<captions>"), std::string::npos);
+  EXPECT_NE(bodyOf("/telop_android.txt").find("<captions>"), std::string::npos);
 }
 
 TEST_F(MakerServerTest, TickerLinksNameTheHostThePlayerUsedUnlessItIsNotAPlainHost) {
@@ -179,10 +191,10 @@ TEST_F(MakerServerTest, FailedPathAnswers500UntilOk) {
   for (const char* path : {"/gettime", "/apps/frydle_news.html", "/telop_android.txt"}) {
     SCOPED_TRACE(path);
     server.failPath(path);
-    EXPECT_EQ(get(path)->status, 500);
-    EXPECT_EQ(get("/apps/frydle_kiyaku.html")->status, 200) << "other paths are unaffected";
+    EXPECT_EQ(statusOf(path), 500);
+    EXPECT_EQ(statusOf("/apps/frydle_kiyaku.html"), 200) << "other paths are unaffected";
     server.okPath(path);
-    EXPECT_EQ(get(path)->status, 200);
+    EXPECT_EQ(statusOf(path), 200);
   }
 }
 
@@ -191,7 +203,7 @@ TEST_F(MakerServerTest, HungPathAnswersOnceOkIsCalled) {
   auto pending = std::async(std::launch::async, [this] { return get("/gettime"); });
   while (server.requestCount("/gettime") == 0) std::this_thread::sleep_for(1ms);
   EXPECT_EQ(pending.wait_for(50ms), std::future_status::timeout);
-  EXPECT_EQ(get("/apps/frydle_news.html")->status, 200) << "a hang holds only its own path";
+  EXPECT_EQ(statusOf("/apps/frydle_news.html"), 200) << "a hang holds only its own path";
 
   server.okPath("/gettime");
   ASSERT_EQ(pending.wait_for(15s), std::future_status::ready);
@@ -201,13 +213,34 @@ TEST_F(MakerServerTest, HungPathAnswersOnceOkIsCalled) {
   EXPECT_EQ(result->body, "{\"time\": 1700000000}");
 }
 
+TEST_F(MakerServerTest, ManyHungRequestsDoNotStarveOtherPaths) {
+  constexpr int kHung = 40;
+  server.hangPath("/gettime");
+  std::vector<std::future<httplib::Result>> pending;
+  for (int i = 0; i < kHung; ++i) {
+    pending.push_back(std::async(std::launch::async, [this] { return get("/gettime"); }));
+  }
+  while (server.requestCount("/gettime") < kHung) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(statusOf("/apps/frydle_kiyaku.html"), 200);
+
+  server.okPath("/gettime");
+  for (auto& request : pending) {
+    ASSERT_EQ(request.wait_for(15s), std::future_status::ready);
+    const auto result = request.get();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+  }
+}
+
 TEST_F(MakerServerTest, HangTurnedIntoFailureAnswers500) {
   server.hangPath("/telop_android.txt");
   auto pending = std::async(std::launch::async, [this] { return get("/telop_android.txt"); });
   while (server.requestCount("/telop_android.txt") == 0) std::this_thread::sleep_for(1ms);
   server.failPath("/telop_android.txt");
   ASSERT_EQ(pending.wait_for(15s), std::future_status::ready);
-  EXPECT_EQ(pending.get()->status, 500);
+  const auto result = pending.get();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 500);
 }
 
 TEST_F(MakerServerTest, StopReleasesHungRequestsInsteadOfWaitingForThem) {
@@ -233,9 +266,9 @@ TEST_F(MakerServerTest, RestartsAfterStopWithControlsKept) {
   server.hangPath("/apps/frydle_news_a.html");
   server.stop();
   ASSERT_TRUE(server.start());
-  EXPECT_EQ(timeTheGameReads(get("/gettime")->body), kServerNow + 5);
+  EXPECT_EQ(timeTheGameReads(bodyOf("/gettime")), kServerNow + 5);
   server.okPath("/apps/frydle_news_a.html");
-  EXPECT_EQ(get("/apps/frydle_news_a.html")->status, 200);
+  EXPECT_EQ(statusOf("/apps/frydle_news_a.html"), 200);
   EXPECT_FALSE(server.start()) << "a running server cannot be started twice";
 }
 
