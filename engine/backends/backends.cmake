@@ -6,10 +6,12 @@ target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/common/letterbox.cpp
   ${FRYER_BACKENDS_DIR}/common/line_breaker.cpp
   ${FRYER_BACKENDS_DIR}/common/placeholder_picture.cpp
+  ${FRYER_BACKENDS_DIR}/common/quad_placement.cpp
   ${FRYER_BACKENDS_DIR}/common/sdl_renderer.cpp
   ${FRYER_BACKENDS_DIR}/common/sdl_texture.cpp
   ${FRYER_BACKENDS_DIR}/common/text_rasterizer.cpp
   ${FRYER_BACKENDS_DIR}/common/tiny_font.cpp
+  ${FRYER_BACKENDS_DIR}/common/translucent_fill.cpp
   ${FRYER_BACKENDS_DIR}/common/utf8.cpp
 )
 target_link_libraries(engine PUBLIC SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)

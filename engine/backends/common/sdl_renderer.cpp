@@ -1,6 +1,7 @@
 #include "common/sdl_renderer.h"
 
 #include "common/placeholder_picture.h"
+#include "common/quad_placement.h"
 #include "common/text_rasterizer.h"
 #include "engine/log.h"
 
@@ -25,6 +26,27 @@ std::string fileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// True when every pixel hides what is below it, so the picture can be copied unblended.
+bool isOpaque(SDL_Surface& surface) {
+  if (SDL_HasColorKey(&surface)) return false;
+  if (surface.format->Amask == 0 && surface.format->palette == nullptr) return true;
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return false;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+bool isSoftware(SDL_Renderer* target) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Size outputSize(SDL_Renderer* target) {
   int w = 0;
   int h = 0;
@@ -36,6 +58,7 @@ Size outputSize(SDL_Renderer* target) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target)
     : target_(target),
+      software_(isSoftware(target)),
       alive_(std::make_shared<int>(0)),
       box_(outputSize(target)),
       clips_{box_.area()} {}
@@ -52,7 +75,6 @@ void SdlRenderer::beginFrame() {
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   clips_.assign(1, box_.area());
   applyClip();
 }
@@ -91,7 +113,7 @@ std::shared_ptr<SdlTexture> SdlRenderer::makeTexture(SDL_Surface& surface, Size 
   if (!pixels) return nullptr;
   SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
-  return std::make_shared<SdlTexture>(pixels, size, alive_);
+  return std::make_shared<SdlTexture>(pixels, size, alive_, isOpaque(surface));
 }
 
 std::shared_ptr<SdlTexture> SdlRenderer::makePlaceholder(const std::string& fullPath) {
@@ -107,25 +129,73 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
                               const AffineTransform& toDesign, Size size, Color4B tint) {
   const auto* ours = dynamic_cast<const SdlTexture*>(&texture);
   if (!ours || !ours->belongsTo(alive_) || !ours->pixels()) return;
-  Size whole = ours->size();
-  Rect part = source.size.width > 0 && source.size.height > 0 ? source : Rect{{0, 0}, whole};
-  float u0 = part.origin.x / whole.width;
-  float u1 = (part.origin.x + part.size.width) / whole.width;
-  float v0 = part.origin.y / whole.height;
-  float v1 = (part.origin.y + part.size.height) / whole.height;
-  // Node space is y-up, so the quad's bottom edge takes the picture's bottom rows.
-  const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-  drawQuad(ours->pixels(), toDesign, size, tint, uv);
+  if (tint.a == 0 || clippedAway() || size.width == 0 || size.height == 0) return;
+  SDL_Texture* pixels = ours->pixels();
+  const Size whole = ours->size();
+  const Rect part = source.size.width > 0 && source.size.height > 0 ? source : Rect{{0, 0}, whole};
+  const bool blend = !ours->opaque() || tint.a < 255;
+  SDL_SetTextureBlendMode(pixels, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+
+  const QuadPlacement placement = placeQuad(toDesign, size, box_);
+  if (placement.skewed) {
+    const float u0 = part.origin.x / whole.width;
+    const float u1 = (part.origin.x + part.size.width) / whole.width;
+    const float v0 = part.origin.y / whole.height;
+    const float v1 = (part.origin.y + part.size.height) / whole.height;
+    // Node space is y-up, so the quad's bottom edge takes the picture's bottom rows.
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    SDL_SetTextureColorMod(pixels, 255, 255, 255);
+    SDL_SetTextureAlphaMod(pixels, 255);
+    drawGeometry(pixels, toDesign, size, tint, uv);
+    return;
+  }
+  SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(pixels, tint.a);
+  const SDL_Rect src{static_cast<int>(std::lround(part.origin.x)),
+                     static_cast<int>(std::lround(part.origin.y)),
+                     static_cast<int>(std::lround(part.size.width)),
+                     static_cast<int>(std::lround(part.size.height))};
+  if (placement.angle == 0 && placement.flip == SDL_FLIP_NONE) {
+    SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
+    SDL_RenderCopyF(target_, pixels, &src, &placement.dst);
+    return;
+  }
+  // Smooth turning in software costs four times a sharp one and would eat the frame.
+  SDL_SetTextureScaleMode(
+      pixels, software_ && placement.angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_RenderCopyExF(target_, pixels, &src, &placement.dst, placement.angle, nullptr,
+                    placement.flip);
 }
 
 void SdlRenderer::fillRect(const AffineTransform& toDesign, Size size, Color4B color) {
-  const SDL_FPoint uv[4] = {};
-  drawQuad(nullptr, toDesign, size, color, uv);
+  if (color.a == 0 || clippedAway() || size.width == 0 || size.height == 0) return;
+  if (toDesign.b != 0 || toDesign.c != 0) {
+    const SDL_FPoint uv[4] = {};
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    drawGeometry(nullptr, toDesign, size, color, uv);
+    return;
+  }
+  const Vec2 a = box_.designToPixel(toDesign.apply({0, 0}));
+  const Vec2 b = box_.designToPixel(toDesign.apply({size.width, size.height}));
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  const SDL_Rect rect{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                      static_cast<int>(std::lround(left + std::fabs(b.x - a.x))) -
+                          static_cast<int>(std::lround(left)),
+                      static_cast<int>(std::lround(top + std::fabs(b.y - a.y))) -
+                          static_cast<int>(std::lround(top))};
+  if (color.a < 255 && software_) {
+    translucentFill_.fill(target_, rect, {color.r, color.g, color.b, color.a});
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(target_, color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(target_, &rect);
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& toDesign, Size size,
-                           Color4B color, const SDL_FPoint (&uv)[4]) {
-  if (color.a == 0 || clippedAway() || size.width == 0 || size.height == 0) return;
+// Turned fills and skewed pictures: two triangles through SDL's geometry call.
+void SdlRenderer::drawGeometry(SDL_Texture* texture, const AffineTransform& toDesign, Size size,
+                               Color4B color, const SDL_FPoint (&uv)[4]) {
   const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
@@ -133,14 +203,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& toDesign
     vertices[i] = {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, uv[i]};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  // SDL's software renderer turns a two-triangle rectangle into a plain blit, which mirrors
-  // a quarter-turned picture instead of turning it; one triangle at a time keeps it exact.
-  if (toDesign.b != 0 || toDesign.c != 0) {
-    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 3);
-    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices + 3, 3);
-  } else {
-    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
-  }
+  SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
 }
 
 // --- Clipping. -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "common/letterbox.h"
 #include "common/sdl_handles.h"
 #include "common/sdl_texture.h"
+#include "common/translucent_fill.h"
 #include "engine/renderer.h"
 
 #include <memory>
@@ -46,18 +47,20 @@ class SdlRenderer : public Renderer {
  private:
   std::shared_ptr<SdlTexture> makeTexture(SDL_Surface& surface, Size size);
   std::shared_ptr<SdlTexture> makePlaceholder(const std::string& fullPath);
-  void drawQuad(SDL_Texture* texture, const AffineTransform& toDesign, Size size, Color4B color,
-                const SDL_FPoint (&uv)[4]);
+  void drawGeometry(SDL_Texture* texture, const AffineTransform& toDesign, Size size, Color4B color,
+                    const SDL_FPoint (&uv)[4]);
   void applyClip();
   bool clippedAway() const { return clips_.back().empty(); }
 
   SDL_Renderer* target_;
+  bool software_;
   // Lives exactly as long as this renderer; textures check it before touching SDL.
   std::shared_ptr<const void> alive_;
   Letterbox box_;
   std::vector<PixelRect> clips_;
   std::unordered_map<std::string, std::shared_ptr<SdlTexture>> textures_;
   FontCache fonts_;
+  TranslucentFill translucentFill_;
 };
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-SdlTexture::SdlTexture(SDL_Texture* pixels, Size size, std::weak_ptr<const void> rendererAlive)
-    : pixels_(pixels), size_(size), rendererAlive_(std::move(rendererAlive)) {}
+SdlTexture::SdlTexture(SDL_Texture* pixels, Size size, std::weak_ptr<const void> rendererAlive,
+                       bool opaque)
+    : pixels_(pixels), size_(size), rendererAlive_(std::move(rendererAlive)), opaque_(opaque) {}
 
 SdlTexture::~SdlTexture() {
   if (pixels_ && !rendererAlive_.expired()) SDL_DestroyTexture(pixels_);

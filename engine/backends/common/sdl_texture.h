@@ -15,7 +15,9 @@ namespace engine {
 class SdlTexture : public Texture {
  public:
   /// `pixels` null gives an empty picture of `size` that draws nothing (blank text).
-  SdlTexture(SDL_Texture* pixels, Size size, std::weak_ptr<const void> rendererAlive);
+  /// `opaque`: no pixel lets anything through, so unfaded draws need no blending.
+  SdlTexture(SDL_Texture* pixels, Size size, std::weak_ptr<const void> rendererAlive,
+             bool opaque = false);
   ~SdlTexture() override;
   SdlTexture(const SdlTexture&) = delete;
   SdlTexture& operator=(const SdlTexture&) = delete;
@@ -23,6 +25,7 @@ class SdlTexture : public Texture {
   Size size() const override { return size_; }
   /// The SDL texture, or null when empty or when its renderer has been destroyed.
   SDL_Texture* pixels() const;
+  bool opaque() const { return opaque_; }
   /// True when this texture was made by the renderer holding `token`.
   bool belongsTo(const std::shared_ptr<const void>& token) const;
 
@@ -30,6 +33,7 @@ class SdlTexture : public Texture {
   SDL_Texture* pixels_;
   Size size_;
   std::weak_ptr<const void> rendererAlive_;
+  bool opaque_;
 };
 
 }  // namespace engine

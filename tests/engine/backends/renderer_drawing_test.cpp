@@ -44,14 +44,47 @@ TEST_F(RendererDrawingTest, RotationAndScaleFollowTheFullTransform) {
   EXPECT_EQ(at(60, 821), kBlack);
 }
 
-TEST_F(RendererDrawingTest, OpacityBlendsOverWhatIsBelow) {
+TEST_F(RendererDrawingTest, MirroredAndSkewedShapesLandWhereTheTransformSays) {
   drawFrame([](Renderer& r) {
-    r.fillRect(translation(0, 0), {200, 200}, kWhite);
+    // Mirrored: 50 x 30 extending to the left of x = 200.
+    r.fillRect(translation(200, 100) * scaling(-1, 1), {50, 30}, kRed);
+    // Sheared: x' = x + y, so the 40 x 40 square leans right as it rises.
+    r.fillRect(AffineTransform{1, 0, 1, 1, 300, 300}, {40, 40}, kGreen);
+  });
+  EXPECT_EQ(at(175, 115), kRed);
+  EXPECT_EQ(at(205, 115), kBlack);
+  EXPECT_EQ(at(310, 305), kGreen);
+  EXPECT_EQ(at(345, 305), kBlack);
+  EXPECT_EQ(at(370, 335), kGreen);
+  EXPECT_EQ(at(310, 335), kBlack);
+}
+
+TEST_F(RendererDrawingTest, OpacityBlendsOverWhatIsBelow) {
+  ScratchDir dir;
+  writeQuadrantPng(dir.file("opaque.png"), 16);
+  std::shared_ptr<engine::Texture> picture = backend.renderer().loadTexture(dir.file("opaque.png"));
+  drawFrame([&](Renderer& r) {
+    r.fillRect(translation(0, 0), {640, 1136}, kWhite);
     r.fillRect(translation(0, 0), {100, 200}, {255, 0, 0, 128});
     r.fillRect(translation(100, 0), {100, 200}, {0, 0, 255, 0});
+    // Wider and taller than any tile a translucent fill may be made of.
+    r.fillRect(translation(200, 300), {333, 401}, {0, 0, 0, 64});
+    // An opaque picture faded to half.
+    r.drawTexture(*picture, Rect{{0, 0}, {16, 16}}, translation(0, 900), {160, 160},
+                  {255, 255, 255, 128});
   });
   EXPECT_TRUE(near(at(50, 50), {255, 127, 127, 255})) << at(50, 50);
   EXPECT_EQ(at(150, 50), kWhite);
+  const Color4B dimmed{191, 191, 191, 255};
+  for (Vec2 p :
+       {Vec2{200.5f, 300.5f}, Vec2{532.5f, 700.5f}, Vec2{400, 500}, Vec2{532.5f, 300.5f}}) {
+    EXPECT_TRUE(near(at(p.x, p.y), dimmed)) << p.x << "," << p.y << " " << at(p.x, p.y);
+  }
+  for (Vec2 p : {Vec2{199.5f, 500}, Vec2{533.5f, 500}, Vec2{400, 299.5f}, Vec2{400, 701.5f}}) {
+    EXPECT_EQ(at(p.x, p.y), kWhite) << p.x << "," << p.y;
+  }
+  EXPECT_TRUE(near(at(40, 1020), {255, 127, 127, 255})) << at(40, 1020);  // red over white
+  EXPECT_TRUE(near(at(40, 940), {127, 127, 255, 255})) << at(40, 940);    // blue over white
 }
 
 TEST_F(RendererDrawingTest, PictureKeepsItsOrientationAndTakesTint) {
@@ -69,6 +102,8 @@ TEST_F(RendererDrawingTest, PictureKeepsItsOrientationAndTakesTint) {
     r.drawTexture(*picture, Rect{{8, 0}, {8, 8}}, translation(400, 600), {100, 100}, kWhite);
     // Mirrored left to right about x = 600.
     r.drawTexture(*picture, whole, translation(600, 800) * scaling(-1, 1), {32, 32}, kWhite);
+    // Sheared (x' = x + y) and tinted red: only the picture's red and white quarters show.
+    r.drawTexture(*picture, whole, AffineTransform{1, 0, 1, 1, 100, 900}, {64, 64}, kRed);
   });
   // Upright: red top left, green top right, blue bottom left, white bottom right.
   EXPECT_EQ(at(140, 220), kRed);
@@ -91,6 +126,11 @@ TEST_F(RendererDrawingTest, PictureKeepsItsOrientationAndTakesTint) {
   // Source rectangle: only green shows.
   EXPECT_EQ(at(410, 610), kGreen);
   EXPECT_EQ(at(490, 690), kGreen);
+  // Sheared: the top-left (red) quarter sits up and to the right of the bottom-left one.
+  EXPECT_EQ(at(116 + 48, 948), kRed);
+  EXPECT_EQ(at(116 + 16, 916), kBlack);  // blue through a red tint
+  EXPECT_EQ(at(148 + 16, 916), kRed);    // white through a red tint
+  EXPECT_EQ(at(100, 960), kBlack);
   // Mirrored: red top right, green top left.
   EXPECT_EQ(at(592, 824), kRed);
   EXPECT_EQ(at(576, 824), kGreen);
