@@ -58,6 +58,8 @@ class InstallSettings {
   bool overrideServer(const std::string& url);
   /// The embedded server's address, used where neither the file nor "--server" gave one.
   void useEmbeddedServer(const std::string& baseUrl);
+  /// True once "--server" named the maker's server; the embedded one is then not needed.
+  bool hasServerOverride() const { return serverOverride_.has_value(); }
 
   // Addresses: whole http or https URLs without a trailing slash.
   /// "scheme://host[:port]" of the time server; the game adds "/gettime".

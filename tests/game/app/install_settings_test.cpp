@@ -252,6 +252,7 @@ TEST_F(InstallSettingsTest, ServerFlagBeatsTheFileAndTheEmbeddedServer) {
     settings.useEmbeddedServer("http://127.0.0.1:40123");
     EXPECT_TRUE(settings.messages().empty());
     EXPECT_EQ(settings.file(), file);
+    EXPECT_TRUE(settings.hasServerOverride());
     expectAllAddressesAt(settings, "https://maker.test:9443");
   }
 }
@@ -264,6 +265,7 @@ TEST_F(InstallSettingsTest, BadOrIncompleteFlagsAreReportedAndIgnored) {
             "--server \"javascript:alert(1)\": not an http or https address without a path "
             "(scheme://host[:port]); ignored");
   expectAllAddressesAt(bad, "http://127.0.0.1:40123");
+  EXPECT_FALSE(bad.hasServerOverride());
 
   const auto missing = fromArguments({"--server"});
   ASSERT_FALSE(missing.messages().empty());
