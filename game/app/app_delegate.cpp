@@ -1,26 +1,34 @@
 #include "app/app_delegate.h"
 
-#include "app/stand_in_scene.h"
+#include "app/game_manager.h"
+#include "app/preloaded_sounds.h"
+#include "app/resource_folders.h"
+#include "app/screen_names.h"
+#include "app/screen_registry.h"
+#include "app/stored_volume.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/purchase_service.h"
+#include "engine/sdl_backend.h"
+#include "native/connect_native.h"
 #include "state/store_keys.h"
+#include "state/utils.h"
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
+
+#ifndef FRYER_WINDOW_NAME
+#define FRYER_WINDOW_NAME "フライヤー"
+#endif
 
 namespace {
 
-constexpr engine::Size kDesignSize{640, 1136};
-constexpr double kFrameInterval = 1.0 / 60.0;
-
-constexpr std::array<const char*, 17> kResourceFolders = {
-    "misc",         "S-100 Title",     "S-130 Wall",      "fonts",
-    "sound",        "alert",           "minigame",        "set_up",
-    "S-131 Wall A", "S-113 Setting-H", "S-111 Setting-N", "S-120 Staff",
-    "S-160 Shop",   "S-140 Collect",   "S-141 Collect-D", "S-300 Main",
-    "S-310 Item"};
+constexpr const char* kTag = "AppDelegate";
+/// Sent at launch: no banner until a screen asks for one.
+constexpr int kStartUpAdCode = -2;
 
 const AppDelegate* livingDelegate = nullptr;
 
@@ -28,10 +36,18 @@ const AppDelegate* livingDelegate = nullptr;
 
 AppDelegate::AppDelegate(InstallSettings settings) : settings_(std::move(settings)) {
   livingDelegate = this;
+  engine::Director::instance().setApplication(this);
 }
 
 AppDelegate::~AppDelegate() {
-  if (commitObserver_) engine::Director::instance().removeFrameEndObserver(*commitObserver_);
+  engine::Director& director = engine::Director::instance();
+  if (commitObserver_) director.removeFrameEndObserver(*commitObserver_);
+  if (director.application() == this) director.setApplication(nullptr);
+  if (window_) {
+    // The screens' pictures belong to the window's renderer: they go first.
+    director.reset();
+    director.setBackend(nullptr);
+  }
   engine::KvStore::shared().close();
   if (livingDelegate == this) livingDelegate = nullptr;
 }
@@ -48,34 +64,81 @@ const InstallSettings& AppDelegate::installSettings() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
   engine::Director& director = engine::Director::instance();
+  director.setApplication(this);
+  GameManager::getInstance()->restoreInitialValues();
+  openStore();
+  if (!ensureWindow()) return false;
   director.setAnimationInterval(kFrameInterval);
   director.setDesignSize(kDesignSize);
-  engine::FileUtils::instance().setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
-
-  // Without a store file the game still runs, in memory; the open has logged why.
-  engine::KvStore::shared().open(storePath());
-  commitObserver_ = director.addFrameEndObserver([] { engine::KvStore::shared().commit(); });
-  applyStoredVolume();
-
-  director.runWithScene(StandInScene::createScene());
+  addResourceFolders();
+  preloadSounds();
+  ConnectNative::setAd(kStartUpAdCode);
+  StoredVolume::apply();
+  drawGrowPatternOnce();
+  createStoredArrays();
+  director.runWithScene(ScreenRegistry::instance().create(ScreenName::kSplashScene));
+  engine::purchases().initialize();
   return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::instance().stopAnimation();
-  engine::audio().setMusicVolume(0);
-  engine::audio().setEffectsVolume(0);
+  StoredVolume::silence();
   engine::KvStore::shared().commit();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   engine::Director::instance().startAnimation();
-  applyStoredVolume();
+  StoredVolume::apply();
   engine::Director::instance().eventDispatcher().dispatchCustomEvent(kEnterForegroundEvent);
 }
 
-void AppDelegate::applyStoredVolume() {
-  const float volume = engine::KvStore::shared().getFloat(StoreKey::kVolume, 1.0f);
-  engine::audio().setMusicVolume(volume);
-  engine::audio().setEffectsVolume(volume);
+bool AppDelegate::ensureWindow() {
+  engine::Director& director = engine::Director::instance();
+  if (director.backend() != nullptr) return true;
+  std::string whyNot;
+  window_ = engine::SdlBackend::create(FRYER_WINDOW_NAME, &whyNot);
+  if (!window_) {
+    engine::log(kTag, "no window to draw in: " + whyNot);
+    return false;
+  }
+  director.setBackend(window_.get());
+  return true;
+}
+
+void AppDelegate::openStore() {
+  // Without a store file the game still runs, in memory; the open has logged why.
+  engine::KvStore::shared().open(storePath());
+  if (!commitObserver_) {
+    commitObserver_ = engine::Director::instance().addFrameEndObserver(
+        [] { engine::KvStore::shared().commit(); });
+  }
+}
+
+void AppDelegate::addResourceFolders() {
+  engine::FileUtils& files = engine::FileUtils::instance();
+  const std::vector<std::string> present = files.searchPaths();
+  for (const char* folder : kResourceFolders) {
+    // A game launched again in the same process (the harness) finds its folders there.
+    if (std::find(present.begin(), present.end(), folder) == present.end()) {
+      files.addSearchPath(folder);
+    }
+  }
+}
+
+void AppDelegate::preloadSounds() {
+  for (const char* music : kPreloadedMusic) engine::audio().preloadMusic(music);
+  for (const char* effect : kPreloadedEffects) engine::audio().preloadEffect(effect);
+}
+
+void AppDelegate::drawGrowPatternOnce() {
+  engine::KvStore& store = engine::KvStore::shared();
+  if (store.getInt(StoreKey::kGrowPattern, 0) != 0) return;
+  store.setInt(StoreKey::kGrowPattern, Utils::drawGrowPattern());
+}
+
+void AppDelegate::createStoredArrays() {
+  Utils::initWallpapersStatus();
+  Utils::initCollectionStatus();
+  Utils::initFryerSlotStatus();
 }

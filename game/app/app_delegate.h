@@ -2,8 +2,10 @@
 
 #include "app/install_settings.h"
 #include "engine/application.h"
+#include "engine/backend.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,14 +17,25 @@ class AppDelegate : public engine::Application {
  public:
   static constexpr const char* kStoreFileName = "UserDefault.sqlite";
   static constexpr const char* kEnterForegroundEvent = "custom_event_EnterForeground";
+  /// The design area every screen is laid out in, design points.
+  static constexpr engine::Size kDesignSize{640, 1136};
+  /// Seconds between frames.
+  static constexpr double kFrameInterval = 1.0 / 60.0;
 
   explicit AppDelegate(InstallSettings settings = {});
   ~AppDelegate() override;
   AppDelegate(const AppDelegate&) = delete;
   AppDelegate& operator=(const AppDelegate&) = delete;
 
+  /// The launch, in its order: window, frame interval, design size, resource folders,
+  /// preloaded music and effects, the host's start-up ad code, the stored volume, the grow
+  /// pattern, the three stored arrays, the splash screen, the purchase service. False only
+  /// when there is no window to draw in.
   bool applicationDidFinishLaunching() override;
+  /// Stops the frame loop and silences music and effects; the store is committed.
   void applicationDidEnterBackground() override;
+  /// Restarts the frame loop, applies the stored volume and broadcasts
+  /// `kEnterForegroundEvent`.
   void applicationWillEnterForeground() override;
 
   /// The store file: `kStoreFileName` in the engine's writable data folder.
@@ -31,8 +44,15 @@ class AppDelegate : public engine::Application {
   static const InstallSettings& installSettings();
 
  private:
-  void applyStoredVolume();
+  bool ensureWindow();
+  void openStore();
+  static void addResourceFolders();
+  static void preloadSounds();
+  static void drawGrowPatternOnce();
+  static void createStoredArrays();
 
   InstallSettings settings_;
+  /// The window made at launch when the platform gave none.
+  std::unique_ptr<engine::Backend> window_;
   std::optional<uint64_t> commitObserver_;
 };

@@ -1,0 +1,16 @@
+// The game's screens, one line each; a screen's owner adds its line when the screen lands.
+#include "app/screen_names.h"
+#include "app/screen_registry.h"
+#include "screens/agree_scene.h"
+#include "screens/connect_error_scene.h"
+#include "screens/connect_scene.h"
+#include "screens/splash_scene.h"
+#include "screens/title_scene.h"
+
+void registerGameScreens(ScreenRegistry& registry) {
+  registry.add(ScreenName::kSplashScene, &SplashScene::createScene);
+  registry.add(ScreenName::kConnectScene, &ConnectScene::createScene);
+  registry.add(ScreenName::kConnectErrorScene, &ConnectErrorScene::createScene);
+  registry.add(ScreenName::kAgreeScene, &AgreeScene::createScene);
+  registry.add(ScreenName::kTitleScene, &TitleScene::createScene);
+}

@@ -1,0 +1,32 @@
+#include "screens/connect_scene.h"
+
+#include "app/screen_change.h"
+#include "app/screen_scene.h"
+#include "engine/kv_store.h"
+#include "engine/sprite.h"
+#include "native/connect_native.h"
+#include "screens/agree_scene.h"
+#include "screens/connect_error_scene.h"
+#include "screens/title_scene.h"
+#include "state/store_keys.h"
+
+ConnectScene::ConnectScene() {
+  add(engine::Sprite::create("logo01.png")).setPosition(320, 702);
+  add(engine::Sprite::create("logo02.png")).setPosition(320, 490);
+  add(engine::Sprite::create("loading.png")).setPosition(320, 332);
+  scheduleOnce([this](float dt) { checkNetwork(dt); }, kCheckDelaySeconds, "checkNetwork");
+}
+
+std::unique_ptr<engine::Scene> ConnectScene::createScene() {
+  return makeScreenScene<ConnectScene>();
+}
+
+void ConnectScene::checkNetwork(float) {
+  if (!ConnectNative::checkNetworkAvailable()) {
+    ScreenChange::toScene(ConnectErrorScene::createScene());
+  } else if (engine::KvStore::shared().getBool(StoreKey::kAgreeUser, false)) {
+    ScreenChange::toScene(TitleScene::createScene());
+  } else {
+    ScreenChange::toScene(AgreeScene::createScene());
+  }
+}

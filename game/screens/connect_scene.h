@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/layer.h"
+#include "engine/scene.h"
+
+#include <memory>
+#include <string>
+
+/// The connection screen: the logos and a loading picture while, 1.0 s after it shows, the
+/// host is asked once whether the device is online. Offline leads to the connection-error
+/// screen; online to the terms of use until they were accepted, then to the title screen.
+class ConnectScene : public engine::Layer {
+ public:
+  static constexpr float kCheckDelaySeconds = 1.0f;
+
+  ConnectScene();
+  static std::unique_ptr<engine::Scene> createScene();
+  std::string className() const override { return "ConnectScene"; }
+
+  void checkNetwork(float dt);
+};
