@@ -44,18 +44,6 @@ void writePicture(const std::filesystem::path& path, int w, int h, uint32_t seed
   SDL_FreeSurface(s);
 }
 
-// A node that shows its children only inside its own rectangle, like a ticker's window.
-class ClipStrip : public Node {
- public:
-  void visit(Renderer& renderer, const AffineTransform& parentToDesign) override {
-    AffineTransform toDesign = parentToDesign * nodeToParentTransform();
-    Vec2 origin = toDesign.apply({0, 0});
-    renderer.pushClip(Rect{origin, contentSize()});
-    Node::visit(renderer, parentToDesign);
-    renderer.popClip();
-  }
-};
-
 class RenderBench : public benchmark::Fixture {
  public:
   void SetUp(benchmark::State&) override {
@@ -118,9 +106,10 @@ BENCHMARK_DEFINE_F(RenderBench, BM_FryerLikeScreen)(benchmark::State& state) {
         scene_->add(Label::createWithTTF(std::to_string(1000 * i) + " A-POINT", kFont, 22), 4);
     label.setPosition(110.0f + (i % 3) * 210, 150.0f + (i / 3) * 90);
   }
-  auto& strip = scene_->add(std::make_unique<ClipStrip>(), 5);
+  auto& strip = scene_->add(Node::create(), 5);
   strip.setContentSize({640, 48});
   strip.setPosition(0, 1040);
+  strip.setClippingEnabled(true);
   auto& ticker = strip.add(Label::createWithTTF(
       "お知らせ：新しいキャラクターが登場しました！ 今週はスピードアップが半額です", kFont, 28));
   ticker.setAnchorPoint({0, 0});

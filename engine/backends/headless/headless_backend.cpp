@@ -13,14 +13,14 @@
 namespace engine {
 namespace {
 
-constexpr Size kDefaultDesign{640, 1136};
+constexpr Size kCanvasSize{640, 1136};
 // No alpha channel: a screenshot is what a screen would show.
 constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 
-SurfacePtr makeCanvasSurface(Size size) {
-  int w = std::max(1, static_cast<int>(std::lround(size.width)));
-  int h = std::max(1, static_cast<int>(std::lround(size.height)));
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kCanvasFormat));
+SurfacePtr makeCanvasSurface() {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasSize.width),
+                                                    static_cast<int>(kCanvasSize.height), 32,
+                                                    kCanvasFormat));
   if (surface) SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   return surface;
 }
@@ -30,9 +30,9 @@ SurfacePtr makeCanvasSurface(Size size) {
 // Member order is destruction order in reverse: the renderer goes before the SDL renderer
 // it draws into, and that before the surface under it.
 struct HeadlessBackend::Canvas {
-  explicit Canvas(Size design)
-      : pixels(makeCanvasSurface(design)),
-        lastFrame(makeCanvasSurface(design)),
+  Canvas()
+      : pixels(makeCanvasSurface()),
+        lastFrame(makeCanvasSurface()),
         target(pixels ? SDL_CreateSoftwareRenderer(pixels.get()) : nullptr) {
     if (!target || !lastFrame) {
       // Only running out of memory gets here; there is nothing sensible left to draw with.
@@ -40,7 +40,6 @@ struct HeadlessBackend::Canvas {
       std::abort();
     }
     renderer = std::make_unique<SdlRenderer>(target.get());
-    renderer->setLetterbox(Letterbox(design));
   }
 
   SurfacePtr pixels;
@@ -50,13 +49,13 @@ struct HeadlessBackend::Canvas {
   int finishedFrames = 0;
 };
 
-HeadlessBackend::HeadlessBackend() : canvas_(std::make_unique<Canvas>(kDefaultDesign)) {}
+HeadlessBackend::HeadlessBackend() : canvas_(std::make_unique<Canvas>()) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
+// The canvas stays, so pictures loaded before keep working.
 void HeadlessBackend::setDesignSize(Size size) {
-  if (size == canvas_->renderer->letterbox().design()) return;
-  canvas_ = std::make_unique<Canvas>(size);
+  canvas_->renderer->setLetterbox(Letterbox::fit(kCanvasSize, size));
 }
 
 Renderer& HeadlessBackend::renderer() { return *canvas_->renderer; }
@@ -88,8 +87,11 @@ void HeadlessBackend::inject(const InputEvent& event) { pending_.push_back(event
 
 Color4B HeadlessBackend::pixelAt(Vec2 designPoint) const {
   const SDL_Surface* frame = canvas_->lastFrame.get();
-  int x = static_cast<int>(std::floor(designPoint.x));
-  int y = frame->h - 1 - static_cast<int>(std::floor(designPoint.y));
+  Vec2 pixel = canvas_->renderer->letterbox().designToPixel(designPoint);
+  // The pixel whose square [x, x+1) x [y, y+1) in design space holds the point; rows go
+  // down, so the upward half-open edge becomes a ceiling.
+  int x = static_cast<int>(std::floor(pixel.x));
+  int y = static_cast<int>(std::ceil(pixel.y)) - 1;
   if (x < 0 || y < 0 || x >= frame->w || y >= frame->h) return {0, 0, 0, 0};
   Uint32 value = static_cast<const Uint32*>(frame->pixels)[y * (frame->pitch / 4) + x];
   Color4B colour;

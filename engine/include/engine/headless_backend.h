@@ -8,20 +8,19 @@
 
 namespace engine {
 
-/// The backend without a window: frames are drawn into an offscreen software canvas the size
-/// of the design area (one pixel per design point), input comes only from `inject`, and
-/// frames follow each other at once (a fixed step, so runs are deterministic). Needs no
-/// display and no video subsystem. Main thread only.
+/// The backend without a window: frames are drawn into an offscreen 640 x 1136 software
+/// canvas (one pixel per point of this game's design area; another design size is fitted in
+/// with borders), input comes only from `inject`, and frames follow each other at once (a
+/// fixed step, so runs are deterministic). Needs no display and no video subsystem. Main
+/// thread only.
 class HeadlessBackend : public Backend {
  public:
-  /// Canvas of 640 x 1136 until `setDesignSize` says otherwise.
   HeadlessBackend();
   ~HeadlessBackend() override;
   HeadlessBackend(const HeadlessBackend&) = delete;
   HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
   std::string name() const override { return "headless"; }
-  /// Remakes the canvas at the new size; pictures loaded before are loaded again on demand.
   void setDesignSize(Size size) override;
   Renderer& renderer() override;
 
