@@ -1,0 +1,142 @@
+#include "screens/telop.h"
+
+#include "app/app_delegate.h"
+#include "app/game_manager.h"
+#include "app/screen_change.h"
+#include "app/screen_names.h"
+#include "engine/actions.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/director.h"
+#include "engine/http_client.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "screens/caption_style.h"
+#include "state/store_keys.h"
+
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr const char* kLogTag = "Telop";
+constexpr const char* kTapSound = "click.wav";
+constexpr int kScrollActionTag = 7301;
+constexpr float kLabelLeftAtRest = 100;
+
+}  // namespace
+
+Telop::Telop() {
+  auto& background = add(engine::Sprite::create(kBackgroundPicture));
+  background.setAnchorPoint({0, 1});
+  background.setPosition(0, 1136);
+
+  label_ = &add(engine::Label::createWithTTF("", kFont, kFontSize, {}, engine::TextAlign::Left), 0,
+                kLabelName);
+  label_->setAnchorPoint({0, 1});
+  label_->setPosition(kLabelLeftAtRest, kCaptionTop);
+
+  engine::TouchListener listener;
+  listener.swallowTouches = true;
+  listener.onTouchBegan = [this](const engine::Touch& touch) { return onLabelTouchBegan(touch); };
+  touchListener_ =
+      engine::Director::instance().touchDispatcher().addWithSceneGraphPriority(listener, *label_);
+}
+
+Telop::~Telop() { engine::Director::instance().touchDispatcher().remove(touchListener_); }
+
+void Telop::downloadXML() {
+  ready_ = false;
+  downloadStartedOnTitle_ = GameManager::getInstance()->getCurrentSceneIsTitleScene();
+  engine::HttpRequest request;
+  request.url = AppDelegate::installSettings().tickerFileUrl();
+  request.tag = "telop";
+  // The layer may be gone, or replaced by a new title's, before the answer comes.
+  engine::HttpClient::instance().send(std::move(request),
+                                      [layer = handle()](const engine::HttpResponse& response) {
+                                        if (auto* telop = layer.as<Telop>()) {
+                                          telop->onHttpGetXMLContent(&response);
+                                        }
+                                      });
+}
+
+void Telop::onHttpGetXMLContent(const engine::HttpResponse* response) {
+  // A download started on another screen only ever fills the store from the title screen, so
+  // its answer is dropped even when a title screen has come up meanwhile.
+  if (!GameManager::getInstance()->getCurrentSceneIsTitleScene() || !downloadStartedOnTitle_) {
+    engine::log(kLogTag, "========receive respone, but this scene is replaced by other scene");
+    return;
+  }
+  if (response == nullptr || !response->succeeded) {
+    leaveForConnectError();
+    return;
+  }
+  const std::string text(response->body.begin(), response->body.end());
+  engine::log(kLogTag, "=========" + text);
+  engine::KvStore::shared().setString(StoreKey::kXmlContent, text);
+  captions_ = getAllItems();
+  ready_ = true;
+  showTelop();
+}
+
+std::vector<kCaption> Telop::getAllItems() const {
+  const std::string kept = engine::KvStore::shared().getString(StoreKey::kXmlContent, "");
+  return parseTelopCaptions(kept);
+}
+
+void Telop::showTelop() {
+  if (engine::KvStore::shared().getString(StoreKey::kXmlContent, kNothingKept) == kNothingKept) {
+    downloadXML();
+    return;
+  }
+  if (!ready_) return;
+  if (captions_.empty()) captions_ = getAllItems();
+  if (captions_.empty()) return;
+  lastIndex_ = drawCaptionIndex();
+  runCaption(captions_[static_cast<std::size_t>(lastIndex_)]);
+}
+
+int Telop::drawCaptionIndex() const {
+  const int count = static_cast<int>(captions_.size());
+  std::uniform_int_distribution<int> pick(0, count - 1);
+  int index = pick(engine::sharedRandom());
+  while (count > 1 && index == lastIndex_) index = pick(engine::sharedRandom());
+  return index;
+}
+
+void Telop::runCaption(const kCaption& caption) {
+  label_->stopActionByTag(kScrollActionTag);
+  label_->setString(caption.string);
+  label_->setPosition(kStartX, kCaptionTop);
+  label_->setColor(hexToColor3B(caption.color));
+  shownUrl_ = caption.url;
+
+  const float distance = label_->boundingBox().size.width + kStartX;
+  const float seconds = distance / getSpeedFromString(caption.speed);
+  auto scroll = engine::Sequence::create(engine::MoveBy::create(seconds, {-distance, 0}),
+                                         engine::CallFunc::create([this] {
+                                           engine::log(kLogTag, "===done, show next");
+                                           showTelop();
+                                         }));
+  scroll->setTag(kScrollActionTag);
+  label_->runAction(std::move(scroll));
+}
+
+bool Telop::onLabelTouchBegan(const engine::Touch& touch) {
+  if (!label_->hitTest(touch.location)) return false;
+  engine::log(kLogTag, "===touch label");
+  engine::audio().playEffect(kTapSound);
+  // The link comes from a downloaded file: the opener takes only plain http and https
+  // addresses, and logs and refuses anything else.
+  if (!shownUrl_.empty()) engine::Device::openURL(shownUrl_);
+  return true;
+}
+
+void Telop::leaveForConnectError() {
+  // Leaving through the ticker is an exit from the title screen like its buttons.
+  GameManager::getInstance()->setCurrentSceneIsTitleScene(false);
+  ScreenChange::to(ScreenName::kConnectErrorScene, ScreenChange::kFadeSeconds);
+}
