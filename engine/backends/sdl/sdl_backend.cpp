@@ -29,6 +29,17 @@ struct VideoSubsystem {
   bool started;
 };
 
+// SDL falls back to drivers that draw nowhere; a window there would run unseen, so they count
+// only when asked for by name (tests use the dummy driver).
+bool drawsNowhereUnasked() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (current == nullptr) return true;
+  std::string driver = current;
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked == nullptr || std::string(asked).find(driver) == std::string::npos;
+}
+
 Size usableDisplaySize() {
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {};
@@ -103,6 +114,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, std::st
   auto w = std::make_unique<Window>();
   if (!w->video.started) return fail(std::string("no display: ") + SDL_GetError());
   if (SDL_GetNumVideoDisplays() < 1) return fail("no display: the video driver reports none");
+  if (drawsNowhereUnasked()) {
+    return fail(std::string("no display: only SDL's \"") + SDL_GetCurrentVideoDriver() +
+                "\" driver is available");
+  }
   Size size = initialWindowSize(usableDisplaySize(), w->design);
   w->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height),

@@ -38,20 +38,22 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  /// Loads a picture from a resolved full path (cached); null when it cannot be read.
+  /// Loads a picture from a resolved full path (cached by path). A missing or unreadable file
+  /// gives a visible 64 x 64 placeholder naming the file, logged once; never null.
   virtual std::shared_ptr<Texture> loadTexture(const std::string& fullPath) = 0;
   /// Lays out and rasterises text; null when the font cannot be opened.
   virtual TextImage renderText(const TextRequest& request) = 0;
 
-  /// Draws `source` (in texture pixels, origin top left) stretched over the rectangle
-  /// (0,0)-(size) of node space, mapped to design space by `toDesign`, tinted and faded by
-  /// `tint` (alpha = opacity).
+  /// Draws `source` (in texture pixels, origin top left; empty: the whole picture) stretched
+  /// over the rectangle (0,0)-(size) of node space, mapped to design space by `toDesign`,
+  /// tinted and faded by `tint` (alpha = opacity). Textures of another renderer draw nothing.
   virtual void drawTexture(const Texture& texture, const Rect& source,
                            const AffineTransform& toDesign, Size size, Color4B tint) = 0;
   /// Fills the rectangle (0,0)-(size) of node space.
   virtual void fillRect(const AffineTransform& toDesign, Size size, Color4B color) = 0;
 
-  /// Clipping to design-space rectangles, nested by intersection.
+  /// Clipping to design-space rectangles, nested by intersection. Nothing is ever drawn
+  /// outside the design area; a pop without a push is ignored; each frame starts unclipped.
   virtual void pushClip(const Rect& designRect) = 0;
   virtual void popClip() = 0;
 };
