@@ -41,7 +41,8 @@ class Renderer {
   /// Loads a picture from a resolved full path (cached by path). A missing or unreadable file
   /// gives a visible 64 x 64 placeholder naming the file, logged once; never null.
   virtual std::shared_ptr<Texture> loadTexture(const std::string& fullPath) = 0;
-  /// Lays out and rasterises text; null when the font cannot be opened.
+  /// Lays out and rasterises text. A font that cannot be opened is replaced by a system
+  /// Japanese font (logged once); null only when no font at all can be opened.
   virtual TextImage renderText(const TextRequest& request) = 0;
 
   /// Draws `source` (in texture pixels, origin top left; empty: the whole picture) stretched

@@ -145,16 +145,22 @@ TEST_F(TextTest, EmptyTextHasOneLineOfHeightAndNoWidth) {
   EXPECT_EQ(drawAndFindInk(image, {50, 50}, kWhite).count, 0);
 }
 
-TEST_F(TextTest, AnUnreadableFontGivesNoImageAndOneLogLine) {
+TEST_F(TextTest, AnUnreadableFontFallsBackToASystemFontAndIsLoggedOnce) {
   LogCapture::setEchoToStderr(false);
   LogCapture::resetOnce();
   uint64_t from = LogCapture::nextSequence();
   TextRequest r = request("テスト");
   r.fontPath = "/nonexistent/Gen Jyuu Gothic P.ttf";
-  EXPECT_EQ(backend.renderer().renderText(r), nullptr);
-  EXPECT_EQ(backend.renderer().renderText(r), nullptr);
+  engine::TextImage first = backend.renderer().renderText(r);
+  engine::TextImage second = backend.renderer().renderText(r);
   std::vector<std::string> lines = LogCapture::linesSince(from);
   LogCapture::setEchoToStderr(true);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  // Three glyphs of 32 points in a proportional face.
+  EXPECT_GT(first->size().width, 2 * 32);
+  EXPECT_LT(first->size().width, 3 * 32 + 8);
+  EXPECT_GT(drawAndFindInk(first, {50, 50}, kWhite).count, 100);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Gen Jyuu Gothic P.ttf"), std::string::npos);
 }
