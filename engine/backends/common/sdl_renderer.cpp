@@ -42,6 +42,10 @@ bool isOpaque(SDL_Surface& surface) {
   return true;
 }
 
+std::size_t pictureBytes(Size size) {
+  return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+}
+
 bool isSoftware(SDL_Renderer* target) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -56,12 +60,13 @@ Size outputSize(SDL_Renderer* target) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target)
+SdlRenderer::SdlRenderer(SDL_Renderer* target, std::size_t pictureCacheBudget)
     : target_(target),
       software_(isSoftware(target)),
       alive_(std::make_shared<int>(0)),
       box_(outputSize(target)),
-      clips_{box_.area()} {}
+      clips_{box_.area()},
+      cacheBudget_(pictureCacheBudget) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -93,8 +98,22 @@ std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& fullPath) {
             "missing picture \"" + fullPath + "\" (" + IMG_GetError() + "); showing a placeholder");
     texture = makePlaceholder(fullPath);
   }
+  cachedBytes_ += pictureBytes(texture->size());
   textures_.emplace(fullPath, texture);
+  if (cachedBytes_ > cacheBudget_) releaseUnusedPictures();
   return texture;
+}
+
+// Pictures nobody shows any more go first; those in use stay whatever the total.
+void SdlRenderer::releaseUnusedPictures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.use_count() == 1) {
+      cachedBytes_ -= pictureBytes(it->second->size());
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 TextImage SdlRenderer::renderText(const TextRequest& request) {

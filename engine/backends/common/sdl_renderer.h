@@ -18,12 +18,16 @@ namespace engine {
 /// software canvas), so that every backend shows the same tree the same way.
 ///
 /// Design space (y up) is mapped to output pixels (rows down) through a Letterbox; nothing is
-/// drawn outside the design area. Pictures come from SDL2_image and are cached by full path;
-/// text comes from SDL2_ttf.
+/// drawn outside the design area. Pictures come from SDL2_image and are cached by full path
+/// (beyond a budget, pictures no node holds are let go); text comes from SDL2_ttf.
+/// Main thread only.
 class SdlRenderer : public Renderer {
  public:
+  /// Bytes of cached pictures (4 a pixel) above which unused ones are released by default.
+  static constexpr std::size_t kPictureCacheBudget = std::size_t{256} << 20;
+
   /// Draws into `target`, which must outlive this renderer.
-  explicit SdlRenderer(SDL_Renderer* target);
+  explicit SdlRenderer(SDL_Renderer* target, std::size_t pictureCacheBudget = kPictureCacheBudget);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -49,6 +53,7 @@ class SdlRenderer : public Renderer {
   std::shared_ptr<SdlTexture> makePlaceholder(const std::string& fullPath);
   void drawGeometry(SDL_Texture* texture, const AffineTransform& toDesign, Size size, Color4B color,
                     const SDL_FPoint (&uv)[4]);
+  void releaseUnusedPictures();
   void applyClip();
   bool clippedAway() const { return clips_.back().empty(); }
 
@@ -59,6 +64,8 @@ class SdlRenderer : public Renderer {
   Letterbox box_;
   std::vector<PixelRect> clips_;
   std::unordered_map<std::string, std::shared_ptr<SdlTexture>> textures_;
+  std::size_t cacheBudget_;
+  std::size_t cachedBytes_ = 0;
   FontCache fonts_;
   TranslucentFill translucentFill_;
 };

@@ -1,6 +1,9 @@
 #include "canvas_fixture.h"
+#include "common/sdl_handles.h"
+#include "common/sdl_renderer.h"
 #include "engine/renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -197,6 +200,32 @@ TEST(RendererLifetime, PictureOutlivingItsRendererIsHarmless) {
   EXPECT_EQ(second.pixelAt({32, 32}), kBlack);
   EXPECT_EQ(orphan->size(), (Size{8, 8}));
   orphan.reset();  // freeing it now must not touch the renderer that made it
+}
+
+}  // namespace
+}  // namespace backend_test
+
+namespace backend_test {
+namespace {
+
+// Over its budget the cache lets go of pictures no one holds, and only those.
+TEST(PictureCache, ReleasesUnheldPicturesOnceOverBudget) {
+  ScratchDir dir;
+  for (const char* name : {"a.png", "b.png", "c.png"}) writeQuadrantPng(dir.file(name), 32);
+  engine::SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+  engine::SdlRendererPtr target(SDL_CreateSoftwareRenderer(canvas.get()));
+  engine::SdlRenderer renderer(target.get(), 2 * 32 * 32 * 4);  // room for two pictures
+
+  std::shared_ptr<engine::Texture> held = renderer.loadTexture(dir.file("a.png"));
+  std::weak_ptr<engine::Texture> unheld = renderer.loadTexture(dir.file("b.png"));
+  EXPECT_FALSE(unheld.expired());  // within budget: kept
+  std::shared_ptr<engine::Texture> third = renderer.loadTexture(dir.file("c.png"));
+  EXPECT_TRUE(unheld.expired());
+  EXPECT_EQ(renderer.loadTexture(dir.file("a.png")), held);
+  EXPECT_EQ(renderer.loadTexture(dir.file("c.png")), third);
+  std::shared_ptr<engine::Texture> again = renderer.loadTexture(dir.file("b.png"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->size(), (Size{32, 32}));
 }
 
 }  // namespace
