@@ -1,0 +1,165 @@
+#include "app/game_manager.h"
+#include "app/screen_change.h"
+#include "app/screen_names.h"
+#include "app/screen_registry.h"
+#include "app/screen_scene.h"
+#include "engine/layer.h"
+#include "launch_fixture.h"
+#include "screens/agree_scene.h"
+#include "screens/connect_error_scene.h"
+#include "screens/title_scene.h"
+#include "state/store_keys.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using ::testing::Contains;
+
+class EntryFlowTest : public LaunchTest {
+ protected:
+  void TearDown() override {
+    ScreenRegistry::instance().remove(ScreenName::kMain);
+    LaunchTest::TearDown();
+  }
+
+  // From launch to the connection screen's network check.
+  void launchToNetworkCheck() {
+    launch();
+    run(2.0f);
+    ASSERT_EQ(screen(), "ConnectScene");
+    host().clearCalls();
+    run(1.0f);
+  }
+  // The running scene's class, with no frame run.
+  static std::string runningNow() { return director().runningScene()->className(); }
+  int networkChecks() const {
+    const std::vector<std::string> calls = bridgeCalls();
+    return static_cast<int>(std::count(calls.begin(), calls.end(), "isNetworkAvailable"));
+  }
+  int clicks() {
+    int count = 0;
+    for (const engine::AudioCall& call : audio().calls()) {
+      if (call.kind == engine::AudioCall::Kind::PlayEffect && call.file == "click.wav") ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(EntryFlowTest, SplashLastsTwoSecondsAndTheCheckComesOneSecondAfterTheConnectionScreen) {
+  launch();
+  run(1.95f);
+  EXPECT_FALSE(director().isTransitioning());
+  run(0.05f);
+  EXPECT_TRUE(director().isTransitioning());
+  // Half of the 0.5 s fade later the connection screen is shown.
+  run(0.25f);
+  EXPECT_EQ(runningNow(), "ConnectScene");
+  host().clearCalls();
+  run(0.95f);
+  EXPECT_EQ(networkChecks(), 0);
+  run(0.05f);
+  EXPECT_EQ(networkChecks(), 1);
+  EXPECT_EQ(screen(), "AgreeScene");
+  run(5.0f);
+  EXPECT_EQ(networkChecks(), 1);
+}
+
+TEST_F(EntryFlowTest, FirstStartOnlineShowsTheTermsOnceThenGoesToTheTitle) {
+  launchToNetworkCheck();
+  ASSERT_EQ(screen(), "AgreeScene");
+  EXPECT_FALSE(store().getBool(StoreKey::kAgreeUser, false));
+  tap(AgreeScene::kAgreeButtonName);
+  EXPECT_TRUE(store().getBool(StoreKey::kAgreeUser, false));
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(screen(), "TitleScene");
+  EXPECT_TRUE(logged("no notification consent in this build"));
+  EXPECT_TRUE(GameManager::getInstance()->getCurrentSceneIsTitleScene());
+
+  relaunch();
+  run(2.0f);
+  ASSERT_EQ(screen(), "ConnectScene");
+  host().clearCalls();
+  run(1.0f);
+  EXPECT_EQ(networkChecks(), 1);
+  EXPECT_EQ(screen(), "TitleScene");
+}
+
+TEST_F(EntryFlowTest, OfflineEndsOnTheErrorScreenWhoseButtonChecksAgain) {
+  host().setNetworkOverride(false);
+  launchToNetworkCheck();
+  ASSERT_EQ(screen(), "ConnectErrorScene");
+  EXPECT_EQ(networkChecks(), 1);
+
+  // Still offline: every retry comes back to the error screen, without limit.
+  for (int retry = 0; retry < 3; ++retry) {
+    tap(ConnectErrorScene::kButtonName);
+    EXPECT_EQ(screen(), "ConnectScene");
+    run(1.0f);
+    EXPECT_EQ(screen(), "ConnectErrorScene");
+  }
+  EXPECT_EQ(clicks(), 3);
+  EXPECT_FALSE(store().getBool(StoreKey::kAgreeUser, false));
+
+  host().setNetworkOverride(true);
+  tap(ConnectErrorScene::kButtonName);
+  ASSERT_EQ(screen(), "ConnectScene");
+  run(1.0f);
+  EXPECT_EQ(screen(), "AgreeScene");
+}
+
+TEST_F(EntryFlowTest, OfflineAfterTheTermsWereAcceptedStillStopsAtTheErrorScreen) {
+  store().setBool(StoreKey::kAgreeUser, true);
+  host().setNetworkOverride(false);
+  launchToNetworkCheck();
+  EXPECT_EQ(screen(), "ConnectErrorScene");
+}
+
+TEST_F(EntryFlowTest, SplashSendsItsAdCodesEveryTimeItIsShown) {
+  store().setBool(StoreKey::kAgreeUser, true);
+  launchToNetworkCheck();
+  ASSERT_EQ(screen(), "TitleScene");
+  host().clearCalls();
+  ASSERT_TRUE(ScreenChange::to(ScreenName::kSplashScene));
+  EXPECT_EQ(screen(), "SplashScene");
+  EXPECT_THAT(bridgeCalls(), ::testing::ElementsAre("setAd -1", "setAd -2"));
+}
+
+TEST_F(EntryFlowTest, AMissingScreenIsLoggedAndTheRunningOneStays) {
+  store().setBool(StoreKey::kAgreeUser, true);
+  launchToNetworkCheck();
+  ASSERT_EQ(screen(), "TitleScene");
+  tap(TitleScene::kStartButtonName);
+  EXPECT_EQ(screen(), "TitleScene");
+  EXPECT_TRUE(logged("no screen Main in this build; staying on TitleScene"));
+  EXPECT_TRUE(GameManager::getInstance()->getCurrentSceneIsTitleScene());
+
+  // Once the fryer screen is listed, the same button reaches it.
+  struct FryerStandIn : engine::Layer {
+    std::string className() const override { return "Main"; }
+  };
+  ScreenRegistry::instance().add(ScreenName::kMain, [] {
+    return std::unique_ptr<engine::Scene>(
+        std::make_unique<ScreenScene>(std::make_unique<FryerStandIn>()));
+  });
+  tap(TitleScene::kStartButtonName);
+  EXPECT_EQ(screen(), "Main");
+  EXPECT_FALSE(GameManager::getInstance()->getCurrentSceneIsTitleScene());
+}
+
+TEST_F(EntryFlowTest, FourthReturnFromTheFryerShowsAnInterstitialOnTheTitle) {
+  store().setBool(StoreKey::kAgreeUser, true);
+  launchToNetworkCheck();
+  ASSERT_EQ(screen(), "TitleScene");
+  GameManager::getInstance()->setCountIntersCond1(4);
+  host().clearCalls();
+  ScreenChange::to(ScreenName::kTitleScene);
+  EXPECT_EQ(screen(), "TitleScene");
+  EXPECT_THAT(bridgeCalls(), Contains("setAd 3"));
+  EXPECT_EQ(GameManager::getInstance()->getCountIntersCond1(), 0);
+}
+
+}  // namespace
