@@ -2,49 +2,33 @@
 
 #include "app/screen_change.h"
 #include "app/screen_scene.h"
+#include "dialogs/alert_frame.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
-#include "engine/label.h"
-#include "engine/sprite.h"
 #include "screens/connect_scene.h"
 
 namespace {
 
-constexpr const char* kFont = "Gen Jyuu Gothic P.ttf";
-constexpr engine::Vec2 kFrameCentre{320, 568};
-constexpr float kFrameStretch = 6;
-constexpr float kBodyLineHeight = 40;
-constexpr float kBodyOffsetY = 40;
-constexpr float kTitleAboveFrameTop = 48;
-constexpr float kButtonAboveFrameBottom = 20;
+AlertDialogSpec errorNotice() {
+  AlertDialogSpec look;
+  look.stretch = 6;
+  look.title = ConnectErrorScene::kTitle;
+  look.body = ConnectErrorScene::kBody;
+  look.bodyLineHeight = 40;
+  look.bodyOffsetY = 40;
+  return look;
+}
 
 }  // namespace
 
 ConnectErrorScene::ConnectErrorScene() {
-  auto& middle = add(engine::Sprite::create("alert_back_frame.png"));
-  middle.setPosition(kFrameCentre);
-  middle.setScaleY(kFrameStretch);
-  const float halfHeight = middle.boundingBox().size.height / 2;
-
-  auto& top = add(engine::Sprite::create("alert_back_top.png"));
-  top.setAnchorPoint({0.5f, 0});
-  top.setPosition(kFrameCentre.x, kFrameCentre.y + halfHeight);
-
-  auto& bottom = add(engine::Sprite::create("alert_back_under.png"));
-  bottom.setAnchorPoint({0.5f, 1});
-  bottom.setPosition(kFrameCentre.x, kFrameCentre.y - halfHeight);
-
-  auto& title = add(engine::Label::createWithTTF(kTitle, kFont, 36));
-  title.setPosition(top.position().x, top.position().y + kTitleAboveFrameTop);
-
-  auto& body = add(engine::Label::createWithTTF(kBody, kFont, 30, {}, engine::TextAlign::Center));
-  body.setLineHeight(kBodyLineHeight);
-  body.setPosition(kFrameCentre.x, kFrameCentre.y + kBodyOffsetY);
-
-  auto& button = add(engine::ImageButton::create(
-      "alert_button_01_01_off.png", "alert_button_01_01_on.png", [this] { menuRetry(); }));
+  // The frame sits on the screen itself: nothing lies below it to be dimmed or blocked.
+  const AlertFrame frame = AlertFrame::addTo(*this, errorNotice());
+  auto& button = add(engine::ImageButton::create(AlertFrame::buttonPicture(1, 1, false),
+                                                 AlertFrame::buttonPicture(1, 1, true),
+                                                 [this] { menuRetry(); }));
   button.setName(kButtonName);
-  button.setPosition(bottom.position().x, bottom.position().y + kButtonAboveFrameBottom);
+  button.setPosition(frame.bottom->position() + AlertFrame::buttonOffset(1, 0));
 }
 
 std::unique_ptr<engine::Scene> ConnectErrorScene::createScene() {
