@@ -29,14 +29,21 @@ std::string fileName(const std::string& path) {
 // True when every pixel hides what is below it, so the picture can be copied unblended.
 bool isOpaque(SDL_Surface& surface) {
   if (SDL_HasColorKey(&surface)) return false;
-  if (surface.format->Amask == 0 && surface.format->palette == nullptr) return true;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return false;
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) return false;
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.Amask == 0 && format.palette == nullptr) return true;
+  SurfacePtr converted;
+  SDL_Surface* pixels = &surface;
+  if (format.BytesPerPixel != 4 || format.Amask == 0) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) return false;
+    pixels = converted.get();
+  }
+  const Uint32 alpha = pixels->format->Amask;
+  for (int y = 0; y < pixels->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                      y * pixels->pitch);
+    for (int x = 0; x < pixels->w; ++x) {
+      if ((row[x] & alpha) != alpha) return false;
     }
   }
   return true;

@@ -4,6 +4,7 @@
 #include "engine/renderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -138,6 +139,22 @@ TEST_F(RendererDrawingTest, PictureKeepsItsOrientationAndTakesTint) {
   EXPECT_EQ(at(592, 824), kRed);
   EXPECT_EQ(at(576, 824), kGreen);
   EXPECT_EQ(at(576, 808), kWhite);
+}
+
+TEST_F(RendererDrawingTest, SeeThroughPixelsOfAPictureShowWhatIsBelow) {
+  ScratchDir dir;
+  engine::SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(half.get(), nullptr, 0x00000000);
+  SDL_Rect left{0, 0, 4, 8};
+  SDL_FillRect(half.get(), &left, 0xFF0000FF);
+  ASSERT_EQ(IMG_SavePNG(half.get(), dir.file("half.png").c_str()), 0);
+  std::shared_ptr<engine::Texture> picture = backend.renderer().loadTexture(dir.file("half.png"));
+  drawFrame([&](Renderer& r) {
+    r.fillRect(translation(0, 0), {200, 200}, kRed);
+    r.drawTexture(*picture, Rect{}, translation(0, 0), {80, 80}, kWhite);
+  });
+  EXPECT_EQ(at(20, 40), kBlue);
+  EXPECT_EQ(at(60, 40), kRed);
 }
 
 TEST_F(RendererDrawingTest, ClipsNestByIntersectionAndPopBack) {
