@@ -1,0 +1,93 @@
+#include "app/interstitial_ads.h"
+#include "app/screen_change.h"
+#include "engine/audio.h"
+#include "engine/device_clock.h"
+#include "engine/image_button.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "fryer/fryer_positions.h"
+#include "fryer/main_screen.h"
+#include "fryer/seed_prices.h"
+#include "state/store_keys.h"
+#include "state/utils.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kLogTag = "fryer";
+
+engine::KvStore& store() { return engine::KvStore::shared(); }
+
+void logLine(const char* format, long a, long b = 0, long c = 0) {
+  char line[96];
+  std::snprintf(line, sizeof line, format, a, b, c);
+  engine::log(kLogTag, line);
+}
+
+}  // namespace
+
+void Main::tapOnPosition(int slot) {
+  if (slot < 0 || slot >= SlotRecords::kSlotCount) return;
+  if (!Utils::getFryerSlots()[std::size_t(slot)].occupied) putSeed(slot);
+}
+
+void Main::putSeed(const int& slot) {
+  logLine("tap on slot %ld", slot);
+  std::optional<SeedOffer> offer = seedOfferFor(selectedSeed_);
+  if (!offer) return;
+  if (!ConnectNative::checkNetworkAvailable()) {
+    leaveForConnectError(ScreenChange::kFadeSeconds);
+    return;
+  }
+  int balance = store().getInt(StoreKey::kAPoint, 0);
+  if (balance < offer->price) return;
+  store().setInt(StoreKey::kAPoint, balance - offer->price);
+  updateAPOINT();
+  logLine("====elapsed time %ld",
+          long(engine::DeviceClock::now()) - Utils::getLongForKey(StoreKey::kLocalAnchorDate, 0));
+
+  auto character = Character::create(slot, offer->seed);
+  character->setPosition(kFryerSlotPositions[std::size_t(slot)]);
+  character->setDelegate(this);
+  characters_.push_back(&add(std::move(character)));
+  engine::audio().playEffect("in.wav", false, 1.0f, 0.0f, 1.0f);
+  InterstitialAds::countSeedPut();
+}
+
+void Main::onTouchMoved(engine::Vec2 location) {
+  if (!swipeConsumed_) {
+    for (int slot = 0; slot < int(slotButtons_.size()); ++slot) {
+      if (slotButtons_[std::size_t(slot)]->boundingBox().contains(location)) tapOnPosition(slot);
+    }
+  }
+  for (Character* character : characters_) {
+    if (!character->boundingBox().contains(location)) continue;
+    if (character->touchOnCharacter()) {
+      swipeConsumed_ = true;
+      selectedSeed_ = -1;
+    }
+  }
+}
+
+void Main::updateCurrentCharacter() {
+  ConnectNative::clearAllNotification();
+  for (Character* character : characters_) character->removeFromParent();
+  characters_.clear();
+  Utils::initFryerSlotStatus();
+  SlotRecords::Slots slots = Utils::getFryerSlots();
+  bool anyGone = false;
+  for (int slot = 0; slot < SlotRecords::kSlotCount; ++slot) {
+    SlotInfo record = slots[std::size_t(slot)];
+    logLine("====== saved data[%ld] %ld, %ld", slot, record.character, record.occupied ? 1 : 0);
+    if (!record.occupied) continue;
+    // The record's place in the array names its slot; its stored index may not.
+    record.slotIndex = slot;
+    auto character = Character::createWithSlotInfo(record);
+    character->setPosition(kFryerSlotPositions[std::size_t(slot)]);
+    character->setDelegate(this);
+    anyGone = anyGone || character->isGone();
+    characters_.push_back(&add(std::move(character), kRestoredCharacterZOrder));
+  }
+  if (anyGone) showDialogCharacterDone();
+}
