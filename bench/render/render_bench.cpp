@@ -3,6 +3,8 @@
 //   BM_TreeOf200Nodes  - 100 sprites and 100 labels spread over the screen.
 //   BM_FryerLikeScreen - a full-screen background, 15 turning characters, 30 labels, three
 //                        colour layers and a ticker strip scrolling inside its clip.
+//   BM_ZoomedTurnedPicture - one character scaled 60 times and turning: only what shows of
+//                        it may cost anything.
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/headless_backend.h"
@@ -124,7 +126,19 @@ BENCHMARK_DEFINE_F(RenderBench, BM_FryerLikeScreen)(benchmark::State& state) {
   }
 }
 
+BENCHMARK_DEFINE_F(RenderBench, BM_ZoomedTurnedPicture)(benchmark::State& state) {
+  auto& chara = scene_->add(Sprite::create("chara.png"));
+  chara.setPosition(320, 568);
+  chara.setScale(60);
+  float angle = 0;
+  for (auto _ : state) {
+    chara.setRotation(angle += 7);
+    drawFrame();
+  }
+}
+
 BENCHMARK_REGISTER_F(RenderBench, BM_TreeOf200Nodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(RenderBench, BM_FryerLikeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(RenderBench, BM_ZoomedTurnedPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -162,7 +162,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
   const bool blend = !ours->opaque() || tint.a < 255;
   SDL_SetTextureBlendMode(pixels, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
-  const QuadPlacement placement = placeQuad(toDesign, size, box_);
+  QuadPlacement placement = placeQuad(toDesign, size, box_);
   if (placement.skewed) {
     const float u0 = part.origin.x / whole.width;
     const float u1 = (part.origin.x + part.size.width) / whole.width;
@@ -175,12 +175,13 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
     drawGeometry(pixels, toDesign, size, tint, uv);
     return;
   }
+  SDL_Rect src{static_cast<int>(std::lround(part.origin.x)),
+               static_cast<int>(std::lround(part.origin.y)),
+               static_cast<int>(std::lround(part.size.width)),
+               static_cast<int>(std::lround(part.size.height))};
+  if (!cropToVisible(placement, src, clips_.back())) return;
   SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(pixels, tint.a);
-  const SDL_Rect src{static_cast<int>(std::lround(part.origin.x)),
-                     static_cast<int>(std::lround(part.origin.y)),
-                     static_cast<int>(std::lround(part.size.width)),
-                     static_cast<int>(std::lround(part.size.height))};
   if (placement.angle == 0 && placement.flip == SDL_FLIP_NONE) {
     SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
     SDL_RenderCopyF(target_, pixels, &src, &placement.dst);
@@ -189,7 +190,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
   // Smooth turning in software costs four times a sharp one and would eat the frame.
   SDL_SetTextureScaleMode(
       pixels, software_ && placement.angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_RenderCopyExF(target_, pixels, &src, &placement.dst, placement.angle, nullptr,
+  SDL_RenderCopyExF(target_, pixels, &src, &placement.dst, placement.angle, &placement.centre,
                     placement.flip);
 }
 

@@ -66,3 +66,39 @@ TEST(QuadPlacement, ScalesWithTheLetterboxAndSpotsSkew) {
 
 }  // namespace
 }  // namespace backend_test
+
+namespace backend_test {
+namespace {
+
+using engine::cropToVisible;
+using engine::PixelRect;
+
+TEST(QuadPlacementCrop, KeepsWhatFitsCutsWhatOverhangsDropsWhatIsOff) {
+  const Letterbox box(Size{640, 1136});
+  const PixelRect screen{0, 0, 640, 1136};
+
+  engine::QuadPlacement inside = placeQuad(translation(100, 100), {64, 64}, box);
+  SDL_Rect whole{0, 0, 16, 16};
+  ASSERT_TRUE(cropToVisible(inside, whole, screen));
+  EXPECT_EQ(whole.w, 16);
+  EXPECT_EQ(whole.h, 16);
+
+  engine::QuadPlacement away = placeQuad(translation(2000, 100), {64, 64}, box);
+  SDL_Rect unseen{0, 0, 16, 16};
+  EXPECT_FALSE(cropToVisible(away, unseen, screen));
+
+  // 1000 x 1000 texels, each 10 pixels wide, turned 30 degrees over the screen.
+  engine::QuadPlacement zoomed =
+      placeQuad(translation(320, 568) * rotation(30) * scaling(10, 10) * translation(-500, -500),
+                {1000, 1000}, box);
+  SDL_Rect big{0, 0, 1000, 1000};
+  ASSERT_TRUE(cropToVisible(zoomed, big, screen));
+  EXPECT_LT(big.w * big.h, 200 * 200);
+  // The turning point stays on the picture's centre on screen.
+  EXPECT_NEAR(zoomed.dst.x + zoomed.centre.x, 320, 1e-2);
+  EXPECT_NEAR(zoomed.dst.y + zoomed.centre.y, 568, 1e-2);
+  EXPECT_NEAR(zoomed.dst.w, big.w * 10, 1e-2);
+}
+
+}  // namespace
+}  // namespace backend_test

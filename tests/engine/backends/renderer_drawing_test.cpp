@@ -141,6 +141,40 @@ TEST_F(RendererDrawingTest, PictureKeepsItsOrientationAndTakesTint) {
   EXPECT_EQ(at(576, 808), kWhite);
 }
 
+// A picture zoomed far past the screen: only a few texels are visible, and they must sit
+// where the whole picture would have put them, turned and mirrored alike.
+TEST_F(RendererDrawingTest, ZoomedPicturesShowTheRightPartAroundTheirCentre) {
+  ScratchDir dir;
+  writeQuadrantPng(dir.file("quad.png"), 16);
+  std::shared_ptr<engine::Texture> picture = backend.renderer().loadTexture(dir.file("quad.png"));
+  struct Case {
+    const char* what;
+    AffineTransform turn;
+    Color4B upLeft, upRight, downLeft, downRight;
+  };
+  const Case cases[] = {
+      {"upright", AffineTransform{}, kRed, kGreen, kBlue, kWhite},
+      {"quarter turn", rotation(90), kBlue, kRed, kWhite, kGreen},
+      {"mirrored", scaling(-1, 1), kGreen, kRed, kWhite, kBlue},
+      {"upside down", scaling(1, -1), kBlue, kWhite, kRed, kGreen},
+      {"turned and mirrored", rotation(90) * scaling(-1, 1), kWhite, kGreen, kBlue, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // 16 texels zoomed 400 times, the picture's centre on (320, 568).
+    AffineTransform toDesign =
+        translation(320, 568) * c.turn * scaling(400, 400) * translation(-8, -8);
+    drawFrame([&](Renderer& r) { r.drawTexture(*picture, Rect{}, toDesign, {16, 16}, kWhite); });
+    // Away from the quarters' edges, where filtering blends neighbouring texels.
+    EXPECT_EQ(at(70, 818), c.upLeft);
+    EXPECT_EQ(at(570, 818), c.upRight);
+    EXPECT_EQ(at(70, 318), c.downLeft);
+    EXPECT_EQ(at(570, 318), c.downRight);
+    EXPECT_EQ(at(5, 5), c.downLeft);
+    EXPECT_EQ(at(635, 1130), c.upRight);
+  }
+}
+
 TEST_F(RendererDrawingTest, SeeThroughPixelsOfAPictureShowWhatIsBelow) {
   ScratchDir dir;
   engine::SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
