@@ -1,0 +1,17 @@
+#include "command_sets.h"
+
+namespace harness {
+
+CommandTable buildCommandTable() {
+  CommandTable table;
+  addProcessCommands(table);
+  addTouchCommands(table);
+  addExpectCommands(table);
+  addStoreCommands(table);
+  addServerCommands(table);
+  addHostCommands(table);
+  addLookCommands(table);
+  return table;
+}
+
+}  // namespace harness

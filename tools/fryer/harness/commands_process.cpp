@@ -1,0 +1,87 @@
+// Running the game: its process, frames, the device clock and zone, background and foreground.
+#include "command_sets.h"
+#include "command_support.h"
+#include "engine/device_clock.h"
+#include "engine/random.h"
+#include "session.h"
+
+namespace harness {
+namespace {
+
+Outcome launch(Session& session, const Arguments&) { return session.launch(); }
+
+Outcome endProcess(Session& session, bool commitStore) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  session.endProcess(commitStore);
+  return Outcome::held();
+}
+
+Outcome quit(Session& session, const Arguments&) { return endProcess(session, true); }
+Outcome kill(Session& session, const Arguments&) { return endProcess(session, false); }
+
+Outcome frames(Session& session, const Arguments& args) {
+  session.runFrames(args.integer(0));
+  return Outcome::held();
+}
+
+Outcome wait(Session& session, const Arguments& args) {
+  session.runFor(args.number(0));
+  return Outcome::held();
+}
+
+Outcome clockSet(Session& session, const Arguments& args) {
+  session.clock().set(args.number(0));
+  return Outcome::held();
+}
+
+Outcome clockAdvance(Session& session, const Arguments& args) {
+  session.clock().advance(args.number(0));
+  return Outcome::held();
+}
+
+Outcome timeZone(Session&, const Arguments& args) {
+  if (engine::DeviceClock::setTimeZone(args.text(0))) return Outcome::held();
+  return Outcome::error("unknown time zone " + inQuotes(args.text(0)));
+}
+
+Outcome background(Session& session, const Arguments&) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  session.sendToBackground();
+  return Outcome::held();
+}
+
+Outcome foreground(Session& session, const Arguments&) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  session.bringToForeground();
+  return Outcome::held();
+}
+
+Outcome randomSeed(Session&, const Arguments& args) {
+  engine::seedSharedRandom(static_cast<uint32_t>(args.integer(0)));
+  return Outcome::held();
+}
+
+}  // namespace
+
+void addProcessCommands(CommandTable& table) {
+  table.add({"launch", {}, launch, "start the application as the platform would"});
+  table.add({"quit", {}, quit, "end the process: commit the store, destroy everything, close"});
+  table.add({"kill", {}, kill, "end the process as a crash: the last frame's writes are lost"});
+  table.add({"frames", {count("N")}, frames, "run N frames of 1/60 s"});
+  table.add({"wait", {seconds("S")}, wait, "run frames for S seconds"});
+  table.add(
+      {"clock set", {number("UNIX")}, clockSet, "set the device clock (seconds since the epoch)"});
+  table.add({"clock advance",
+             {number("S")},
+             clockAdvance,
+             "move the device clock by S seconds without running frames"});
+  table.add({"tz", {word("NAME")}, timeZone, "set the device time zone (IANA name)"});
+  table.add({"background", {}, background, "send the application to the background"});
+  table.add({"foreground", {}, foreground, "bring the application back from the background"});
+  table.add({"random seed",
+             {count("N")},
+             randomSeed,
+             "seed the shared random engine (each run starts with 5489)"});
+}
+
+}  // namespace harness

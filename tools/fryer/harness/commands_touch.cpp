@@ -1,0 +1,52 @@
+// Touching: taps and drags at design points or on named nodes.
+#include "command_sets.h"
+#include "command_support.h"
+#include "node_finder.h"
+#include "session.h"
+
+namespace harness {
+namespace {
+
+constexpr double kDefaultDragSeconds = 0.3;
+
+engine::Vec2 pointAt(const Arguments& args, std::size_t first) {
+  return {static_cast<float>(args.number(first)), static_cast<float>(args.number(first + 1))};
+}
+
+Outcome tapPoint(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  session.tap(pointAt(args, 0));
+  return Outcome::held();
+}
+
+Outcome tapNode(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  Outcome problem;
+  engine::Node* node = nodeOrProblem(session, args.text(0), problem);
+  if (node == nullptr) return problem;
+  session.tap(centreOf(*node));
+  return Outcome::held();
+}
+
+Outcome drag(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  const double seconds = args.has(4) ? args.number(4) : kDefaultDragSeconds;
+  session.drag(pointAt(args, 0), pointAt(args, 2), seconds);
+  return Outcome::held();
+}
+
+}  // namespace
+
+void addTouchCommands(CommandTable& table) {
+  table.add({"tap",
+             {number("X"), number("Y")},
+             tapPoint,
+             "touch a design point, with one frame between down and up"});
+  table.add({"tap", {word("NAME")}, tapNode, "touch the centre of the named node"});
+  table.add({"drag",
+             {number("X1"), number("Y1"), number("X2"), number("Y2"), optional(seconds("S"))},
+             drag,
+             "touch down at the first point, move in a line over S seconds (0.3), lift"});
+}
+
+}  // namespace harness

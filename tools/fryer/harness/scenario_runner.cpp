@@ -1,0 +1,76 @@
+#include "scenario_runner.h"
+
+#include "command_sets.h"
+#include "tokenizer.h"
+
+#include <exception>
+#include <fstream>
+#include <ostream>
+
+namespace harness {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string lineLabel(const std::filesystem::path& script, int number) {
+  return script.filename().string() + ":" + std::to_string(number);
+}
+
+}  // namespace
+
+ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Session::Options& options,
+                               std::ostream& summary, std::ostream& report) {
+  std::ifstream in(script, std::ios::binary);
+  if (!in) {
+    report << script.string() << ": cannot read the scenario\n";
+    return kLineNotRun;
+  }
+  std::string why;
+  std::unique_ptr<Session> session = Session::open(options, why);
+  if (!session) {
+    report << script.string() << ": " << why << "\n";
+    return kLineNotRun;
+  }
+  const CommandTable table = buildCommandTable();
+
+  std::string line;
+  int number = 0;
+  int commands = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    const TokenizedLine tokens = tokenizeLine(line);
+    if (tokens.error) {
+      report << lineLabel(script, number) << ": cannot read: " << line << "\n  " << *tokens.error
+             << "\n";
+      return kLineNotRun;
+    }
+    if (tokens.words.empty()) continue;
+    auto command = table.resolve(tokens.words, why);
+    if (!command) {
+      report << lineLabel(script, number) << ": cannot read: " << line << "\n  " << why << "\n";
+      return kLineNotRun;
+    }
+    Outcome outcome;
+    try {
+      outcome = command->spec->handler(*session, command->arguments);
+    } catch (const std::exception& error) {
+      outcome = Outcome::error(error.what());
+    }
+    if (outcome.kind == Outcome::Kind::Failed) {
+      report << lineLabel(script, number) << ": expectation failed: " << line
+             << "\n  expected: " << outcome.expected << "\n  found:    " << outcome.found << "\n";
+      return kExpectationFailed;
+    }
+    if (outcome.kind == Outcome::Kind::Error) {
+      report << lineLabel(script, number) << ": cannot run: " << line << "\n  " << outcome.why
+             << "\n";
+      return kLineNotRun;
+    }
+    ++commands;
+  }
+  summary << script.filename().string() << ": all " << commands << " commands held\n";
+  return kAllHeld;
+}
+
+}  // namespace harness

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "session.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace harness {
+
+/// Exit statuses of a scenario run.
+enum ScenarioStatus { kAllHeld = 0, kExpectationFailed = 1, kLineNotRun = 2 };
+
+/// Runs the scenario in `script` line by line in a new session and stops at the first line
+/// that fails or cannot be run, which is reported on `report` with its number, the line and
+/// what was expected and found, or why it could not run. A run that holds throughout ends with
+/// a one-line summary on `summary`.
+ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Session::Options& options,
+                               std::ostream& summary, std::ostream& report);
+
+}  // namespace harness

@@ -1,0 +1,294 @@
+#include "session.h"
+
+#include "app/app_delegate.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/device_clock.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/headless_backend.h"
+#include "engine/http_client.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/main_thread_queue.h"
+#include "engine/purchase_service.h"
+#include "engine/random.h"
+#include "native/connect_native.h"
+#include "server/maker_server.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+namespace harness {
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr float kFrameStep = static_cast<float>(VirtualClock::kFrameStep);
+/// Longest real wait for the answers of one frame's requests; a loopback answer takes
+/// milliseconds, so this is only reached when something is badly wrong.
+constexpr auto kSettleLimit = std::chrono::seconds(10);
+constexpr auto kSettlePoll = std::chrono::microseconds(200);
+constexpr const char* kTag = "harness";
+
+std::filesystem::path makeTemporaryFolder(std::string& why) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "fryer-scenario-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    why =
+        "cannot make a temporary data folder in " + std::filesystem::temp_directory_path().string();
+    return {};
+  }
+  return pattern;
+}
+
+}  // namespace
+
+std::unique_ptr<Session> Session::open(const Options& options, std::string& why) {
+  std::unique_ptr<Session> session(new Session);
+  if (!session->start(options, why)) return nullptr;
+  return session;
+}
+
+bool Session::start(const Options& options, std::string& why) {
+  if (options.dataFolder.empty()) {
+    dataFolder_ = makeTemporaryFolder(why);
+    if (dataFolder_.empty()) return false;
+    ownsDataFolder_ = true;
+  } else {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder, error);
+    if (!std::filesystem::is_directory(options.dataFolder)) {
+      why = "cannot use " + options.dataFolder.string() + " as the data folder";
+      return false;
+    }
+    dataFolder_ = std::filesystem::absolute(options.dataFolder);
+  }
+
+  engine::LogCapture::setEchoToStderr(options.echoLog);
+  firstLogLine_ = logMark = engine::LogCapture::nextSequence();
+  clock_.install();
+  engine::DeviceClock::setTimeZone(kTimeZone);
+  engine::seedSharedRandom(kRandomSeed);
+  engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);
+  engine::FileUtils::instance().setWritableDataPath(dataFolder_.string());
+  engine::setAudio(std::make_unique<engine::RecordingAudio>());
+  engine::setPurchases(std::make_unique<engine::SimulatedStore>());
+  engine::Device::setSink(std::make_unique<engine::RecordingDeviceSink>());
+
+  backend_ = std::make_unique<engine::HeadlessBackend>();
+  engine::Director::instance().reset();
+  engine::Director::instance().setBackend(backend_.get());
+
+  server_ = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR,
+                                          [] { return engine::DeviceClock::now(); });
+  if (!server_->start()) {
+    why = "the maker's server cannot start on a loopback port";
+    return false;
+  }
+  settings_.useEmbeddedServer(server_->baseUrl());
+  configureHost();
+  host().clearCalls();
+  return true;
+}
+
+Session::~Session() {
+  if (isRunning()) endProcess(true);
+  engine::HttpClient::instance().shutdown();
+  if (server_) server_->stop();
+  host().detach();
+  engine::Director::instance().reset();
+  engine::Director::instance().setBackend(nullptr);
+  engine::KvStore::shared().close();
+  engine::Device::setSink(nullptr);
+  clock_.uninstall();
+  if (ownsDataFolder_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+  }
+}
+
+desktop_host::DesktopHost& Session::host() { return desktop_host::DesktopHost::instance(); }
+
+engine::SimulatedStore* Session::purchases() const {
+  return dynamic_cast<engine::SimulatedStore*>(&engine::purchases());
+}
+
+engine::RecordingAudio* Session::audio() const {
+  return dynamic_cast<engine::RecordingAudio*>(&engine::audio());
+}
+
+void Session::configureHost() {
+  desktop_host::DesktopHostSettings settings;
+  settings.videoAmount = settings_.videoRewardAmount();
+  settings.timeServerUrl = settings_.timeServerUrl();
+  settings.dataFolder = dataFolder_;
+  // Never the user's own pictures folder: a scenario's pictures stay in its data folder.
+  settings.picturesFolder = dataFolder_ / "Pictures";
+  host().configure(std::move(settings));
+}
+
+// --- The game's process ---------------------------------------------------------------------
+
+Outcome Session::launch() {
+  if (isRunning()) return Outcome::error("the application is running already (quit or kill it)");
+  engine::LogCapture::resetOnce();
+  engine::setAudio(std::make_unique<engine::RecordingAudio>());
+  checkedSounds = 0;
+  engine::Director::instance().setBackend(backend_.get());
+  configureHost();
+  host().attach();
+  app_ = std::make_unique<AppDelegate>(settings_);
+  engine::Director::instance().setApplication(app_.get());
+  if (!app_->applicationDidFinishLaunching()) {
+    endProcess(true);
+    return Outcome::error("the application did not finish launching");
+  }
+  return Outcome::held();
+}
+
+void Session::endProcess(bool commitStore) {
+  engine::KvStore& kv = engine::KvStore::shared();
+  if (commitStore) {
+    kv.commit();
+  } else {
+    kv.discardPending();
+  }
+  engine::HttpClient::instance().cancelAll();
+  host().detach();
+  engine::Director::instance().reset();
+  engine::MainThreadQueue::instance().clear();
+  ConnectNative::setNullDelegate();
+  if (auto* store = purchases()) store->setListener(nullptr);
+  // What the game wrote while it was being destroyed is lost in a crash as well.
+  if (!commitStore) kv.discardPending();
+  app_.reset();
+  kv.close();
+  configureHost();
+}
+
+engine::Scene* Session::runningScene() const { return engine::Director::instance().runningScene(); }
+
+// --- Frames ---------------------------------------------------------------------------------
+
+void Session::stepFrame() {
+  clock_.stepFrame();
+  engine::Director::instance().stepFrame(kFrameStep);
+  settleRequests();
+}
+
+void Session::runFrames(int64_t count) {
+  for (int64_t i = 0; i < count; ++i) stepFrame();
+}
+
+void Session::runFor(double seconds) {
+  runFrames(std::llround(seconds / VirtualClock::kFrameStep));
+}
+
+bool Session::finishTransitions() {
+  for (int64_t i = 0; i < kTransitionLimitFrames; ++i) {
+    if (!engine::Director::instance().isTransitioning()) return true;
+    stepFrame();
+  }
+  return !engine::Director::instance().isTransitioning();
+}
+
+int Session::heldRequests() const {
+  int held = 0;
+  for (const auto& [path, countAtHang] : hung_) held += server_->requestCount(path) - countAtHang;
+  return held;
+}
+
+void Session::settleRequests() {
+  engine::HttpClient& http = engine::HttpClient::instance();
+  const auto deadline = SteadyClock::now() + kSettleLimit;
+  while (http.requestsInFlight() > static_cast<std::size_t>(heldRequests())) {
+    if (SteadyClock::now() >= deadline) {
+      engine::logOnce("harness-settle", kTag,
+                      "an HTTP request took more than 10 s to answer; frames go on without it");
+      break;
+    }
+    std::this_thread::sleep_for(kSettlePoll);
+  }
+  const bool waitingOnHungPath = http.requestsInFlight() > 0 && heldRequests() > 0;
+  if (waitingOnHungPath && pacing_) {
+    std::this_thread::sleep_until(lastPacedFrame_ +
+                                  std::chrono::duration<double>(VirtualClock::kFrameStep));
+  }
+  pacing_ = waitingOnHungPath;
+  lastPacedFrame_ = SteadyClock::now();
+}
+
+// --- Input ----------------------------------------------------------------------------------
+
+void Session::inject(engine::InputEvent::Kind kind, engine::Vec2 point) {
+  engine::InputEvent event;
+  event.kind = kind;
+  event.touchId = kTouchId;
+  event.point = point;
+  backend_->inject(event);
+}
+
+void Session::tap(engine::Vec2 point) {
+  inject(Kind::TouchBegan, point);
+  stepFrame();
+  inject(Kind::TouchEnded, point);
+  stepFrame();
+}
+
+void Session::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+  const int64_t steps = std::max<int64_t>(1, std::llround(seconds / VirtualClock::kFrameStep));
+  inject(Kind::TouchBegan, from);
+  stepFrame();
+  for (int64_t i = 1; i <= steps; ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(steps);
+    inject(Kind::TouchMoved, from + (to - from) * along);
+    stepFrame();
+  }
+  inject(Kind::TouchEnded, to);
+  stepFrame();
+}
+
+void Session::sendToBackground() {
+  inject(Kind::EnterBackground);
+  stepFrame();
+}
+
+void Session::bringToForeground() {
+  inject(Kind::EnterForeground);
+  stepFrame();
+}
+
+// --- Server faults --------------------------------------------------------------------------
+
+void Session::hangPath(const std::string& path) {
+  if (!hung_.contains(path)) hung_[path] = server_->requestCount(path);
+  server_->hangPath(path);
+}
+
+void Session::answerPath(const std::string& path) {
+  hung_.erase(path);
+  server_->okPath(path);
+}
+
+void Session::failPath(const std::string& path) {
+  hung_.erase(path);
+  server_->failPath(path);
+}
+
+// --- The store ------------------------------------------------------------------------------
+
+engine::KvStore& Session::store() {
+  engine::KvStore& kv = engine::KvStore::shared();
+  // A running game has opened its store, or works in memory when it could not.
+  if (!isRunning() && !kv.isOpen()) kv.open(AppDelegate::storePath());
+  return kv;
+}
+
+void Session::storeChanged() {
+  if (!isRunning()) engine::KvStore::shared().commit();
+}
+
+}  // namespace harness

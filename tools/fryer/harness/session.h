@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/install_settings.h"
+#include "desktop_host.h"
+#include "engine/backend.h"
+#include "engine/geometry.h"
+#include "outcome.h"
+#include "virtual_clock.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+class AppDelegate;
+class MakerServer;
+
+namespace engine {
+class HeadlessBackend;
+class KvStore;
+class RecordingAudio;
+class Scene;
+class SimulatedStore;
+}  // namespace engine
+
+namespace harness {
+
+/// The world a scenario runs in: the headless backend, the virtual device clock, the embedded
+/// maker's server, the desktop host, the test store for purchases, the data folder, and the
+/// game's process, which the scenario launches, quits and kills. Frames are frame-exact: after
+/// each one the session waits until every HTTP request has its answer queued for the next
+/// frame, except the requests the server was told to hang, so runs repeat exactly. While a hung
+/// request is waiting, frames follow real time, so the HTTP client's own time-out (real
+/// seconds) comes after as many seconds of the device clock. Main thread only.
+class Session {
+ public:
+  struct Options {
+    /// Empty: a new temporary folder, removed when the session ends.
+    std::filesystem::path dataFolder;
+    /// Copy the log to stderr as it is written.
+    bool echoLog = false;
+  };
+
+  static constexpr uint32_t kRandomSeed = 5489;
+  static constexpr const char* kTimeZone = "UTC";
+  static constexpr int kTouchId = 1;
+
+  /// A ready session, or null with `why` set (no data folder, the server cannot start).
+  static std::unique_ptr<Session> open(const Options& options, std::string& why);
+  /// Ends the process as `quit` would, stops the server, removes a temporary data folder.
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // --- The world. --------------------------------------------------------------------------
+  VirtualClock& clock() { return clock_; }
+  engine::HeadlessBackend& backend() { return *backend_; }
+  MakerServer& server() { return *server_; }
+  desktop_host::DesktopHost& host();
+  /// The installed purchase service, when it is the test store.
+  engine::SimulatedStore* purchases() const;
+  /// The installed audio engine, when it records (it does unless the game replaced it).
+  engine::RecordingAudio* audio() const;
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+  // --- The game's process. -----------------------------------------------------------------
+  bool isRunning() const { return app_ != nullptr; }
+  /// Starts the application as the platform does; an error when it already runs or refuses.
+  Outcome launch();
+  /// Ends the process: the store's pending writes are committed (`commitStore`) or lost (a
+  /// crash), every object of the game is destroyed, the store closed.
+  void endProcess(bool commitStore);
+  /// Null before the first scene.
+  engine::Scene* runningScene() const;
+
+  // --- Frames. -----------------------------------------------------------------------------
+  void runFrames(int64_t count);
+  /// As many frames as fit in `seconds` (rounded to the nearest frame).
+  void runFor(double seconds);
+  /// Runs frames until no fade or scene change is pending; false when one still is after
+  /// `kTransitionLimitFrames`.
+  bool finishTransitions();
+  static constexpr int64_t kTransitionLimitFrames = 600;
+
+  // --- Input: each event is handled by the frame run after it. -----------------------------
+  void tap(engine::Vec2 point);
+  void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  void sendToBackground();
+  void bringToForeground();
+
+  // --- Server faults the frames must know of. ----------------------------------------------
+  void hangPath(const std::string& path);
+  void answerPath(const std::string& path);
+  void failPath(const std::string& path);
+
+  // --- The store, also while no process runs. ----------------------------------------------
+  /// The application's store; opened on the data folder's file when nothing has opened it.
+  engine::KvStore& store();
+  /// Commits at once when no process runs (a running game commits at the end of its frame).
+  void storeChanged();
+
+  // --- What expectations have looked at so far. --------------------------------------------
+  std::size_t checkedHostCalls = 0;
+  std::size_t checkedSounds = 0;
+  /// Sequence number of the first log line a following `expect log` looks at.
+  uint64_t logMark = 0;
+  /// Sequence number of the session's first log line.
+  uint64_t firstLogLine() const { return firstLogLine_; }
+
+ private:
+  Session() = default;
+  bool start(const Options& options, std::string& why);
+  void stepFrame();
+  void inject(engine::InputEvent::Kind kind, engine::Vec2 point = {});
+  /// Waits until every request in flight is answered or held by a hung path.
+  void settleRequests();
+  int heldRequests() const;
+  void configureHost();
+
+  VirtualClock clock_;
+  std::unique_ptr<engine::HeadlessBackend> backend_;
+  std::unique_ptr<MakerServer> server_;
+  InstallSettings settings_;
+  std::unique_ptr<AppDelegate> app_;
+  std::filesystem::path dataFolder_;
+  bool ownsDataFolder_ = false;
+  uint64_t firstLogLine_ = 0;
+  /// Hung paths and the server's request count for each when it was told to hang.
+  std::map<std::string, int> hung_;
+  std::chrono::steady_clock::time_point lastPacedFrame_;
+  bool pacing_ = false;
+};
+
+}  // namespace harness

@@ -1,0 +1,56 @@
+#include "program_options.h"
+
+#include <string_view>
+
+namespace {
+
+/// Options with a value that InstallSettings reads.
+bool isInstallOption(std::string_view argument) {
+  return argument == "--server" || argument == "--settings";
+}
+
+}  // namespace
+
+ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
+  ProgramOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--script" || argument == "--data") {
+      if (!hasValue) {
+        options.problems.push_back(std::string(argument) + " needs a value");
+        continue;
+      }
+      (argument == "--script" ? options.script : options.dataFolder) = argv[++i];
+    } else if (isInstallOption(argument)) {
+      if (hasValue) ++i;
+    } else if (argument == "--log") {
+      options.echoLog = true;
+    } else if (argument == "--commands") {
+      options.listCommands = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else {
+      options.problems.push_back("unknown argument \"" + std::string(argument) + "\"");
+    }
+  }
+  if (options.headless && !options.script && !options.listCommands) {
+    options.problems.push_back("--headless needs --script FILE");
+  }
+  if (options.script && !options.headless) {
+    options.problems.push_back("--script runs only with --headless");
+  }
+  return options;
+}
+
+std::string ProgramOptions::usage() {
+  return "usage: fryer [--data DIR] [--server URL] [--settings FILE]\n"
+         "         opens the game's window\n"
+         "       fryer --headless --script FILE [--data DIR] [--log]\n"
+         "         runs a scenario without a window (exit 0: all held, 1: an expectation\n"
+         "         failed, 2: a line could not be read or run)\n"
+         "       fryer --commands\n"
+         "         lists the commands of the scenario language\n";
+}

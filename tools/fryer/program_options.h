@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the command line of `fryer` asks for. The install options ("--server URL",
+/// "--settings FILE") are read by InstallSettings and only passed over here.
+struct ProgramOptions {
+  bool headless = false;
+  std::optional<std::filesystem::path> script;
+  /// Keeps the store and the host's files in this folder.
+  std::optional<std::filesystem::path> dataFolder;
+  /// Copies the game's log to stderr during a scenario.
+  bool echoLog = false;
+  bool listCommands = false;
+  bool help = false;
+  /// One line for each argument that cannot be used.
+  std::vector<std::string> problems;
+
+  static ProgramOptions parse(int argc, const char* const* argv);
+  static std::string usage();
+};

@@ -1,0 +1,90 @@
+#include "window_program.h"
+
+#include "app/app_delegate.h"
+#include "app/install_settings.h"
+#include "desktop_host.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/http_client.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/sdl_backend.h"
+#include "server/maker_server.h"
+
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kTag = "fryer";
+
+/// The embedded server, unless the command line names another; null when it cannot start.
+std::unique_ptr<MakerServer> startEmbeddedServer(int argc, const char* const* argv) {
+  if (InstallSettings::readCommandLine(argc, argv).server) return nullptr;
+  auto server = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR);
+  if (!server->start()) {
+    engine::log(kTag, "the embedded maker's server cannot start; the game will find no server");
+    return nullptr;
+  }
+  return server;
+}
+
+std::filesystem::path prepareDataFolder(const ProgramOptions& options) {
+  std::filesystem::path folder = options.dataFolder.value_or(InstallSettings::dataFolder());
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) engine::log(kTag, "cannot make the data folder " + folder.string());
+  return folder;
+}
+
+void configureHost(const InstallSettings& settings, const std::filesystem::path& dataFolder) {
+  desktop_host::DesktopHostSettings host;
+  host.videoAmount = settings.videoRewardAmount();
+  host.timeServerUrl = settings.timeServerUrl();
+  host.dataFolder = dataFolder;
+  desktop_host::DesktopHost::instance().configure(std::move(host));
+  desktop_host::DesktopHost::instance().attach();
+}
+
+}  // namespace
+
+int runWindowProgram(const ProgramOptions& options, int argc, const char* const* argv) {
+  std::string whyNot;
+  std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create("フライヤー", &whyNot);
+  if (!backend) {
+    std::cerr << "fryer: no window can be opened (" << whyNot
+              << "); run a scenario without one: fryer --headless --script FILE\n";
+    return 1;
+  }
+  InstallSettings settings = InstallSettings::fromCommandLine(argc, argv);
+  std::unique_ptr<MakerServer> server = startEmbeddedServer(argc, argv);
+  if (server) settings.useEmbeddedServer(server->baseUrl());
+
+  const std::filesystem::path dataFolder = prepareDataFolder(options);
+  engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);
+  engine::FileUtils::instance().setWritableDataPath(dataFolder.string());
+  engine::setAudio(std::make_unique<engine::RecordingAudio>(engine::makeSdlMixerAudio()));
+  configureHost(settings, dataFolder);
+
+  engine::Director& director = engine::Director::instance();
+  director.setBackend(backend.get());
+  int status = 0;
+  {
+    AppDelegate app(settings);
+    director.setApplication(&app);
+    if (app.applicationDidFinishLaunching()) {
+      director.runMainLoop();
+    } else {
+      status = 1;
+    }
+    engine::KvStore::shared().commit();
+    engine::HttpClient::instance().shutdown();
+    desktop_host::DesktopHost::instance().detach();
+    director.reset();
+  }
+  director.setBackend(nullptr);
+  if (server) server->stop();
+  return status;
+}
