@@ -1,0 +1,7 @@
+# scroll view, page view, slider, progress bar, web view
+target_sources(engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/scroll_axis.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/velocity_tracker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scroll_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scroll_view.cpp
+)
