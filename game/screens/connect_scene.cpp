@@ -1,13 +1,13 @@
 #include "screens/connect_scene.h"
 
 #include "app/screen_change.h"
+#include "app/screen_names.h"
 #include "app/screen_scene.h"
 #include "engine/kv_store.h"
 #include "engine/sprite.h"
 #include "native/connect_native.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
-#include "screens/title_scene.h"
 #include "state/store_keys.h"
 
 ConnectScene::ConnectScene() {
@@ -25,7 +25,7 @@ void ConnectScene::checkNetwork(float) {
   if (!ConnectNative::checkNetworkAvailable()) {
     ScreenChange::toScene(ConnectErrorScene::createScene());
   } else if (engine::KvStore::shared().getBool(StoreKey::kAgreeUser, false)) {
-    ScreenChange::toScene(TitleScene::createScene());
+    ScreenChange::to(ScreenName::kTitleScene);
   } else {
     ScreenChange::toScene(AgreeScene::createScene());
   }

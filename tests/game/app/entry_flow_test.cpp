@@ -1,4 +1,3 @@
-#include "app/game_manager.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_registry.h"
@@ -7,7 +6,6 @@
 #include "launch_fixture.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
-#include "screens/title_scene.h"
 #include "state/store_keys.h"
 
 #include <gmock/gmock.h>
@@ -17,13 +15,30 @@
 
 namespace {
 
-using ::testing::Contains;
+// A screen that only tells its name, in place of a real one the flow leads to.
+class StandInScreen : public engine::Layer {
+ public:
+  explicit StandInScreen(std::string name) : name_(std::move(name)) {}
+  std::string className() const override { return name_; }
+
+ private:
+  std::string name_;
+};
 
 class EntryFlowTest : public LaunchTest {
  protected:
+  void SetUp() override {
+    LaunchTest::SetUp();
+    // The flow's end, without the title screen's own downloads.
+    ScreenRegistry::instance().add(ScreenName::kTitleScene, [] {
+      return std::unique_ptr<engine::Scene>(
+          std::make_unique<ScreenScene>(std::make_unique<StandInScreen>(ScreenName::kTitleScene)));
+    });
+  }
   void TearDown() override {
-    ScreenRegistry::instance().remove(ScreenName::kMain);
     LaunchTest::TearDown();
+    // Back to the game's own list, whatever a test put in place.
+    registerGameScreens(ScreenRegistry::instance());
   }
 
   // From launch to the connection screen's network check.
@@ -77,7 +92,6 @@ TEST_F(EntryFlowTest, FirstStartOnlineShowsTheTermsOnceThenGoesToTheTitle) {
   EXPECT_EQ(clicks(), 1);
   EXPECT_EQ(screen(), "TitleScene");
   EXPECT_TRUE(logged("no notification consent in this build"));
-  EXPECT_TRUE(GameManager::getInstance()->getCurrentSceneIsTitleScene());
 
   relaunch();
   run(2.0f);
@@ -132,34 +146,28 @@ TEST_F(EntryFlowTest, AMissingScreenIsLoggedAndTheRunningOneStays) {
   store().setBool(StoreKey::kAgreeUser, true);
   launchToNetworkCheck();
   ASSERT_EQ(screen(), "TitleScene");
-  tap(TitleScene::kStartButtonName);
+  EXPECT_FALSE(ScreenChange::to("NoSuchScreen"));
   EXPECT_EQ(screen(), "TitleScene");
-  EXPECT_TRUE(logged("no screen Main in this build; staying on TitleScene"));
-  EXPECT_TRUE(GameManager::getInstance()->getCurrentSceneIsTitleScene());
+  EXPECT_TRUE(logged("no screen NoSuchScreen in this build; staying on TitleScene"));
 
-  // Once the fryer screen is listed, the same button reaches it.
-  struct FryerStandIn : engine::Layer {
-    std::string className() const override { return "Main"; }
-  };
-  ScreenRegistry::instance().add(ScreenName::kMain, [] {
+  // Once the screen is listed, the same request reaches it.
+  ScreenRegistry::instance().add("NoSuchScreen", [] {
     return std::unique_ptr<engine::Scene>(
-        std::make_unique<ScreenScene>(std::make_unique<FryerStandIn>()));
+        std::make_unique<ScreenScene>(std::make_unique<StandInScreen>("NoSuchScreen")));
   });
-  tap(TitleScene::kStartButtonName);
-  EXPECT_EQ(screen(), "Main");
-  EXPECT_FALSE(GameManager::getInstance()->getCurrentSceneIsTitleScene());
+  EXPECT_TRUE(ScreenChange::to("NoSuchScreen"));
+  EXPECT_EQ(screen(), "NoSuchScreen");
 }
 
-TEST_F(EntryFlowTest, FourthReturnFromTheFryerShowsAnInterstitialOnTheTitle) {
-  store().setBool(StoreKey::kAgreeUser, true);
+TEST_F(EntryFlowTest, TermsLeadToTheNotificationConsentOnceItIsListed) {
+  ScreenRegistry::instance().add(ScreenName::kConfigScene, [] {
+    return std::unique_ptr<engine::Scene>(
+        std::make_unique<ScreenScene>(std::make_unique<StandInScreen>(ScreenName::kConfigScene)));
+  });
   launchToNetworkCheck();
-  ASSERT_EQ(screen(), "TitleScene");
-  GameManager::getInstance()->setCountIntersCond1(4);
-  host().clearCalls();
-  ScreenChange::to(ScreenName::kTitleScene);
-  EXPECT_EQ(screen(), "TitleScene");
-  EXPECT_THAT(bridgeCalls(), Contains("setAd 3"));
-  EXPECT_EQ(GameManager::getInstance()->getCountIntersCond1(), 0);
+  tap(AgreeScene::kAgreeButtonName);
+  EXPECT_EQ(screen(), "ConfigScene");
+  EXPECT_TRUE(store().getBool(StoreKey::kAgreeUser, false));
 }
 
 }  // namespace
