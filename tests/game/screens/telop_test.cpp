@@ -1,0 +1,264 @@
+#include "engine/sprite.h"
+#include "telop_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 36 bytes: 360 points wide on the test backend.
+const std::string kWideCaption(36, 'w');
+
+TEST_F(TelopTest, BuildsAnEmptyStripAlongTheTopEdge) {
+  Telop& telop = showScreenWithTelop();
+  engine::Node* background = nullptr;
+  for (engine::Node* child : telop.children()) {
+    if (child->textureName() == Telop::kBackgroundPicture) background = child;
+  }
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->anchorPoint(), (engine::Vec2{0, 1}));
+  EXPECT_EQ(background->position(), (engine::Vec2{0, 1136}));
+
+  engine::Label& label = telop.label();
+  EXPECT_EQ(telop.getChildByName(Telop::kLabelName), &label);
+  EXPECT_EQ(label.string(), "");
+  EXPECT_EQ(label.fontFile(), "Gen Jyuu Gothic P.ttf");
+  EXPECT_EQ(label.fontSize(), 35);
+  EXPECT_EQ(label.alignment(), engine::TextAlign::Left);
+  EXPECT_EQ(label.anchorPoint(), (engine::Vec2{0, 1}));
+  EXPECT_EQ(label.position(), (engine::Vec2{100, 1116}));
+  EXPECT_TRUE(telop.isReady());
+  EXPECT_EQ(telop.lastIndex(), -1);
+  EXPECT_TRUE(telop.captions().empty());
+}
+
+TEST_F(TelopTest, ACaptionCrossesFromTheRightEdgeUntilItsRightEdgeLeavesTheLeftOne) {
+  keepTickerText(tickerXml({captionXml(kWideCaption, "#FF8000", "SLOW")}));
+  Telop& telop = showScreenWithTelop();
+  telop.showTelop();
+  engine::Label& label = telop.label();
+  EXPECT_EQ(label.string(), kWideCaption);
+  EXPECT_EQ(label.position(), (engine::Vec2{640, 1116}));
+  EXPECT_EQ(label.color(), (engine::Color3B{255, 128, 0}));
+  EXPECT_EQ(label.boundingBox().size.width, 360);
+
+  // (360 + 640) / 80 = 12.5 s, at 80 points a second.
+  run(6.25f);
+  EXPECT_NEAR(label.position().x, 140, 2);
+  EXPECT_EQ(label.position().y, 1116);
+  run(6.15f);
+  EXPECT_EQ(logCount("===done, show next"), 0);
+  EXPECT_LT(label.position().x, -340);
+  run(0.2f);
+  EXPECT_EQ(logCount("===done, show next"), 1);
+  // The only caption comes again, from the right edge.
+  EXPECT_EQ(label.string(), kWideCaption);
+  EXPECT_GT(label.position().x, 620);
+  EXPECT_EQ(telop.lastIndex(), 0);
+  run(12.5f);
+  EXPECT_EQ(logCount("===done, show next"), 2);
+}
+
+TEST_F(TelopTest, SpeedTextsSetTheCrossingTime) {
+  struct Case {
+    const char* speed;
+    float seconds;  // (360 + 640) / speed
+  };
+  for (const Case& c : {Case{"SLOW", 12.5f}, Case{"MIDDLE", 10}, Case{"FAST", 1000.0f / 120},
+                        Case{"MEDIUM", 10}, Case{"fast", 10}, Case{"", 10}}) {
+    SCOPED_TRACE(c.speed);
+    engine::LogCapture::clear();
+    keepTickerText(tickerXml({captionXml(kWideCaption, "", c.speed)}));
+    showScreenWithTelop().showTelop();
+    run(c.seconds - 0.1f);
+    EXPECT_EQ(logCount("===done, show next"), 0);
+    run(0.2f);
+    EXPECT_EQ(logCount("===done, show next"), 1);
+  }
+}
+
+TEST_F(TelopTest, NeverRunsTheSameCaptionTwiceInARowWhenThereAreSeveral) {
+  for (int count : {2, 3, 5}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> captions;
+    for (int i = 0; i < count; ++i) captions.push_back(captionXml("caption " + std::to_string(i)));
+    keepTickerText(tickerXml(captions));
+    Telop& telop = showScreenWithTelop();
+    std::set<int> seen;
+    int previous = -1;
+    for (int shown = 0; shown < 300; ++shown) {
+      telop.showTelop();
+      const int index = telop.lastIndex();
+      ASSERT_NE(index, previous);
+      ASSERT_GE(index, 0);
+      ASSERT_LT(index, count);
+      EXPECT_EQ(telop.label().string(), "caption " + std::to_string(index));
+      seen.insert(index);
+      previous = index;
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), count);
+  }
+}
+
+TEST_F(TelopTest, TheChainRunsCaptionAfterCaptionWithTheirOwnColours) {
+  keepTickerText(tickerXml({captionXml("a", "#FF0000", "FAST"), captionXml("b", "#00FF00", "FAST"),
+                            captionXml("c", "#0000FF", "FAST")}));
+  Telop& telop = showScreenWithTelop();
+  telop.showTelop();
+  const engine::Color3B colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  std::vector<std::string> shown{telop.label().string()};
+  // Each crossing takes (10 + 640) / 120 s.
+  for (int i = 0; i < 12; ++i) {
+    run(650.0f / 120);
+    const int index = telop.lastIndex();
+    EXPECT_EQ(telop.label().color(), colours[index]);
+    shown.push_back(telop.label().string());
+  }
+  EXPECT_EQ(logCount("===done, show next"), 12);
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]);
+}
+
+TEST_F(TelopTest, KeptTextWithoutCaptionsLeavesOnlyTheBackground) {
+  for (const std::string& kept :
+       {std::string("not xml at all"), std::string("<only/>"), tickerXml({}), std::string()}) {
+    SCOPED_TRACE(kept);
+    keepTickerText(kept);
+    Telop& telop = showScreenWithTelop();
+    telop.showTelop();
+    run(1);
+    EXPECT_EQ(telop.label().string(), "");
+    EXPECT_EQ(telop.label().numberOfRunningActions(), 0u);
+    EXPECT_EQ(telop.lastIndex(), -1);
+    // Something was kept, so nothing is downloaded.
+    EXPECT_TRUE(telop.isReady());
+    EXPECT_EQ(keptTickerText(), kept);
+  }
+}
+
+class TelopTapTest : public TelopTest {
+ protected:
+  // A full-screen listener under the ticker that counts the touches reaching it.
+  void putScreenBeneath() {
+    auto& under = director().runningScene()->add(engine::Node::create(), -1);
+    under.setContentSize({640, 1136});
+    engine::TouchListener listener;
+    listener.onTouchBegan = [this](const engine::Touch&) {
+      ++touchesBeneath;
+      return true;
+    };
+    director().touchDispatcher().addWithSceneGraphPriority(listener, under);
+  }
+
+  // The caption "ticker caption" (140 points wide) two seconds in: its left edge at x = 440.
+  Telop& runCaptionWithUrl(const std::string& url) {
+    keepTickerText(tickerXml({captionXml("ticker caption", "", "MIDDLE", url)}));
+    Telop& telop = showScreenWithTelop();
+    putScreenBeneath();
+    telop.showTelop();
+    run(2);
+    return telop;
+  }
+
+  int touchesBeneath = 0;
+};
+
+TEST_F(TelopTapTest, ATapOnTheCaptionClicksAndOpensOnlyPlainWebLinks) {
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"http://news.example/spring", true}, {"https://news.example/a?b=1&c=2#top", true},
+      {"HTTPS://NEWS.EXAMPLE/", true},      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},        {"intent://x#Intent;end", false},
+      {"ftp://news.example/", false},       {"http://", false},
+      {"//news.example/", false},           {"news.example/spring", false},
+      {" http://news.example/", false},     {"http://news.example/a b", false},
+      {"http://news.example/\n", false},    {"http://news.example/\x01", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    engine::LogCapture::clear();
+    sounds().clearCalls();
+    const std::size_t openedBefore = openedUrls().size();
+    runCaptionWithUrl(c.url);
+    tap({450, 1100});
+    EXPECT_EQ(logCount("===touch label"), 1);
+    EXPECT_EQ(effectsPlayed("click.wav"), 1);
+    EXPECT_EQ(touchesBeneath, 0);
+    if (c.opens) {
+      ASSERT_EQ(openedUrls().size(), openedBefore + 1);
+      EXPECT_EQ(openedUrls().back(), c.url);
+    } else {
+      EXPECT_EQ(openedUrls().size(), openedBefore);
+      EXPECT_EQ(logCount("refused to open URL"), 1);
+    }
+  }
+}
+
+TEST_F(TelopTapTest, ACaptionWithoutALinkClicksAndOpensNothing) {
+  runCaptionWithUrl("");
+  tap({450, 1100});
+  tap({575, 1085});
+  EXPECT_EQ(logCount("===touch label"), 2);
+  EXPECT_EQ(effectsPlayed("click.wav"), 2);
+  EXPECT_TRUE(openedUrls().empty());
+  EXPECT_EQ(logCount("refused to open URL"), 0);
+}
+
+TEST_F(TelopTapTest, ATouchBesideTheCaptionPassesToTheScreenBeneath) {
+  runCaptionWithUrl("http://news.example/");
+  for (engine::Vec2 beside :
+       {engine::Vec2{430, 1100}, engine::Vec2{600, 1100}, engine::Vec2{450, 1125},
+        engine::Vec2{450, 1070}, engine::Vec2{320, 500}}) {
+    tap(beside);
+  }
+  EXPECT_EQ(touchesBeneath, 5);
+  EXPECT_EQ(logCount("===touch label"), 0);
+  EXPECT_EQ(effectsPlayed("click.wav"), 0);
+  EXPECT_TRUE(openedUrls().empty());
+}
+
+TEST_F(TelopTapTest, TheLinkFollowsTheCaptionOnTheLabel) {
+  keepTickerText(tickerXml({captionXml("aaaaaaaaaaaaaa", "", "MIDDLE", "http://a.example/"),
+                            captionXml("bbbbbbbbbbbbbb", "", "MIDDLE", "http://b.example/")}));
+  Telop& telop = showScreenWithTelop();
+  for (int i = 0; i < 4; ++i) {
+    telop.showTelop();
+    run(2);
+    tap({450, 1100});
+    const char expected = telop.label().string().front();
+    EXPECT_EQ(openedUrls().back(), std::string("http://") + expected + ".example/");
+  }
+}
+
+TEST_F(TelopTapTest, AnEmptyStripClaimsNoTouch) {
+  Telop& telop = showScreenWithTelop();
+  putScreenBeneath();
+  run(1);
+  tap({100, 1100});
+  tap({110, 1110});
+  EXPECT_EQ(telop.label().string(), "");
+  EXPECT_EQ(touchesBeneath, 2);
+  EXPECT_EQ(effectsPlayed("click.wav"), 0);
+}
+
+TEST_F(TelopTest, RemovingTheLayerEndsItsChainAndItsTouchListener) {
+  keepTickerText(tickerXml({captionXml("a", "", "FAST")}));
+  const std::size_t listenersWithout = director().touchDispatcher().listenerCount();
+  Telop& telop = showScreenWithTelop();
+  EXPECT_EQ(director().touchDispatcher().listenerCount(), listenersWithout + 1);
+  telop.showTelop();
+  run(1);
+  telop.removeFromParent();
+  run(20);
+  EXPECT_EQ(logCount("===done, show next"), 0);
+  EXPECT_EQ(director().touchDispatcher().listenerCount(), listenersWithout);
+  tap({320, 1100});
+  EXPECT_EQ(logCount("===touch label"), 0);
+}
+
+}  // namespace
