@@ -6,6 +6,7 @@ target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/common/letterbox.cpp
   ${FRYER_BACKENDS_DIR}/common/line_breaker.cpp
   ${FRYER_BACKENDS_DIR}/common/placeholder_picture.cpp
+  ${FRYER_BACKENDS_DIR}/common/polygon_clip.cpp
   ${FRYER_BACKENDS_DIR}/common/quad_placement.cpp
   ${FRYER_BACKENDS_DIR}/common/sdl_renderer.cpp
   ${FRYER_BACKENDS_DIR}/common/sdl_texture.cpp

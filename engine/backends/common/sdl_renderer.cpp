@@ -1,6 +1,7 @@
 #include "common/sdl_renderer.h"
 
 #include "common/placeholder_picture.h"
+#include "common/polygon_clip.h"
 #include "common/quad_placement.h"
 #include "common/text_rasterizer.h"
 #include "engine/log.h"
@@ -220,17 +221,21 @@ void SdlRenderer::fillRect(const AffineTransform& toDesign, Size size, Color4B c
   SDL_RenderFillRect(target_, &rect);
 }
 
-// Turned fills and skewed pictures: two triangles through SDL's geometry call.
+// Turned fills and skewed pictures: triangles through SDL's geometry call, cut to the clip.
 void SdlRenderer::drawGeometry(SDL_Texture* texture, const AffineTransform& toDesign, Size size,
                                Color4B color, const SDL_FPoint (&uv)[4]) {
   const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-  SDL_Vertex vertices[4];
+  std::vector<SDL_Vertex> quad(4);
   for (int i = 0; i < 4; ++i) {
     Vec2 pixel = box_.designToPixel(toDesign.apply(corners[i]));
-    vertices[i] = {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, uv[i]};
+    quad[i] = {{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, uv[i]};
   }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
+  std::vector<SDL_Vertex> shown = clipConvexPolygon(quad, clips_.back());
+  std::vector<int> fan;
+  for (int i = 1; i + 1 < static_cast<int>(shown.size()); ++i) fan.insert(fan.end(), {0, i, i + 1});
+  if (fan.empty()) return;
+  SDL_RenderGeometry(target_, texture, shown.data(), static_cast<int>(shown.size()), fan.data(),
+                     static_cast<int>(fan.size()));
 }
 
 // --- Clipping. -----------------------------------------------------------------------------

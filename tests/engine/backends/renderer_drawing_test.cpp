@@ -175,6 +175,20 @@ TEST_F(RendererDrawingTest, ZoomedPicturesShowTheRightPartAroundTheirCentre) {
   }
 }
 
+TEST_F(RendererDrawingTest, HugeTurnedFillsStillCoverTheScreen) {
+  for (float zoom : {1.0f, 100.0f, 10000.0f}) {
+    SCOPED_TRACE(zoom);
+    drawFrame([&](Renderer& r) {
+      // A 20 x 20 square turned 30 degrees about its centre, which sits at (320, 568).
+      r.fillRect(translation(320, 568) * rotation(30) * scaling(zoom, zoom) * translation(-10, -10),
+                 {20, 20}, kGreen);
+    });
+    EXPECT_EQ(at(320, 568), kGreen);
+    EXPECT_EQ(at(0.5f, 0.5f), zoom > 1 ? kGreen : kBlack);
+    EXPECT_EQ(at(639.5f, 1135.5f), zoom > 1 ? kGreen : kBlack);
+  }
+}
+
 TEST_F(RendererDrawingTest, SeeThroughPixelsOfAPictureShowWhatIsBelow) {
   ScratchDir dir;
   engine::SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
