@@ -4,4 +4,5 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/velocity_tracker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_view.cpp
 )
