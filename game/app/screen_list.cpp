@@ -1,6 +1,7 @@
 // The game's screens, one line each; a screen's owner adds its line when the screen lands.
 #include "app/screen_names.h"
 #include "app/screen_registry.h"
+#include "fryer/main_screen.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
 #include "screens/connect_scene.h"
@@ -13,4 +14,5 @@ void registerGameScreens(ScreenRegistry& registry) {
   registry.add(ScreenName::kConnectErrorScene, &ConnectErrorScene::createScene);
   registry.add(ScreenName::kAgreeScene, &AgreeScene::createScene);
   registry.add(ScreenName::kTitleScene, &TitleScene::createScene);
+  registry.add(ScreenName::kMain, &Main::createScene);
 }

@@ -215,6 +215,7 @@ void Character::addIconNew() {
   if (gone_ || badge_ != nullptr) return;
   if (Utils::getCollectionStatus(character_) != 0) return;
   auto badge = engine::Sprite::create("new.png");
+  badge->setName("new_badge");
   badge->setAnchorPoint({0, 1});
   badge->setPosition(kBadgeTopLeft);
   badge_ = &add(std::move(badge), 2);
