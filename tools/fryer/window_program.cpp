@@ -51,8 +51,12 @@ void configureHost(const InstallSettings& settings, const std::filesystem::path&
 }  // namespace
 
 int runWindowProgram(const ProgramOptions& options, int argc, const char* const* argv) {
+  // Without a display the one line below says everything; the backend's own log line would
+  // repeat it.
+  engine::LogCapture::setEchoToStderr(false);
   std::string whyNot;
   std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create("フライヤー", &whyNot);
+  engine::LogCapture::setEchoToStderr(true);
   if (!backend) {
     std::cerr << "fryer: no window can be opened (" << whyNot
               << "); run a scenario without one: fryer --headless --script FILE\n";

@@ -10,6 +10,7 @@ CommandTable buildCommandTable() {
   addStoreCommands(table);
   addServerCommands(table);
   addHostCommands(table);
+  addDeviceCommands(table);
   addLookCommands(table);
   return table;
 }

@@ -13,6 +13,7 @@ void addExpectCommands(CommandTable& table);
 void addStoreCommands(CommandTable& table);
 void addServerCommands(CommandTable& table);
 void addHostCommands(CommandTable& table);
+void addDeviceCommands(CommandTable& table);
 void addLookCommands(CommandTable& table);
 
 /// Every command of the scenario language.

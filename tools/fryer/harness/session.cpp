@@ -120,6 +120,10 @@ engine::RecordingAudio* Session::audio() const {
   return dynamic_cast<engine::RecordingAudio*>(&engine::audio());
 }
 
+engine::RecordingDeviceSink* Session::device() const {
+  return dynamic_cast<engine::RecordingDeviceSink*>(&engine::Device::sink());
+}
+
 void Session::configureHost() {
   desktop_host::DesktopHostSettings settings;
   settings.videoAmount = settings_.videoRewardAmount();

@@ -21,6 +21,7 @@ namespace engine {
 class HeadlessBackend;
 class KvStore;
 class RecordingAudio;
+class RecordingDeviceSink;
 class Scene;
 class SimulatedStore;
 }  // namespace engine
@@ -63,6 +64,8 @@ class Session {
   engine::SimulatedStore* purchases() const;
   /// The installed audio engine, when it records (it does unless the game replaced it).
   engine::RecordingAudio* audio() const;
+  /// Where the game's vibrations and opened URLs went, when it is the recorder.
+  engine::RecordingDeviceSink* device() const;
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
   // --- The game's process. -----------------------------------------------------------------
@@ -104,6 +107,9 @@ class Session {
   // --- What expectations have looked at so far. --------------------------------------------
   std::size_t checkedHostCalls = 0;
   std::size_t checkedSounds = 0;
+  std::size_t checkedUrls = 0;
+  std::size_t checkedVibrations = 0;
+  std::size_t checkedPurchases = 0;
   /// Sequence number of the first log line a following `expect log` looks at.
   uint64_t logMark = 0;
   /// Sequence number of the session's first log line.

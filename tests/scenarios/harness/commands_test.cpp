@@ -1,0 +1,187 @@
+#include "command_sets.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/log.h"
+#include "engine/purchase_service.h"
+#include "engine/scene.h"
+#include "native/connect_native.h"
+#include "session.h"
+#include "tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace harness {
+namespace {
+
+/// Runs single lines of the language against a session, with the game's side played by the
+/// test: it makes host calls, plays sounds, opens URLs and buys directly.
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    session_ = Session::open({}, why);
+    ASSERT_NE(session_, nullptr) << why;
+  }
+
+  Outcome run(const std::string& line) {
+    const TokenizedLine tokens = tokenizeLine(line);
+    if (tokens.error) return Outcome::error(*tokens.error);
+    std::string why;
+    auto command = table_.resolve(tokens.words, why);
+    if (!command) return Outcome::error(why);
+    return command->spec->handler(*session_, command->arguments);
+  }
+
+  void expectHeld(const std::string& line) {
+    const Outcome outcome = run(line);
+    EXPECT_TRUE(outcome.isHeld()) << line << "\n  expected: " << outcome.expected
+                                  << "\n  found: " << outcome.found << "\n  why: " << outcome.why;
+  }
+  void expectFailed(const std::string& line) {
+    EXPECT_EQ(run(line).kind, Outcome::Kind::Failed) << line;
+  }
+
+  /// A running scene of class `screen` with one label, put in place at once.
+  void showScreen(const std::string& text, float fadeSeconds) {
+    class Screen : public engine::Layer {
+     public:
+      std::string className() const override { return "ProbeScreen"; }
+    };
+    auto scene = engine::Scene::create();
+    auto& screen = scene->add(std::make_unique<Screen>());
+    screen.add(engine::Label::createWithTTF(text, "Gen Jyuu Gothic P.ttf", 20), 0, "probe_label");
+    engine::Director::instance().replaceScene(std::move(scene), fadeSeconds);
+  }
+
+  const CommandTable table_ = buildCommandTable();
+  std::unique_ptr<Session> session_;
+};
+
+TEST_F(CommandsTest, ABridgeCallAndEveryOneBeforeItAreCheckedOnce) {
+  ConnectNative::setAd(-1);
+  ConnectNative::registerNotification(1700001650);
+  ConnectNative::setAd(2);
+  expectHeld("expect bridge registerNotification 1700001650");
+  expectFailed("expect bridge setAd -1");  // it came before a checked call
+  expectHeld("expect bridge setAd 2");
+  expectHeld("expect nobridge setAd");
+  expectFailed("expect bridge setAd 3");
+  ConnectNative::setAd(3);
+  expectFailed("expect nobridge setAd");
+  expectFailed("expect bridge setAd");  // the arguments must match too
+  expectHeld("expect bridge setAd 3");
+}
+
+TEST_F(CommandsTest, SoundsAreEffectsAndMusicStartedAndCheckedOnce) {
+  engine::audio().preloadEffect("click.wav");
+  engine::audio().playEffect("click.wav");
+  engine::audio().playMusic("title.wav", true);
+  expectHeld("expect sound title.wav");
+  expectFailed("expect sound click.wav");
+  expectHeld("expect nosound click.wav");
+  expectHeld("expect music title.wav");
+  engine::audio().stopMusic();
+  expectHeld("expect music none");
+  engine::audio().setMusicVolume(0.4f);
+  engine::audio().setEffectsVolume(0.0f);
+  expectHeld("expect volume 0.4 0");
+  expectHeld("expect volume 0.4004 0.0009");
+  expectFailed("expect volume 0.4 0.002");
+}
+
+TEST_F(CommandsTest, LogLinesAreLookedForSinceTheLastExpectLog) {
+  engine::log("Probe", "first line");
+  expectHeld("expect log \"Probe: first\"");
+  expectHeld("expect nolog \"first line\"");
+  engine::log("Probe", "second line");
+  expectFailed("expect nolog second");
+  expectFailed("expect log \"first line\"");
+  // A failed expect log moves the window on as well.
+  expectFailed("expect log \"second line\"");
+}
+
+TEST_F(CommandsTest, TheBrowserTheVibratorAndThePurchasesAreRecorded) {
+  engine::Device::openURL("https://example.org/news");
+  engine::Device::openURL("javascript:alert(1)");
+  expectHeld("expect url https://example.org/news");
+  expectHeld("expect nourl");
+  expectFailed("expect url https://example.org/news");
+
+  engine::Device::vibrate(0.5f);
+  expectHeld("expect vibrate");
+  expectHeld("expect novibrate");
+  expectFailed("expect vibrate");
+
+  engine::purchases().initialize();
+  engine::purchases().purchase("400apoint");
+  expectHeld("expect purchase 400apoint");
+  expectFailed("expect purchase 400apoint");
+}
+
+TEST_F(CommandsTest, TheTestStoreGivesTheToldAnswerToTheNextPurchaseOnly) {
+  struct Listener : engine::PurchaseListener {
+    std::string heard;
+    void onSuccess(const std::string& id) override { heard += "success " + id + ";"; }
+    void onFailure(const std::string& name, const std::string&) override {
+      heard += "fail " + name + ";";
+    }
+    void onCanceled(const std::string& name) override { heard += "cancel " + name + ";"; }
+  } listener;
+  engine::purchases().initialize();
+  engine::purchases().setListener(&listener);
+  expectHeld("iap cancel");
+  engine::purchases().purchase("2xspeedup");
+  expectHeld("frames 1");
+  engine::purchases().purchase("5xspeedup");
+  expectHeld("frames 1");
+  EXPECT_EQ(listener.heard, "cancel 2xspeedup;success local.test.5xspeedup;");
+  engine::purchases().setListener(nullptr);
+}
+
+TEST_F(CommandsTest, StoreExpectationsMatchTheWholeText) {
+  expectHeld("store set K long 1700000123");
+  expectHeld("expect store K ~17[0-9]+");
+  expectFailed("expect store K ~17");
+  expectFailed("expect store K ~0123");
+  expectFailed("expect store MISSING ~.*");
+  expectHeld("expect store MISSING absent");
+  expectHeld("store set B bool false");
+  expectHeld("expect store B ~false|true");
+}
+
+TEST_F(CommandsTest, SceneExpectationWaitsForAFadeToFinish) {
+  ASSERT_TRUE(session_->launch().isHeld());
+  showScreen("ようこそ", 0.75f);
+  expectHeld("expect scene ProbeScreen");
+  expectHeld("expect anytext ようこそ");
+  expectHeld("expect node probe_label visible");
+  expectHeld("expect text probe_label ようこそ");
+  expectFailed("expect text probe_label ようこ");
+  expectFailed("expect node probe_label absent");
+  engine::Director::instance().runningScene()->findByName("probe_label")->setVisible(false);
+  expectHeld("expect node probe_label hidden");
+  expectFailed("expect anytext ようこそ");
+  expectHeld("expect node nothing_here absent");
+  expectFailed("expect node nothing_here hidden");
+}
+
+TEST_F(CommandsTest, ProcessCommandsNeedARunningApplication) {
+  for (const char* line : {"quit", "kill", "background", "tap 1 2", "tap x", "demo"}) {
+    EXPECT_EQ(run(line).kind, Outcome::Kind::Error) << line;
+  }
+  expectHeld("launch");
+  EXPECT_EQ(run("launch").kind, Outcome::Kind::Error);
+  expectHeld("background");
+  expectHeld("expect volume 0 0");
+  expectHeld("foreground");
+  expectHeld("kill");
+}
+
+}  // namespace
+}  // namespace harness
