@@ -6,11 +6,13 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/headless_backend.h"
+#include "engine/http_client.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 #include "engine/purchase_service.h"
 #include "engine/random.h"
+#include "server/maker_server.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,8 @@
 #include <vector>
 
 // The game launched as the platform would, on the headless backend, in a data folder of its
-// own, with recorded audio and the desktop host answering the bridge.
+// own, with recorded audio, the desktop host answering the bridge and an embedded maker's
+// server answering the game's downloads.
 class LaunchTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -52,6 +55,8 @@ class LaunchTest : public ::testing::Test {
     engine::Director::instance().setBackend(nullptr);
     host().setNetworkOverride(std::nullopt);
     engine::MainThreadQueue::instance().clear();
+    engine::HttpClient::instance().cancelAll();
+    server_.stop();
     std::filesystem::remove_all(folder_);
   }
 
@@ -60,9 +65,10 @@ class LaunchTest : public ::testing::Test {
   static engine::Director& director() { return engine::Director::instance(); }
   engine::RecordingAudio& audio() { return *audio_; }
   engine::SimulatedStore& purchases() { return *purchases_; }
+  MakerServer& server() { return server_; }
 
   void launch() {
-    app_ = std::make_unique<AppDelegate>();
+    app_ = std::make_unique<AppDelegate>(settings_);
     ASSERT_TRUE(app_->applicationDidFinishLaunching());
   }
   // The process ends: the store is committed and closed, every screen goes.
@@ -139,6 +145,8 @@ class LaunchTest : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
+  MakerServer server_{FRYER_SERVER_CONTENT_DIR};
+  InstallSettings settings_;
   engine::HeadlessBackend backend_;
   engine::RecordingAudio* audio_ = nullptr;
   engine::SimulatedStore* purchases_ = nullptr;

@@ -1,0 +1,51 @@
+// The news badge: the news page's change marker against the one kept at the last visit.
+#include "app/app_delegate.h"
+#include "app/game_manager.h"
+#include "engine/http_client.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "screens/news_marker.h"
+#include "screens/title_panel.h"
+#include "screens/title_scene.h"
+#include "screens/title_texts.h"
+#include "state/store_keys.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+void TitleScene::getNewsMeta() {
+  engine::HttpRequest request;
+  request.url = AppDelegate::installSettings().newsMarkerPageUrl();
+  request.headers = {kNewsMetaHeader};
+  request.tag = "newsMeta";
+  // The screen may be gone, or replaced by a new title screen, before the answer comes.
+  engine::HttpClient::instance().send(std::move(request),
+                                      [screen = handle()](const engine::HttpResponse& response) {
+                                        if (auto* title = screen.as<TitleScene>()) {
+                                          title->onHttpGetNewsMeta(&response);
+                                        }
+                                      });
+}
+
+void TitleScene::onHttpGetNewsMeta(const engine::HttpResponse* response) {
+  if (!GameManager::getInstance()->getCurrentSceneIsTitleScene()) {
+    engine::log(TitleText::kLogTag, TitleText::kNewsAfterLeaving);
+    return;
+  }
+  if (response == nullptr) return;
+  if (!response->succeeded) {
+    engine::log(TitleText::kLogTag, TitleText::kNewsFailed);
+    engine::log(TitleText::kLogTag, TitleText::kNewsErrorPrefix + response->error);
+    return;
+  }
+  const std::optional<std::string> marker =
+      findNewsMarker(std::string_view(response->body.data(), response->body.size()));
+  if (!marker) return;
+  currentNewsMarker_ = *marker;
+  engine::log(TitleText::kLogTag, TitleText::kNewsMarkerPrefix + currentNewsMarker_);
+  const std::string seen = engine::KvStore::shared().getString(StoreKey::kNewsMeta, kNoNewsMarker);
+  if (seen != currentNewsMarker_) panel_->newsBadge().setVisible(true);
+}

@@ -1,0 +1,62 @@
+// The rewarded video offered on the title screen.
+#include "app/stored_volume.h"
+#include "dialogs/alert_dialog.h"
+#include "dialogs/notice_looks.h"
+#include "dialogs/notice_spec.h"
+#include "engine/audio.h"
+#include "engine/image_button.h"
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "screens/title_panel.h"
+#include "screens/title_scene.h"
+#include "screens/title_texts.h"
+#include "state/store_keys.h"
+
+namespace {
+
+enum VideoCode { kLoaded = 0, kWatched = 1, kNotWatched = 2 };
+
+void restoreMusicVolume() {
+  engine::audio().setMusicVolume(
+      engine::KvStore::shared().getFloat(StoreKey::kVolume, StoredVolume::kDefault));
+}
+
+}  // namespace
+
+void TitleScene::menuVideoAds() {
+  engine::audio().setMusicVolume(0);
+  bridge_.setVideo(kPlayVideoCode);
+  engine::audio().playEffect("click.wav");
+}
+
+void TitleScene::videoResult(int code, int amount) {
+  switch (code) {
+    case kLoaded:
+      videoRewardAmount_ = amount;
+      engine::log(TitleText::kLogTag, TitleText::kVideoLoaded);
+      panel_->videoButton().setVisible(true);
+      break;
+    case kWatched:
+      videoRewardAmount_ = amount;
+      engine::log(TitleText::kLogTag, TitleText::kVideoWatched);
+      showDialogGetAPOINT();
+      restoreMusicVolume();
+      panel_->videoButton().setVisible(false);
+      break;
+    case kNotWatched:
+      engine::log(TitleText::kLogTag, TitleText::kVideoNotWatched);
+      restoreMusicVolume();
+      break;
+    default:
+      break;
+  }
+}
+
+void TitleScene::shareResult(int) {}
+
+void TitleScene::showDialogGetAPOINT() {
+  // The amount is taken as the notice opens: a later result must not change what it pays.
+  const int amount = videoRewardAmount_;
+  AlertDialog::open(
+      *this, noticeSpec(notice_looks::kVideoReward, [this, amount] { addApoint(amount, true); }));
+}
