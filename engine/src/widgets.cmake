@@ -5,4 +5,6 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scroll_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slider.cpp
 )

@@ -3,6 +3,7 @@ add_executable(engine_widget_tests
   ${CMAKE_CURRENT_LIST_DIR}/widgets/scroll_axis_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/scroll_view_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/page_view_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/slider_test.cpp
 )
 # The fake backend of the core tests; the engine's private headers for the parts tested alone.
 target_include_directories(engine_widget_tests PRIVATE
