@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the game and runs it in a window. Without a display, runs the smoke scenario headless
+# instead and says where its screenshot is. Arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+tools/deps.sh
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"
+fryer="$root/build/default/tools/fryer/fryer"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$fryer" "$@"
+fi
+
+echo "No display: running the smoke scenario without a window instead."
+out="$root/build/default/tests/scenarios"
+mkdir -p "$out"
+cd "$out"
+"$fryer" --headless --script "$root/tests/scenarios/smoke.scn"
+echo "Screenshot of its last frame: $out/smoke.png"
