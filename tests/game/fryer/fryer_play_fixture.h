@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_delegate.h"
+#include "app/game_manager.h"
 #include "app/resource_folders.h"
 #include "desktop_host.h"
 #include "engine/audio.h"
@@ -53,6 +54,7 @@ class FryerPlayTest : public ::testing::Test {
     engine::LogCapture::setEchoToStderr(false);
     engine::LogCapture::clear();
     engine::seedSharedRandom(11);
+    GameManager::getInstance()->restoreInitialValues();
 
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setWritableDataPath(folder_.string());
@@ -145,7 +147,9 @@ class FryerPlayTest : public ::testing::Test {
   // --- The fryer screen. -------------------------------------------------------------------
   // Opens the fryer screen and waits until its time fetch has rebuilt the characters.
   Main& openFryer() {
+    engine::Scene* before = director().runningScene();
     director().runWithScene(Main::createScene());
+    for (int i = 0; i < 10 && director().runningScene() == before; ++i) frame();
     for (int i = 0; i < 120 && fryerOrNull() != nullptr && isWaitingForTime(); ++i) frame();
     Main* fryer = fryerOrNull();
     EXPECT_NE(fryer, nullptr);
