@@ -12,6 +12,7 @@ CommandTable buildCommandTable() {
   addHostCommands(table);
   addDeviceCommands(table);
   addLookCommands(table);
+  addDialogCommands(table);
   return table;
 }
 

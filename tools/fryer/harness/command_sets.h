@@ -15,6 +15,7 @@ void addServerCommands(CommandTable& table);
 void addHostCommands(CommandTable& table);
 void addDeviceCommands(CommandTable& table);
 void addLookCommands(CommandTable& table);
+void addDialogCommands(CommandTable& table);
 
 /// Every command of the scenario language.
 CommandTable buildCommandTable();
