@@ -47,6 +47,8 @@ class LaunchTest : public ::testing::Test {
     installFreshServices();
     // Values a test stores before launch are in the file the game opens.
     ASSERT_TRUE(store().open(AppDelegate::storePath()));
+    ASSERT_TRUE(server_.start());
+    settings_.useEmbeddedServer(server_.baseUrl());
   }
 
   void TearDown() override {
