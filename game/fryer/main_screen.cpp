@@ -51,6 +51,9 @@ std::unique_ptr<engine::Scene> Main::createScene() { return makeScreenScene<Main
 Main::Main()
     : gameManager_(GameManager::getInstance()),
       native_(this),
+      rewardChain_(*this, RewardChainOptions::fryer(), rewardChainHooks()),
+      notices_(*this, [this] { checkBoostTime(); }),
+      videoNotice_(*this, rewardChain_, {}),
       serverTime_(AppDelegate::installSettings().timeServerUrl(), *this,
                   ServerTime::delayOn(*this)) {
   showDialogWaitingGetRealTime();
@@ -70,6 +73,7 @@ Main::Main()
   if (engine::KvStore::shared().getInt(StoreKey::kDialogSpeedup20, 1) == 1) showSpeedup20x();
   engine::audio().stopMusic();
   swipeLayer_ = &add(SwipeRC::create(this), kSwipeZOrder, kSwipeLayerName);
+  rewardChain_.setSwipeLayer(swipeLayer_->handle());
 }
 
 Main::~Main() {

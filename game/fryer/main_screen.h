@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dialogs/fryer_notices.h"
+#include "dialogs/reward_chain.h"
+#include "dialogs/video_reward_notice.h"
 #include "engine/event_dispatcher.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
@@ -106,6 +109,7 @@ class Main : public engine::Layer,
   BoostIndicator* boostIndicator() const { return boostIndicator_; }
   int videoAmount() const { return videoAmount_; }
   bool isVideoReady() const { return videoReady_; }
+  RewardChain& rewardChain() { return rewardChain_; }
 
  private:
   void addBackground();
@@ -118,6 +122,7 @@ class Main : public engine::Layer,
   void cancelBoostSchedules();
   void endBoost();
   void restoreMusicVolume();
+  RewardChainHooks rewardChainHooks();
 
   GameManager* gameManager_;
   int videoAmount_ = 0;
@@ -131,5 +136,8 @@ class Main : public engine::Layer,
   std::vector<engine::ImageButton*> slotButtons_;
   SwipeRC* swipeLayer_ = nullptr;
   bool swipeConsumed_ = false;
+  RewardChain rewardChain_;
+  FryerNotices notices_;
+  VideoRewardNotice videoNotice_;
   ServerTime serverTime_;
 };

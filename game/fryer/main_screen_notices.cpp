@@ -1,34 +1,21 @@
-#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "fryer/main_screen.h"
-#include "state/store_keys.h"
 
-namespace {
-
-constexpr const char* kLogTag = "fryer";
-/// An award that would lift the balance to this is refused whole.
-constexpr long kApointLimit = 10000000;
-
-}  // namespace
-
-void Main::addApoint(const int& amount, bool noHistory) {
-  engine::KvStore& store = engine::KvStore::shared();
-  long balance = store.getInt(StoreKey::kAPoint, 0);
-  if (balance + amount >= kApointLimit) {
-    engine::log(kLogTag, "====award refused: the balance would reach the limit");
-    return;
-  }
-  store.setInt(StoreKey::kAPoint, int(balance + amount));
-  if (!noHistory) {
-    store.setInt(StoreKey::kAHistory, store.getInt(StoreKey::kAHistory, 0) + amount);
-  }
-  updateUI();
+RewardChainHooks Main::rewardChainHooks() {
+  RewardChainHooks hooks;
+  hooks.updateUI = [this] { updateUI(); };
+  return hooks;
 }
 
-void Main::showSpeedup20x() { engine::log(kLogTag, "====speed-up offer pending"); }
+void Main::addApoint(const int& amount, bool noHistory) {
+  rewardChain_.addApoint(amount, noHistory);
+}
 
-void Main::showDialogCharacterDone() { engine::log(kLogTag, "====characters gone"); }
+void Main::showSpeedup20x() { notices_.showSpeedup20x(); }
 
-void Main::showDialogGetAPOINT() { addApoint(videoAmount_, true); }
+void Main::showDialogCharacterDone() { notices_.showDialogCharacterDone(); }
 
-void Main::showDialogLucky() { engine::log(kLogTag, "====lucky day"); }
+void Main::showDialogGetAPOINT() { videoNotice_.showDialogGetAPOINT(); }
+
+// The lucky draw of every seventh login day comes with the milestone rewards.
+void Main::showDialogLucky() { engine::log("fryer", "====lucky day"); }

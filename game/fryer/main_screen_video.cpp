@@ -17,8 +17,8 @@ void Main::videoResult(int code, int amount) {
       videoAmount_ = amount;
       videoReady_ = false;
       engine::log("fryer", "========TitleScene:video play complete");
-      showDialogGetAPOINT();
-      restoreMusicVolume();
+      // The notice, the music volume and the video buttons, in that order.
+      videoNotice_.videoWatched(amount);
       break;
     case 2:
       videoReady_ = false;

@@ -1,4 +1,5 @@
 #include "app/game_manager.h"
+#include "dialogs/alert_dialog.h"
 #include "engine/image_button.h"
 #include "engine/label.h"
 #include "fryer/fryer_counters.h"
@@ -211,6 +212,76 @@ TEST_F(MainScreenTest, TheScreenRegistersForHostResultsAndClearsThatWhenItLeaves
   EXPECT_NE(native_plugin::registeredDelegate(), &fryer);
   EXPECT_EQ(GameManager::getInstance()->getCountIntersCond1(), 1);
   EXPECT_EQ(runningScreen(), "TitleScene");
+}
+
+// Character 4 pays 20 A-POINT through the reward chain, which counts it in the history too.
+TEST_F(MainScreenTest, AHarvestOnTheFryerCreditsItsRewardAndRefreshesTheCounters) {
+  storeSlot(0, 4, kStart - 2000, 1650);
+  Main& fryer = openFryer();
+  tap(slotAt(0));
+  EXPECT_EQ(store().getInt(StoreKey::kAPoint, 0), 20);
+  EXPECT_EQ(store().getInt(StoreKey::kAHistory, 0), 20);
+  EXPECT_EQ(apointLabel(fryer), "20");
+  auto text = [&](const char* name) {
+    return dynamic_cast<engine::Label*>(fryer.getChildByName(name))->string();
+  };
+  EXPECT_EQ(text("name_american"), "1");
+  EXPECT_EQ(text("name_collection"), "1");
+  EXPECT_EQ(text("name_level"), "001");
+}
+
+TEST_F(MainScreenTest, AHarvestOverTheBalanceLimitIsRefusedWhole) {
+  storeSlot(0, 4, kStart - 2000, 1650);
+  store().setInt(StoreKey::kAPoint, 9999980);
+  Main& fryer = openFryer();
+  tap(slotAt(0));
+  EXPECT_EQ(store().getInt(StoreKey::kAPoint, 0), 9999980);
+  EXPECT_NE(AlertDialog::find(fryer, "dialog_ExceedLimitKissPoint"), nullptr);
+  EXPECT_FALSE(occupied(0));
+  EXPECT_EQ(store().getInt(StoreKey::kAmerican, 0), 1);
+}
+
+// However many are gone, one notice; until its OK the collars cannot be touched.
+TEST_F(MainScreenTest, GoneCharactersShowOneNoticeThatBlocksTheFryer) {
+  for (int slot : {0, 1, 2}) storeSlot(slot, 9 + slot, kStart - 90000, 1500);
+  Main& fryer = openFryer();
+  int notices = 0;
+  for (engine::Node* child : fryer.children())
+    notices += child->name() == "showDialogCharacterDone";
+  EXPECT_EQ(notices, 1);
+  tap(slotAt(0));
+  drag(slotAt(1), slotAt(2));
+  EXPECT_TRUE(occupied(0));
+  EXPECT_TRUE(occupied(2));
+  AlertDialog::find(fryer, "showDialogCharacterDone")->press(0);
+  tap(slotAt(0));
+  EXPECT_FALSE(occupied(0));
+  drag(slotAt(1), slotAt(2));
+  EXPECT_FALSE(occupied(2));
+}
+
+TEST_F(MainScreenTest, AWatchedVideoIsCreditedToTheBalanceOnlyOnItsOk) {
+  Main& fryer = openFryer();
+  store().setInt(StoreKey::kAPoint, 5);
+  fryer.videoResult(1, 50);
+  EXPECT_FALSE(fryer.isVideoReady());
+  EXPECT_EQ(fryer.videoAmount(), 50);
+  AlertDialog* notice = AlertDialog::find(fryer, "video_dialog");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(store().getInt(StoreKey::kAPoint, 0), 5);
+  notice->press(0);
+  EXPECT_EQ(store().getInt(StoreKey::kAPoint, 0), 55);
+  EXPECT_EQ(store().getInt(StoreKey::kAHistory, 0), 0);
+  EXPECT_EQ(apointLabel(fryer), "55");
+}
+
+TEST_F(MainScreenTest, TheFreeSpeedupOfferShowsWhileItIsPending) {
+  store().setInt(StoreKey::kDialogSpeedup20, 1);
+  Main& pending = openFryer();
+  EXPECT_NE(pending.getChildByName("dialog_speedup20x"), nullptr);
+  store().setInt(StoreKey::kDialogSpeedup20, 0);
+  Main& taken = openFryer();
+  EXPECT_EQ(taken.getChildByName("dialog_speedup20x"), nullptr);
 }
 
 TEST_F(MainScreenTest, VideoResults) {
