@@ -1,0 +1,58 @@
+#include "dialogs/lucky_draw.h"
+
+#include "dialogs/alert_dialog.h"
+#include "dialogs/dialog_overlay.h"
+#include "dialogs/lucky_amount_table.h"
+#include "dialogs/milestone_looks.h"
+#include "dialogs/notice_spec.h"
+#include "dialogs/reward_chain.h"
+#include "engine/audio.h"
+#include "engine/image_button.h"
+#include "engine/random.h"
+
+#include <random>
+
+namespace {
+
+constexpr uint8_t kPictureDim = 50;
+
+void playEffect(const char* file) { engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+}  // namespace
+
+LuckyDraw::LuckyDraw(engine::Node& screen, RewardChain& chain) : screen_(screen), chain_(chain) {}
+
+void LuckyDraw::showDialogLucky() {
+  DialogOverlay* overlay =
+      DialogOverlay::open(screen_, {kPictureTag, kPictureZOrder, kPictureDim, {}});
+  if (overlay == nullptr) return;
+  // The veil dims what lies under it, not the picture on it.
+  overlay->setCascadeColorEnabled(false);
+  overlay->setCascadeOpacityEnabled(false);
+  // Counted as the chain's open notice, so a harvest meanwhile keeps its notices till after.
+  chain_.holdWhileShown(*overlay);
+  overlay->add(engine::ImageButton::create("lucky.png", "lucky.png", [this] { menuLucky(); }))
+      .setPosition(320, 568);
+  playEffect("lucky.wav");
+}
+
+void LuckyDraw::menuLucky() {
+  if (DialogOverlay* overlay = DialogOverlay::find(screen_, kPictureTag)) {
+    overlay->dismiss("click.wav");
+  }
+  showDialogLuckyGetPoint();
+}
+
+void LuckyDraw::showDialogLuckyGetPoint() {
+  const int amount = drawAmount();
+  const NoticeLook& look = milestone_looks::kLuckyAmount;
+  AlertDialog* notice =
+      AlertDialog::open(screen_, noticeSpec(look, look.title, fillIn(look.body, amount),
+                                            [this, amount] { chain_.addApoint(amount, false); }));
+  if (notice != nullptr) chain_.holdWhileShown(*notice);
+}
+
+int LuckyDraw::drawAmount() {
+  std::uniform_int_distribution<int> roll(0, lucky_amounts::kRollCount - 1);
+  return lucky_amounts::amountFor(roll(engine::sharedRandom()));
+}
