@@ -16,6 +16,8 @@ constexpr std::array<std::pair<std::string_view, float>, 3> kSpeedsByText = {{
     {"FAST", 120},
 }};
 
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 int hexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -46,4 +48,22 @@ float getSpeedFromString(std::string_view text) {
     if (text == name) return speed;
   }
   return kDefaultSpeed;
+}
+
+std::string_view clipCaptionText(std::string_view text) {
+  std::size_t end = text.size();
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (isContinuationByte(text[i])) continue;
+    if (characters == kMaxCaptionCharacters) {
+      end = i;
+      break;
+    }
+    ++characters;
+  }
+  if (end > kMaxCaptionBytes) {
+    end = kMaxCaptionBytes;
+    while (end > 0 && isContinuationByte(text[end])) --end;
+  }
+  return text.substr(0, end);
 }

@@ -18,6 +18,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -109,7 +110,12 @@ int Telop::drawCaptionIndex() const {
 
 void Telop::runCaption(const kCaption& caption) {
   label_->stopActionByTag(kScrollActionTag);
-  label_->setString(caption.string);
+  const std::string_view shown = clipCaptionText(caption.string);
+  if (shown.size() < caption.string.size()) {
+    engine::log(kLogTag, "====caption of " + std::to_string(caption.string.size()) +
+                             " bytes cut to " + std::to_string(shown.size()));
+  }
+  label_->setString(std::string(shown));
   label_->setPosition(kStartX, kCaptionTop);
   label_->setColor(hexToColor3B(caption.color));
   shownUrl_ = caption.url;

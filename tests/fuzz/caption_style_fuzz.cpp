@@ -1,11 +1,13 @@
-// Fuzz entry for a caption's colour and speed texts: the colour must always be the one the
-// rule gives, here worked out a second way with the C library, and the speed one of three.
+// Fuzz entry for a caption's texts: the colour must always be the one the rule gives, here
+// worked out a second way with the C library; the speed is one of three; the shown text is a
+// start of the text within both limits, cut between characters.
 #include "screens/caption_style.h"
 
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,5 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const float speed = getSpeedFromString(text);
   const float expected = text == "SLOW" ? 80 : text == "FAST" ? 120 : 100;
   if (speed != expected) std::abort();
+
+  const std::string_view shown = clipCaptionText(text);
+  const auto startsCharacter = [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  };
+  std::size_t characters = 0;
+  for (char c : shown) characters += startsCharacter(c) ? 1 : 0;
+  const bool cut = shown.size() < text.size();
+  if (text.substr(0, shown.size()) != shown || shown.size() > kMaxCaptionBytes ||
+      characters > kMaxCaptionCharacters ||
+      (cut && shown.size() > 0 && !startsCharacter(text[shown.size()]))) {
+    std::abort();
+  }
+  if (!cut && (text.size() > kMaxCaptionBytes)) std::abort();
   return 0;
 }

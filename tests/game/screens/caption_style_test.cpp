@@ -61,4 +61,36 @@ TEST(SpeedFromStringTest, ExactNamesHaveTheirSpeedsAndEverythingElseIsMiddle) {
   }
 }
 
+TEST(ClipCaptionTextTest, KeepsShortTextsAndCutsLongOnesBetweenCharacters) {
+  const std::string kana = "\xE3\x81\x82";       // three bytes
+  const std::string emoji = "\xF0\x9F\x8D\xA2";  // four bytes
+  auto times = [](const std::string& piece, std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += piece;
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", ""},
+      {"200 letters", times("a", 200), times("a", 200)},
+      {"201 letters", times("a", 201), times("a", 200)},
+      {"200 kana (600 bytes)", times(kana, 200), times(kana, 200)},
+      {"300 kana", times(kana, 300), times(kana, 200)},
+      // 200 four-byte characters are 800 bytes: exactly at both limits.
+      {"200 four-byte characters", times(emoji, 200), times(emoji, 200)},
+      {"a letter, then 200 four-byte characters", "a" + times(emoji, 200), "a" + times(emoji, 199)},
+      {"bytes that start no character count toward the byte limit", "a" + times("\x80", 1000), ""},
+      // Over-long byte sequences: 150 six-byte "characters" are 900 bytes.
+      {"the byte limit cuts before the character it falls in",
+       times("\xF8\x80\x80\x80\x80\x80", 150), times("\xF8\x80\x80\x80\x80\x80", 133)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(clipCaptionText(c.text), c.shown) << c.what;
+  }
+}
+
 }  // namespace

@@ -121,6 +121,23 @@ TEST_F(TelopTest, TheChainRunsCaptionAfterCaptionWithTheirOwnColours) {
   for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i], shown[i - 1]);
 }
 
+TEST_F(TelopTest, AnOverlongCaptionIsShownCutAndStillCrossesWhole) {
+  const std::string kana = "\xE3\x81\x82";
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += kana;
+  keepTickerText(tickerXml({captionXml(text, "", "FAST")}));
+  Telop& telop = showScreenWithTelop();
+  telop.showTelop();
+  EXPECT_EQ(telop.label().string().size(), 200u * kana.size());
+  EXPECT_EQ(telop.captions().front().string, text);
+  EXPECT_EQ(logCount("====caption of 15000 bytes cut to 600"), 1);
+  // 600 bytes are 6000 points wide on the test backend.
+  run((6000.0f + 640) / 120 - 0.1f);
+  EXPECT_EQ(logCount("===done, show next"), 0);
+  run(0.2f);
+  EXPECT_EQ(logCount("===done, show next"), 1);
+}
+
 TEST_F(TelopTest, KeptTextWithoutCaptionsLeavesOnlyTheBackground) {
   for (const std::string& kept :
        {std::string("not xml at all"), std::string("<only/>"), tickerXml({}), std::string()}) {
