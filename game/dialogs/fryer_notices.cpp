@@ -3,12 +3,14 @@
 #include "app/game_manager.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
+#include "app/screen_registry.h"
 #include "dialogs/alert_dialog.h"
 #include "dialogs/dialog_overlay.h"
 #include "dialogs/notice_looks.h"
 #include "dialogs/notice_spec.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
+#include "engine/log.h"
 #include "engine/sprite.h"
 #include "native/connect_native.h"
 #include "state/game_clock.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int kPictureNoticeZOrder = 100;
 constexpr uint8_t kPictureNoticeDim = 100;
 constexpr const char* kClick = "click.wav";
+constexpr const char* kLogTag = "fryer";
 
 engine::KvStore& store() { return engine::KvStore::shared(); }
 
@@ -52,6 +55,10 @@ void FryerNotices::showSpeedup20x() {
 }
 
 void FryerNotices::menuOfferHelp() {
+  if (!ScreenRegistry::instance().has(ScreenName::kSettingHelp)) {
+    engine::log(kLogTag, "====the help pages are not available in this build");
+    return;
+  }
   if (DialogOverlay* offer = DialogOverlay::find(screen_, kOfferTag)) offer->dismiss(kClick);
   // The offer stays pending; the help pages return to the title screen.
   ConnectNative::setNullDelegate();

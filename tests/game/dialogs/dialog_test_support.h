@@ -166,6 +166,13 @@ class DialogFixture : public ::testing::Test {
     return played;
   }
 
+  static bool logged(const std::string& text) {
+    for (const std::string& line : engine::LogCapture::lines()) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
   /// Tags of the framed dialogs on the host, bottom first.
   std::vector<std::string> openDialogs() const {
     std::vector<std::string> tags;

@@ -91,6 +91,15 @@ TEST_F(FryerNoticesTest, OfferHelpLeadsToTheHelpPagesAndTheOfferComesBack) {
   EXPECT_EQ(store().getInt(StoreKey::kDialogSpeedup20, 1), 1);
 }
 
+TEST_F(FryerNoticesTest, OfferHelpStaysWhileTheHelpPagesAreMissing) {
+  ScreenRegistry::instance().remove("SettingHelp");
+  createFryer();
+  ASSERT_TRUE(tapPicture(FryerNotices::kOfferTag, "tokuten_help_off.png"));
+  EXPECT_NE(host->getChildByName(FryerNotices::kOfferTag), nullptr);
+  EXPECT_FALSE(GameManager::getInstance()->getNavigateFromTitleScene());
+  EXPECT_TRUE(logged("help pages are not available"));
+}
+
 TEST_F(FryerNoticesTest, TakenOfferStartsTheTwentyfoldBoostWhenTheHelpClosesAndNeverReturns) {
   store().setString(StoreKey::kServerAnchorDate, "1800000000");
   store().setString(StoreKey::kLocalAnchorDate, "1700000000");
