@@ -3,7 +3,6 @@
 #include "command_support.h"
 #include "demo_scene.h"
 #include "engine/director.h"
-#include "engine/headless_backend.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "scene_dump.h"

@@ -6,7 +6,6 @@
 #include "engine/device_clock.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
-#include "engine/headless_backend.h"
 #include "engine/http_client.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
@@ -78,7 +77,7 @@ bool Session::start(const Options& options, std::string& why) {
   engine::setPurchases(std::make_unique<engine::SimulatedStore>());
   engine::Device::setSink(std::make_unique<engine::RecordingDeviceSink>());
 
-  backend_ = std::make_unique<engine::HeadlessBackend>();
+  backend_ = std::make_unique<FrameSkippingBackend>();
   engine::Director::instance().reset();
   engine::Director::instance().setBackend(backend_.get());
 
@@ -177,14 +176,15 @@ engine::Scene* Session::runningScene() const { return engine::Director::instance
 
 // --- Frames ---------------------------------------------------------------------------------
 
-void Session::stepFrame() {
+void Session::stepFrame(bool paint) {
+  backend_->setDrawing(paint);
   clock_.stepFrame();
   engine::Director::instance().stepFrame(kFrameStep);
   settleRequests();
 }
 
 void Session::runFrames(int64_t count) {
-  for (int64_t i = 0; i < count; ++i) stepFrame();
+  for (int64_t i = 0; i < count; ++i) stepFrame(i + 1 == count);
 }
 
 void Session::runFor(double seconds) {
@@ -194,7 +194,7 @@ void Session::runFor(double seconds) {
 bool Session::finishTransitions() {
   for (int64_t i = 0; i < kTransitionLimitFrames; ++i) {
     if (!engine::Director::instance().isTransitioning()) return true;
-    stepFrame();
+    stepFrame(true);
   }
   return !engine::Director::instance().isTransitioning();
 }
@@ -232,37 +232,37 @@ void Session::inject(engine::InputEvent::Kind kind, engine::Vec2 point) {
   event.kind = kind;
   event.touchId = kTouchId;
   event.point = point;
-  backend_->inject(event);
+  backend_->headless().inject(event);
 }
 
 void Session::tap(engine::Vec2 point) {
   inject(Kind::TouchBegan, point);
-  stepFrame();
+  stepFrame(false);
   inject(Kind::TouchEnded, point);
-  stepFrame();
+  stepFrame(true);
 }
 
 void Session::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
   const int64_t steps = std::max<int64_t>(1, std::llround(seconds / VirtualClock::kFrameStep));
   inject(Kind::TouchBegan, from);
-  stepFrame();
+  stepFrame(false);
   for (int64_t i = 1; i <= steps; ++i) {
     const float along = static_cast<float>(i) / static_cast<float>(steps);
     inject(Kind::TouchMoved, from + (to - from) * along);
-    stepFrame();
+    stepFrame(false);
   }
   inject(Kind::TouchEnded, to);
-  stepFrame();
+  stepFrame(true);
 }
 
 void Session::sendToBackground() {
   inject(Kind::EnterBackground);
-  stepFrame();
+  stepFrame(true);
 }
 
 void Session::bringToForeground() {
   inject(Kind::EnterForeground);
-  stepFrame();
+  stepFrame(true);
 }
 
 // --- Server faults --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "desktop_host.h"
 #include "engine/backend.h"
 #include "engine/geometry.h"
+#include "frame_skipping_backend.h"
 #include "outcome.h"
 #include "virtual_clock.h"
 
@@ -18,7 +19,6 @@ class AppDelegate;
 class MakerServer;
 
 namespace engine {
-class HeadlessBackend;
 class KvStore;
 class RecordingAudio;
 class RecordingDeviceSink;
@@ -57,7 +57,8 @@ class Session {
 
   // --- The world. --------------------------------------------------------------------------
   VirtualClock& clock() { return clock_; }
-  engine::HeadlessBackend& backend() { return *backend_; }
+  /// Only the last frame of each command is painted; the frames before it run undrawn.
+  FrameSkippingBackend& backend() { return *backend_; }
   MakerServer& server() { return *server_; }
   desktop_host::DesktopHost& host();
   /// The installed purchase service, when it is the test store.
@@ -118,7 +119,8 @@ class Session {
  private:
   Session() = default;
   bool start(const Options& options, std::string& why);
-  void stepFrame();
+  /// One frame; `paint` false leaves the canvas as it was.
+  void stepFrame(bool paint);
   void inject(engine::InputEvent::Kind kind, engine::Vec2 point = {});
   /// Waits until every request in flight is answered or held by a hung path.
   void settleRequests();
@@ -126,7 +128,7 @@ class Session {
   void configureHost();
 
   VirtualClock clock_;
-  std::unique_ptr<engine::HeadlessBackend> backend_;
+  std::unique_ptr<FrameSkippingBackend> backend_;
   std::unique_ptr<MakerServer> server_;
   InstallSettings settings_;
   std::unique_ptr<AppDelegate> app_;
