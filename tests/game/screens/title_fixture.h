@@ -28,6 +28,11 @@
 #include <thread>
 #include <vector>
 
+// A-POINT history of LEVEL 9, of the first mini-game's LEVEL (10) and of the second's (20).
+inline constexpr int kLevel9History = 3000;
+inline constexpr int kLevel10History = 3500;
+inline constexpr int kLevel20History = 8500;
+
 // A screen that only tells its name, standing in for one the title screen leads to.
 class TitleStandIn : public engine::Layer {
  public:
@@ -42,11 +47,6 @@ class TitleStandIn : public engine::Layer {
 // browser. Screens the title leads to can be replaced by stand-ins.
 class TitleTest : public LaunchTest {
  protected:
-  // A-POINT history of the first mini-game's LEVEL (10), and of the second's (20).
-  static constexpr int kLevel9History = 3000;
-  static constexpr int kLevel10History = 3500;
-  static constexpr int kLevel20History = 8500;
-
   void SetUp() override {
     LaunchTest::SetUp();
     auto browser = std::make_unique<engine::RecordingDeviceSink>();
