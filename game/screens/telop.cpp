@@ -75,12 +75,19 @@ void Telop::onHttpGetXMLContent(const engine::HttpResponse* response) {
     leaveForConnectError();
     return;
   }
-  const std::string text(response->body.begin(), response->body.end());
-  engine::log(kLogTag, "=========" + text);
-  engine::KvStore::shared().setString(StoreKey::kXmlContent, text);
+  if (response->body.size() > kMaxFileBytes) {
+    engine::log(kLogTag, "====ticker file of " + std::to_string(response->body.size()) +
+                             " bytes is too large; the kept text stays");
+  } else {
+    const std::string text(response->body.begin(), response->body.end());
+    engine::log(kLogTag, "=========" + text);
+    engine::KvStore::shared().setString(StoreKey::kXmlContent, text);
+  }
   captions_ = getAllItems();
   ready_ = true;
-  showTelop();
+  // Not through showTelop: a file that reads as "nothing kept" would be asked for again at
+  // once, and again, for as long as the screen is shown.
+  runNextCaption();
 }
 
 std::vector<kCaption> Telop::getAllItems() const {
@@ -93,6 +100,10 @@ void Telop::showTelop() {
     downloadXML();
     return;
   }
+  runNextCaption();
+}
+
+void Telop::runNextCaption() {
   if (!ready_) return;
   if (captions_.empty()) captions_ = getAllItems();
   if (captions_.empty()) return;

@@ -5,6 +5,7 @@
 #include "engine/touch_dispatcher.h"
 #include "screens/telop_file.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class Telop : public engine::Layer {
   /// passes x = 0.
   static constexpr float kStartX = 640;
   static constexpr float kCaptionTop = 1116;
+  /// A larger ticker file is not kept: the strip goes on with the text kept before. The real
+  /// file is a few kilobytes; this bounds what one answer can put into the store and the log.
+  static constexpr std::size_t kMaxFileBytes = 256 * 1024;
 
   Telop();
   ~Telop() override;
@@ -44,7 +48,7 @@ class Telop : public engine::Layer {
   void downloadXML();
   /// The answer to `downloadXML`; null when none came at all. Applied only while the title
   /// screen is the current one and the download was started there; a failure then leads to the
-  /// connection-error screen.
+  /// connection-error screen, and a file over `kMaxFileBytes` is passed over.
   void onHttpGetXMLContent(const engine::HttpResponse* response);
   /// A new caption list read from the kept ticker text (nothing when none is kept or it does
   /// not read).
@@ -61,6 +65,8 @@ class Telop : public engine::Layer {
   engine::Label& label() const { return *label_; }
 
  private:
+  /// Runs the next caption unless a download is pending or there is none.
+  void runNextCaption();
   int drawCaptionIndex() const;
   void runCaption(const kCaption& caption);
   bool onLabelTouchBegan(const engine::Touch& touch);

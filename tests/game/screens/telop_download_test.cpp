@@ -83,6 +83,48 @@ TEST_F(TelopDownloadTest, OnTheTitleScreenTheFileIsKeptAndItsCaptionsRun) {
   EXPECT_EQ(runningScreen(), "Scene");
 }
 
+TEST_F(TelopDownloadTest, AnOversizedFileIsNotKeptAndTheOldCaptionsRun) {
+  keepTickerText(tickerXml({captionXml("old")}));
+  std::string huge = tickerXml({captionXml("new")});
+  huge += "<!--" + std::string(Telop::kMaxFileBytes, '-') + "-->";
+  server.setTickerFile(huge);
+  setTitleCurrent(true);
+  Telop& telop = showScreenWithTelop();
+  telop.downloadXML();
+  ASSERT_TRUE(runUntil([&] { return telop.isReady(); }));
+  EXPECT_EQ(keptTickerText(), tickerXml({captionXml("old")}));
+  EXPECT_EQ(telop.label().string(), "old");
+  EXPECT_EQ(logCount("bytes is too large; the kept text stays"), 1);
+  EXPECT_EQ(logCount("=========<?xml"), 0);
+  EXPECT_EQ(runningScreen(), "Scene");
+
+  // A file of just the limit is a file like any other.
+  huge.resize(Telop::kMaxFileBytes - 3);
+  huge += "-->";
+  server.setTickerFile(huge);
+  telop.downloadXML();
+  ASSERT_TRUE(runUntil([&] { return telop.isReady(); }));
+  EXPECT_EQ(keptTickerText(), huge);
+  EXPECT_EQ(telop.label().string(), "new");
+}
+
+TEST_F(TelopDownloadTest, FilesThatLeaveNothingKeptAreNotAskedForAgainAndAgain) {
+  const std::string tooLarge(Telop::kMaxFileBytes + 1, ' ');
+  for (const std::string& file : {std::string("empty"), tooLarge}) {
+    store().remove(StoreKey::kXmlContent);
+    server.setTickerFile(file);
+    const int asked = server.requestCount(kPath);
+    setTitleCurrent(true);
+    Telop& telop = showScreenWithTelop();
+    telop.downloadXML();
+    ASSERT_TRUE(runUntil([&] { return telop.isReady(); }));
+    run(2);
+    EXPECT_EQ(server.requestCount(kPath), asked + 1);
+    EXPECT_EQ(telop.label().string(), "");
+    EXPECT_EQ(runningScreen(), "Scene");
+  }
+}
+
 TEST_F(TelopDownloadTest, TheShippedFileScrollsWithLinksToTheServerThatSentIt) {
   setTitleCurrent(true);
   Telop& telop = showScreenWithTelop();
