@@ -2,6 +2,8 @@
 #include "app/screen_names.h"
 #include "app/screen_registry.h"
 #include "fryer/main_screen.h"
+#include "galleries/collection.h"
+#include "galleries/collection_detail.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
 #include "screens/connect_scene.h"
@@ -15,4 +17,6 @@ void registerGameScreens(ScreenRegistry& registry) {
   registry.add(ScreenName::kAgreeScene, &AgreeScene::createScene);
   registry.add(ScreenName::kTitleScene, &TitleScene::createScene);
   registry.add(ScreenName::kMain, &Main::createScene);
+  registry.add(ScreenName::kCollection, &Collection::createScene);
+  registry.add(ScreenName::kCollectionDetail, &CollectionDetail::createScene);
 }

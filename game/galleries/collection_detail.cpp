@@ -1,0 +1,57 @@
+#include "galleries/collection_detail.h"
+
+#include "app/game_manager.h"
+#include "app/screen_change.h"
+#include "app/screen_names.h"
+#include "app/screen_scene.h"
+#include "engine/audio.h"
+#include "engine/page_view.h"
+#include "galleries/collection_header.h"
+#include "galleries/collection_page.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr engine::Color4B kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> CollectionDetail::createScene() {
+  return makeScreenScene<CollectionDetail>();
+}
+
+CollectionDetail::CollectionDetail() : engine::LayerColor(kWhite) {
+  collection_header::addTo(*this, [this] { menuCloseCallback(); });
+  setDisplay();
+}
+
+void CollectionDetail::setDisplay() {
+  states_ = CollectionArrays::load();
+  auto pages = engine::PageView::create({kViewWidth, kViewHeight});
+  pages->setName(kPagesName);
+  pages->setPosition(0, 200);
+  pages_ = &add(std::move(pages));
+  for (int group = 0; group < CollectionArrays::kGroupCount; ++group) {
+    pages_->addPage(collection_page::create(group, states_.group(group)));
+  }
+
+  const int chosen = std::clamp(GameManager::getInstance()->getCollectionSelectedItem(), 0,
+                                CollectionArrays::kGroupCount - 1);
+  pages_->setCurrentPageIndex(chosen);
+  updateView(chosen);
+  pages_->setPageTurnCallback(
+      [this](engine::PageView& sender, int page) { pageViewEvent(sender, page); });
+}
+
+void CollectionDetail::updateView(const int& page) { states_.markSeen(page); }
+
+void CollectionDetail::pageViewEvent(engine::PageView& sender, int) {
+  updateView(sender.currentPageIndex());
+}
+
+void CollectionDetail::menuCloseCallback() {
+  engine::audio().playEffect("click2.wav", false, 1.0f, 0.0f, 1.0f);
+  states_.save();
+  ScreenChange::to(ScreenName::kCollection);
+}
