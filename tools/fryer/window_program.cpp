@@ -12,13 +12,37 @@
 #include "engine/sdl_backend.h"
 #include "server/maker_server.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace {
 
 constexpr const char* kTag = "fryer";
+
+bool hasEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+/// Why no window can be opened, when that is plain before asking SDL (whose own attempts
+/// print lines of their own); nothing when it may work.
+std::optional<std::string> missingDisplay() {
+  if (hasEnvironment("DISPLAY") || hasEnvironment("WAYLAND_DISPLAY") ||
+      hasEnvironment("SDL_VIDEODRIVER")) {
+    return std::nullopt;
+  }
+  return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+int reportNoWindow(const std::string& why) {
+  std::cerr << "fryer: no window can be opened (" << why
+            << "); run a scenario without one: fryer --headless --script FILE\n";
+  return 1;
+}
 
 /// The embedded server, unless the command line names another; null when it cannot start.
 std::unique_ptr<MakerServer> startEmbeddedServer(int argc, const char* const* argv) {
@@ -51,17 +75,14 @@ void configureHost(const InstallSettings& settings, const std::filesystem::path&
 }  // namespace
 
 int runWindowProgram(const ProgramOptions& options, int argc, const char* const* argv) {
+  if (auto why = missingDisplay()) return reportNoWindow(*why);
   // Without a display the one line below says everything; the backend's own log line would
   // repeat it.
   engine::LogCapture::setEchoToStderr(false);
   std::string whyNot;
   std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create("フライヤー", &whyNot);
   engine::LogCapture::setEchoToStderr(true);
-  if (!backend) {
-    std::cerr << "fryer: no window can be opened (" << whyNot
-              << "); run a scenario without one: fryer --headless --script FILE\n";
-    return 1;
-  }
+  if (!backend) return reportNoWindow(whyNot);
   InstallSettings settings = InstallSettings::fromCommandLine(argc, argv);
   std::unique_ptr<MakerServer> server = startEmbeddedServer(argc, argv);
   if (server) settings.useEmbeddedServer(server->baseUrl());

@@ -1,0 +1,39 @@
+#include "program_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+ProgramOptions parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "fryer");
+  return ProgramOptions::parse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(ProgramOptions, ScenarioRunNeedsHeadlessAndAScript) {
+  const ProgramOptions run = parse({"--headless", "--script", "a.scn", "--data", "d", "--log"});
+  EXPECT_TRUE(run.problems.empty());
+  EXPECT_TRUE(run.headless);
+  EXPECT_EQ(run.script, "a.scn");
+  EXPECT_EQ(run.dataFolder, "d");
+  EXPECT_TRUE(run.echoLog);
+
+  EXPECT_EQ(parse({"--headless"}).problems,
+            std::vector<std::string>{"--headless needs --script FILE"});
+  EXPECT_EQ(parse({"--script", "a.scn"}).problems,
+            std::vector<std::string>{"--script runs only with --headless"});
+  EXPECT_EQ(parse({"--headless", "--script"}).problems.front(), "--script needs a value");
+}
+
+TEST(ProgramOptions, InstallOptionsArePassedOverWithTheirValues) {
+  const ProgramOptions window = parse({"--server", "http://127.0.0.1:9", "--settings", "s.ini"});
+  EXPECT_TRUE(window.problems.empty());
+  EXPECT_FALSE(window.headless);
+  EXPECT_FALSE(window.script.has_value());
+  EXPECT_EQ(parse({"--bogus"}).problems, std::vector<std::string>{"unknown argument \"--bogus\""});
+  EXPECT_TRUE(parse({"--commands"}).listCommands);
+}
+
+}  // namespace
