@@ -52,6 +52,8 @@ Main::Main()
     : gameManager_(GameManager::getInstance()),
       native_(this),
       rewardChain_(*this, RewardChainOptions::fryer(), rewardChainHooks()),
+      milestones_(*this, rewardChain_, [this] { updateUI(); }),
+      lucky_(*this, rewardChain_),
       notices_(*this, [this] { checkBoostTime(); }),
       videoNotice_(*this, rewardChain_, {}),
       serverTime_(AppDelegate::installSettings().timeServerUrl(), *this,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dialogs/fryer_notices.h"
+#include "dialogs/lucky_draw.h"
+#include "dialogs/milestone_rewards.h"
 #include "dialogs/reward_chain.h"
 #include "dialogs/video_reward_notice.h"
 #include "engine/event_dispatcher.h"
@@ -137,6 +139,8 @@ class Main : public engine::Layer,
   SwipeRC* swipeLayer_ = nullptr;
   bool swipeConsumed_ = false;
   RewardChain rewardChain_;
+  MilestoneRewards milestones_;
+  LuckyDraw lucky_;
   FryerNotices notices_;
   VideoRewardNotice videoNotice_;
   ServerTime serverTime_;

@@ -1,9 +1,10 @@
-#include "engine/log.h"
 #include "fryer/main_screen.h"
 
 RewardChainHooks Main::rewardChainHooks() {
   RewardChainHooks hooks;
   hooks.updateUI = [this] { updateUI(); };
+  // Reached only once a notice opens, after every member is built.
+  hooks.milestones = &milestones_;
   return hooks;
 }
 
@@ -17,5 +18,4 @@ void Main::showDialogCharacterDone() { notices_.showDialogCharacterDone(); }
 
 void Main::showDialogGetAPOINT() { videoNotice_.showDialogGetAPOINT(); }
 
-// The lucky draw of every seventh login day comes with the milestone rewards.
-void Main::showDialogLucky() { engine::log("fryer", "====lucky day"); }
+void Main::showDialogLucky() { lucky_.showDialogLucky(); }
