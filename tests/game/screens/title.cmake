@@ -3,7 +3,8 @@ add_executable(title_tests
   ${CMAKE_CURRENT_LIST_DIR}/news_marker_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/title_news_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/title_build_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/title_video_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/title_video_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/title_exits_test.cpp)
 target_include_directories(title_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/game/app)
 target_link_libraries(title_tests PRIVATE fryer_game fryer_host_desktop fryer_resources fryer_server
