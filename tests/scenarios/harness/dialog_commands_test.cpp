@@ -1,0 +1,120 @@
+#include "command_sets.h"
+#include "dialogs/alert_dialog.h"
+#include "dialogs/dialog_overlay.h"
+#include "engine/director.h"
+#include "engine/image_button.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
+#include "session.h"
+#include "tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace harness {
+namespace {
+
+/// The dialog lines of the language against a launched session whose running screen the test
+/// fills with dialogs of its own.
+class DialogCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    session_ = Session::open({}, why);
+    ASSERT_NE(session_, nullptr) << why;
+    ASSERT_TRUE(session_->launch().isHeld());
+    auto scene = engine::Scene::create();
+    screen_ = &scene->add(engine::Layer::create());
+    engine::Director::instance().replaceScene(std::move(scene));
+    session_->runFrames(2);
+  }
+
+  Outcome run(const std::string& line) {
+    const TokenizedLine tokens = tokenizeLine(line);
+    if (tokens.error) return Outcome::error(*tokens.error);
+    std::string why;
+    auto command = table_.resolve(tokens.words, why);
+    if (!command) return Outcome::error(why);
+    return command->spec->handler(*session_, command->arguments);
+  }
+  void expectKind(const std::string& line, Outcome::Kind kind) {
+    const Outcome outcome = run(line);
+    EXPECT_EQ(outcome.kind, kind) << line << "\n  expected: " << outcome.expected
+                                  << "\n  found: " << outcome.found << "\n  why: " << outcome.why;
+  }
+
+  void openQuestion() {
+    AlertDialogSpec spec = okNotice("dialog_19", 11, 100, "スピードアップについて",
+                                    "一行目\n 二行目", [this] { pressed.push_back("19:1"); });
+    spec.buttonFamily = 2;
+    spec.buttons.push_back({2, ButtonRole::Cancel, [this] { pressed.push_back("19:2"); }});
+    AlertDialog::open(*screen_, spec);
+  }
+  void openPictureNotice() {
+    DialogOverlay* overlay = DialogOverlay::open(*screen_, {"dialog_speedup20x", 100, 100, {}});
+    for (int i = 1; i <= 2; ++i) {
+      overlay
+          ->add(engine::ImageButton::create(
+              "start1_off.png", [this, i] { pressed.push_back("offer:" + std::to_string(i)); }))
+          .setPosition(320, 300 + 200 * float(i));
+    }
+  }
+
+  const CommandTable table_ = buildCommandTable();
+  std::unique_ptr<Session> session_;
+  engine::Node* screen_ = nullptr;
+  std::vector<std::string> pressed;
+};
+
+TEST_F(DialogCommandsTest, ExpectDialogComparesTitleAndBodyLines) {
+  openQuestion();
+  const struct {
+    const char* line;
+    Outcome::Kind kind;
+  } cases[] = {
+      {"expect dialog dialog_19", Outcome::Kind::Held},
+      {"expect dialog dialog_19 スピードアップについて", Outcome::Kind::Held},
+      {"expect dialog dialog_19 スピードアップについて 一行目 \" 二行目\"", Outcome::Kind::Held},
+      {"expect dialog dialog_19 スピードアップについて 一行目", Outcome::Kind::Failed},
+      {"expect dialog dialog_19 スピードアップについて 一行目 二行目", Outcome::Kind::Failed},
+      {"expect dialog dialog_19 スピード", Outcome::Kind::Failed},
+      {"expect dialog dialog_20", Outcome::Kind::Failed},
+  };
+  for (const auto& c : cases) expectKind(c.line, c.kind);
+}
+
+TEST_F(DialogCommandsTest, ExpectDialogsListsWhatIsOpenBottomToTop) {
+  expectKind("expect dialogs", Outcome::Kind::Held);
+  openQuestion();
+  openPictureNotice();
+  expectKind("expect dialogs dialog_19 dialog_speedup20x", Outcome::Kind::Held);
+  expectKind("expect dialogs dialog_speedup20x dialog_19", Outcome::Kind::Failed);
+  expectKind("expect dialogs dialog_19", Outcome::Kind::Failed);
+  expectKind("expect dialogs", Outcome::Kind::Failed);
+  // A picture notice is open but is no framed dialog.
+  expectKind("expect dialog dialog_speedup20x", Outcome::Kind::Failed);
+}
+
+TEST_F(DialogCommandsTest, PressDialogTapsTheNumberedButtonOfTheTopOrNamedDialog) {
+  expectKind("press dialog 1", Outcome::Kind::Error);
+  openQuestion();
+  openPictureNotice();
+  expectKind("press dialog 2", Outcome::Kind::Held);
+  expectKind("press dialog 3", Outcome::Kind::Error);
+  // The picture notice still lies over the question, so a tap on the question's button is
+  // swallowed by its veil, as a finger's would be.
+  expectKind("press dialog dialog_19 2", Outcome::Kind::Held);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"offer:2"}));
+
+  DialogOverlay::removeFrom(*screen_, "dialog_speedup20x");
+  expectKind("press dialog dialog_19 2", Outcome::Kind::Held);
+  expectKind("press dialog dialog_19 1", Outcome::Kind::Error);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"offer:2", "19:2"}));
+  expectKind("press dialog 0", Outcome::Kind::Error);
+}
+
+}  // namespace
+}  // namespace harness
