@@ -160,6 +160,7 @@ void Character::customUpdate(float) {
   long elapsed = GameClock::now() - startTime_;
   int step = growth_timing::stepAt(elapsed, duration_);
   if (step >= 1 && step <= growth_timing::kFinalStage && step != stage_) {
+    logStage(step);
     if ((stage_ == 3 && step == 4) || (stage_ == 6 && step == 7)) {
       animateTransformCharacterToStep(step);
     } else if (stage_ == 9 && step == 10) {
@@ -174,11 +175,18 @@ void Character::customUpdate(float) {
     }
     stage_ = step;
   } else if (step > growth_timing::kFinalStage && elapsed < growth_timing::kLifetimeSeconds) {
+    logStage(step);
     stage_ = step;
     addIconNew();
     showStagePicture(growth_timing::kFinalStage);
     unschedule(kGrowthTestKey);
   }
+}
+
+void Character::logStage(int stage) const {
+  char line[64];
+  std::snprintf(line, sizeof line, "====slot %d grows to stage %d", slotIndex_, stage);
+  engine::log(kLogTag, line);
 }
 
 void Character::showStagePicture(int stage) {

@@ -73,6 +73,7 @@ class Character : public engine::ImageButton {
   void restoreFrom(const SlotInfo& info);
   /// Sets stage `stage`'s picture at once, ending any jump still running on the picture.
   void showStagePicture(int stage);
+  void logStage(int stage) const;
   void scheduleGrowthTest();
   void registerReadyNotification(long deviceMoment) const;
   void clearSlotRecord() const;

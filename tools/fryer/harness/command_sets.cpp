@@ -13,6 +13,7 @@ CommandTable buildCommandTable() {
   addDeviceCommands(table);
   addLookCommands(table);
   addDialogCommands(table);
+  addKeptCommands(table);
   return table;
 }
 

@@ -16,6 +16,7 @@ void addHostCommands(CommandTable& table);
 void addDeviceCommands(CommandTable& table);
 void addLookCommands(CommandTable& table);
 void addDialogCommands(CommandTable& table);
+void addKeptCommands(CommandTable& table);
 
 /// Every command of the scenario language.
 CommandTable buildCommandTable();
