@@ -1,0 +1,277 @@
+#include "engine/web_view.h"
+
+#include "engine/device.h"
+#include "engine/label.h"
+#include "engine/main_thread_queue.h"
+#include "engine/menu_item.h"
+#include "engine/scroll_view.h"
+#include "widget_fixture.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::WebView;
+
+constexpr const char* kTermsPage = R"(<!DOCTYPE html>
+<html><head><title>利用規約</title><style>h1 { color: red; }</style></head>
+<body>
+  <h1>利用規約</h1>
+  <p>第1条　この規約は、
+     本アプリの利用について定めます。</p>
+  <p>詳しくは<a href="other.html">こちら</a>をご覧ください。<a href="mailto:x@example.com">メール</a></p>
+  <ul><li><a href="/apps/faq.html">よくある質問</a></li><li>二つ目</li></ul>
+  <script>document.write("not text");</script>
+</body></html>)";
+
+/// The maker's pages on a loopback port; "/slow" answers only once released.
+class PageServer {
+ public:
+  PageServer() {
+    server_.Get("/apps/terms.html", [this](const httplib::Request&, httplib::Response& res) {
+      ++hits_;
+      res.set_content(kTermsPage, "text/html; charset=utf-8");
+    });
+    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      release_.wait(lock, [this] { return released_; });
+      res.set_content("<p>late</p>", "text/html");
+      ++slowServed_;
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~PageServer() {
+    releaseSlow();
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  void releaseSlow() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    release_.notify_all();
+  }
+  int hits() const { return hits_; }
+  int slowServed() const { return slowServed_; }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::condition_variable release_;
+  bool released_ = false;
+  std::atomic<int> hits_{0};
+  std::atomic<int> slowServed_{0};
+};
+
+/// An address on which nothing listens: bound once, then closed.
+std::string refusedUrl() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/apps/terms.html";
+}
+
+class WebViewTest : public engine_test::WidgetFixture {
+ protected:
+  WebViewTest() {
+    auto sink = std::make_unique<engine::RecordingDeviceSink>();
+    device = sink.get();
+    engine::Device::setSink(std::move(sink));
+    view = &scene().add(WebView::create("font.ttf"));
+    view->setContentSize({600, 1000});
+    view->setPosition(20, 116);
+    view->setOnDidFinishLoading(
+        [this](WebView&, const std::string& url) { finished.push_back(url); });
+    view->setOnDidFailLoading([this](WebView&, const std::string& url) { failed.push_back(url); });
+  }
+  ~WebViewTest() override { engine::Device::setSink(nullptr); }
+
+  /// Runs frames until `done` holds (five seconds at most).
+  bool runUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 5000 && !done(); ++i) {
+      frames();
+      std::this_thread::sleep_for(1ms);
+    }
+    return done();
+  }
+  /// Waits, without running frames, until a response is queued for the main thread; then
+  /// runs the frame that delivers it.
+  bool deliverNextResponse() {
+    for (int i = 0; i < 5000 && engine::MainThreadQueue::instance().pending() == 0; ++i) {
+      std::this_thread::sleep_for(1ms);
+    }
+    if (engine::MainThreadQueue::instance().pending() == 0) return false;
+    frames();
+    return true;
+  }
+  bool load(const std::string& url) {
+    view->loadURL(url);
+    return runUntil([this] { return !view->isLoading(); });
+  }
+  /// The screen point at the middle of the link showing `text`.
+  engine::Vec2 linkCentre(const std::string& text) {
+    auto* scrollArea = &view->scrollView().innerContainer();
+    for (engine::Node* child : scrollArea->children()) {
+      for (engine::Node* item : child->children()) {
+        auto* link = dynamic_cast<engine::MenuItemLabel*>(item);
+        if (link != nullptr && link->label().string() == text) {
+          const engine::Size size = link->contentSize();
+          return link->convertToWorldSpace({size.width / 2, size.height / 2});
+        }
+      }
+    }
+    ADD_FAILURE() << "no link " << text;
+    return {};
+  }
+
+  PageServer server;
+  engine::RecordingDeviceSink* device = nullptr;
+  WebView* view = nullptr;
+  std::vector<std::string> finished;
+  std::vector<std::string> failed;
+};
+
+TEST_F(WebViewTest, ShowsThePagesTextFromTheServerAndRecordsItsAddress) {
+  const std::string url = server.url("/apps/terms.html");
+  view->loadURL(url);
+  EXPECT_TRUE(view->isLoading());
+  EXPECT_EQ(view->url(), url);
+  ASSERT_TRUE(runUntil([this] { return !view->isLoading(); }));
+
+  const std::vector<std::string> expected = {
+      "利用規約",
+      "第1条　この規約は、 本アプリの利用について定めます。",
+      "詳しくはこちらをご覧ください。メール",
+      "こちら",  // the mail link is no page: not offered
+      "・よくある質問",
+      "・二つ目",
+  };
+  EXPECT_EQ(view->shownTexts(), expected);
+  EXPECT_EQ(view->title(), "利用規約");
+  EXPECT_EQ(view->url(), url);
+  EXPECT_EQ(finished, std::vector<std::string>{url});
+  EXPECT_TRUE(failed.empty());
+}
+
+TEST_F(WebViewTest, BlocksStackFromTheTopToTheViewsWidthWithLargerHeadings) {
+  ASSERT_TRUE(load(server.url("/apps/terms.html")));
+  std::vector<engine::Label*> labels;
+  for (engine::Node* child : view->scrollView().innerContainer().children()) {
+    if (auto* label = dynamic_cast<engine::Label*>(child)) labels.push_back(label);
+  }
+  ASSERT_EQ(labels.size(), 4u);  // the links sit in their menu
+  const float top = view->scrollView().innerContainerSize().height - WebView::kPadding;
+  EXPECT_FLOAT_EQ(labels[0]->position().y, top);
+  EXPECT_FLOAT_EQ(labels[0]->fontSize(), 36);
+  EXPECT_FLOAT_EQ(labels[1]->fontSize(), 24);
+  EXPECT_FLOAT_EQ(labels[1]->position().y, top - 36 - WebView::kBlockGap);
+  for (engine::Label* label : labels) {
+    EXPECT_FLOAT_EQ(label->position().x, WebView::kPadding);
+    EXPECT_FLOAT_EQ(label->dimensions().width, 600 - 2 * WebView::kPadding);
+  }
+}
+
+TEST_F(WebViewTest, ATapOnALinkOpensItsFullAddressAndADragOverItDoesNot) {
+  ASSERT_TRUE(load(server.url("/apps/terms.html")));
+  tap(linkCentre("こちら"));
+  tap(linkCentre("・よくある質問"));
+  EXPECT_EQ(device->urls(), (std::vector<std::string>{server.url("/apps/other.html"),
+                                                      server.url("/apps/faq.html")}));
+
+  const engine::Vec2 link = linkCentre("こちら");
+  drag(link, link + engine::Vec2{0, 80}, 8, 10);
+  EXPECT_EQ(device->urls().size(), 2u);
+}
+
+TEST_F(WebViewTest, APageThatDoesNotLoadShowsTheNoticeInstead) {
+  struct Case {
+    const char* what;
+    std::string url;
+  };
+  const Case cases[] = {
+      {"not found", server.url("/apps/missing.html")},
+      {"connection refused", refusedUrl()},
+      {"not a web address", "ftp://127.0.0.1/terms.html"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(load(server.url("/apps/terms.html")));
+    failed.clear();
+    ASSERT_TRUE(load(c.url));
+    EXPECT_EQ(view->shownTexts(), std::vector<std::string>{WebView::kLoadFailedNotice});
+    EXPECT_EQ(failed, std::vector<std::string>{c.url});
+    EXPECT_FALSE(view->lastError().empty());
+    EXPECT_EQ(view->url(), c.url);
+    EXPECT_EQ(view->title(), "");
+  }
+  ASSERT_TRUE(load(server.url("/apps/terms.html")));
+  EXPECT_EQ(view->shownTexts().front(), "利用規約");
+  EXPECT_EQ(view->lastError(), "");
+}
+
+TEST_F(WebViewTest, AResponseForAnOlderLoadIsDropped) {
+  view->loadURL(server.url("/slow"));
+  ASSERT_TRUE(load(server.url("/apps/terms.html")));
+  server.releaseSlow();
+  ASSERT_TRUE(deliverNextResponse());
+  EXPECT_EQ(server.slowServed(), 1);
+  EXPECT_EQ(view->shownTexts().front(), "利用規約");
+  EXPECT_EQ(finished, std::vector<std::string>{server.url("/apps/terms.html")});
+}
+
+TEST_F(WebViewTest, AResponseForAViewThatIsGoneIsDropped) {
+  int heard = 0;
+  view->setOnDidFinishLoading([&heard](WebView&, const std::string&) { ++heard; });
+  view->loadURL(server.url("/slow"));
+  view->removeFromParent();
+  frames();
+  server.releaseSlow();
+  ASSERT_TRUE(deliverNextResponse());
+  EXPECT_EQ(heard, 0);
+}
+
+TEST_F(WebViewTest, ShouldStartLoadingCanRefuseAPage) {
+  std::vector<std::string> asked;
+  view->setOnShouldStartLoading([&asked](WebView&, const std::string& url) {
+    asked.push_back(url);
+    return url.find("terms") == std::string::npos;
+  });
+  view->loadURL(server.url("/apps/terms.html"));
+  EXPECT_FALSE(view->isLoading());
+  EXPECT_EQ(view->url(), "");
+  frames(10);
+  EXPECT_EQ(server.hits(), 0);
+  EXPECT_EQ(asked, std::vector<std::string>{server.url("/apps/terms.html")});
+}
+
+}  // namespace
