@@ -65,8 +65,8 @@ void Telop::downloadXML() {
 }
 
 void Telop::onHttpGetXMLContent(const engine::HttpResponse* response) {
-  // A download started on another screen only ever fills the store from the title screen, so
-  // its answer is dropped even when a title screen has come up meanwhile.
+  // Only the title screen's own downloads count: one started on another screen is dropped even
+  // when a title screen has come up meanwhile, as it has during the fade to it.
   if (!GameManager::getInstance()->getCurrentSceneIsTitleScene() || !downloadStartedOnTitle_) {
     engine::log(kLogTag, "========receive respone, but this scene is replaced by other scene");
     return;
