@@ -93,6 +93,8 @@ float ScrollView::along(Vec2 v) const {
   return direction_ == ScrollDirection::Vertical ? v.y : v.x;
 }
 
+float ScrollView::fingerAlong(Vec2 world) const { return along(convertToNodeSpace(world)); }
+
 // --- Behaviour ------------------------------------------------------------------------------
 
 void ScrollView::setBounceEnabled(bool on) { axis_->setBounceEnabled(on); }
@@ -252,19 +254,19 @@ bool ScrollView::touchBegan(const Touch& touch, bool grabsMovingContent) {
   holding_ = grabsMovingContent;
   axis_->stop();  // moving content stops under the finger
   tracker_->reset();
-  tracker_->add(clock_, along(touch.location));
+  tracker_->add(clock_, fingerAlong(touch.location));
   return true;
 }
 
 void ScrollView::touchMoved(const Touch& touch) {
   if (touch.id != trackedTouch_) return;
-  tracker_->add(clock_, along(touch.location));
+  tracker_->add(clock_, fingerAlong(touch.location));
   if (dragging_) {
-    axis_->dragBy(along(touch.delta()));
+    axis_->dragBy(fingerAlong(touch.location) - fingerAlong(touch.previousLocation));
   } else {
     if (distance(touch.location, touch.startLocation) <= kDragThreshold) return;
     startDrag(touch);
-    axis_->dragBy(along(touch.location - touch.startLocation));
+    axis_->dragBy(fingerAlong(touch.location) - fingerAlong(touch.startLocation));
   }
   showOffset();
 }
@@ -286,8 +288,8 @@ void ScrollView::touchEnded(const Touch& touch, bool cancelled) {
   const bool wasHolding = holding_;
   dragging_ = holding_ = false;
   if (wasDragging) {
-    axis_->dragBy(along(touch.delta()));
-    tracker_->add(clock_, along(touch.location));
+    axis_->dragBy(fingerAlong(touch.location) - fingerAlong(touch.previousLocation));
+    tracker_->add(clock_, fingerAlong(touch.location));
     showOffset();
     onDragReleased(cancelled ? 0 : tracker_->velocity(clock_));
     emit(ScrollEvent::DragEnded);

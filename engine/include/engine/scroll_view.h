@@ -129,6 +129,8 @@ class ScrollView : public Node {
   /// Forgets the touch held, as if it had been cancelled.
   void letGo();
   float along(Vec2 v) const;
+  /// Where a finger at design point `world` is along the axis, in the view's own space.
+  float fingerAlong(Vec2 world) const;
   void resize(Size viewSize, Size innerSize);
   /// Sends Settled whenever the content has just come to rest.
   void noteRest();

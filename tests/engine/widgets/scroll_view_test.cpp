@@ -282,4 +282,13 @@ TEST_F(HorizontalScrollViewTest, ScrollsAlongXWithTheLeftEndFirst) {
   EXPECT_FLOAT_EQ(view.scrolledPercent(), 100);
 }
 
+TEST_F(HorizontalScrollViewTest, ContentUnderTheFingerStaysUnderItInAScaledView) {
+  auto& holder = scene().add(engine::Node::create());
+  holder.setScale(2);
+  auto& view = holder.add(ScrollView::create({320, 200}, engine::ScrollDirection::Horizontal));
+  view.setInnerContainerSize({960, 200});
+  drag({600, 200}, {400, 200}, 10, 10);  // 200 screen points: 100 of the view's own
+  EXPECT_FLOAT_EQ(view.innerContainerPosition().x, -100);
+}
+
 }  // namespace
