@@ -41,8 +41,6 @@ class ScrollAxis {
   float clamp(float offset) const;
   bool isOutOfBounds() const { return offset_ < lower_ || offset_ > upper_; }
   bool isMoving() const { return motion_ != Motion::None; }
-  /// Points per second of a running fling (0 otherwise).
-  float velocity() const { return motion_ == Motion::Fling ? velocity_ : 0; }
 
   /// Puts the offset at `offset` clamped into the bounds and stops any motion.
   void jumpTo(float offset);
