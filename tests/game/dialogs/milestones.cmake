@@ -1,5 +1,6 @@
 # The fryer's milestone and luck rewards, and the lucky day on the fryer screen itself.
 add_executable(milestone_rewards_tests
+  ${CMAKE_CURRENT_LIST_DIR}/collection_banner_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lucky_day_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lucky_draw_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/milestone_rewards_test.cpp)
