@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace engine {
 
 /// The motion of a scroll view along its one axis, in design points: `offset` is where the
@@ -41,6 +43,10 @@ class ScrollAxis {
   float clamp(float offset) const;
   bool isOutOfBounds() const { return offset_ < lower_ || offset_ > upper_; }
   bool isMoving() const { return motion_ != Motion::None; }
+  /// True while an eased move runs (a return from an edge, a programmed scroll).
+  bool isEasing() const { return motion_ == Motion::Ease; }
+  /// Points per second of a running fling (0 otherwise).
+  float flingSpeed() const { return motion_ == Motion::Fling ? std::fabs(velocity_) : 0; }
 
   /// Puts the offset at `offset` clamped into the bounds and stops any motion.
   void jumpTo(float offset);

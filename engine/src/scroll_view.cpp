@@ -32,7 +32,7 @@ ScrollView::ScrollView(Size viewSize, ScrollDirection direction)
   bar_ = &add(std::make_unique<ScrollBar>(), kScrollBarZ);
   catcher_ = &add(Node::create(), kCatcherZ);
   // Two listeners on the catcher, asked in this order: the first swallows a touch that lands
-  // on moving content (it only stops it), the second shares a touch with the buttons below.
+  // on running content (it only stops it), the second shares a touch with the buttons below.
   TouchDispatcher& touches = Director::instance().touchDispatcher();
   grabListener_ = touches.addWithSceneGraphPriority(makeListener(true), *catcher_);
   pressListener_ = touches.addWithSceneGraphPriority(makeListener(false), *catcher_);
@@ -246,7 +246,7 @@ void ScrollView::emit(ScrollEvent event) {
 // --- Touches --------------------------------------------------------------------------------
 
 bool ScrollView::touchBegan(const Touch& touch, bool grabsMovingContent) {
-  if (!touchEnabled_ || trackedTouch_ || grabsMovingContent != axis_->isMoving()) return false;
+  if (!touchEnabled_ || trackedTouch_ || grabsMovingContent != contentRuns()) return false;
   if (!catcher_->hitTest(touch.location)) return false;
   trackedTouch_ = touch.id;
   claimedBy_ = grabsMovingContent ? grabListener_ : pressListener_;
@@ -256,6 +256,10 @@ bool ScrollView::touchBegan(const Touch& touch, bool grabsMovingContent) {
   tracker_->reset();
   tracker_->add(clock_, fingerAlong(touch.location));
   return true;
+}
+
+bool ScrollView::contentRuns() const {
+  return axis_->isEasing() || axis_->flingSpeed() > kGrabSpeed;
 }
 
 void ScrollView::touchMoved(const Touch& touch) {

@@ -32,7 +32,8 @@ enum class ScrollEvent {
 /// and after anything drawn over it (a dialog over the view keeps its touches). A press that
 /// stays within kDragThreshold points is left to the buttons below it; once the finger moves
 /// farther it becomes a drag, and the buttons' presses are cancelled, so a drag never ends in a
-/// tap. A touch that lands while the content still moves only stops it.
+/// tap. A touch that lands while the content moves faster than kGrabSpeed (or eases back
+/// from an edge, or into place) only stops it; on slower content it stops it and presses too.
 ///
 /// Motion: the content follows the finger; released, it flings on and slows down (inertia).
 /// At an edge it stretches with resistance and springs back (bounce), or stops (no bounce).
@@ -47,6 +48,8 @@ class ScrollView : public Node {
 
   /// Points a finger travels from where it landed before a press becomes a drag.
   static constexpr float kDragThreshold = 10;
+  /// Points per second above which a touch on moving content only catches it.
+  static constexpr float kGrabSpeed = 100;
 
   explicit ScrollView(Size viewSize, ScrollDirection direction = ScrollDirection::Vertical);
   ~ScrollView() override;
@@ -123,6 +126,8 @@ class ScrollView : public Node {
  private:
   TouchListener makeListener(bool grabsMovingContent);
   bool touchBegan(const Touch& touch, bool grabsMovingContent);
+  /// True while a touch would only catch the content.
+  bool contentRuns() const;
   void touchMoved(const Touch& touch);
   void touchEnded(const Touch& touch, bool cancelled);
   void startDrag(const Touch& touch);

@@ -169,7 +169,7 @@ TEST_F(ScrollViewTest, APressThatBecomesADragNeverTapsTheButtonBelow) {
   }
 }
 
-TEST_F(ScrollViewTest, ATouchOnMovingContentOnlyStopsIt) {
+TEST_F(ScrollViewTest, ATouchOnFastContentOnlyStopsItOnSlowContentItPressesToo) {
   int taps = 0;
   buttonInContainer({320, 1000}, taps);
   drag({320, 300}, {320, 500}, 8);
@@ -190,6 +190,15 @@ TEST_F(ScrollViewTest, ATouchOnMovingContentOnlyStopsIt) {
   const float buttonY = 200 + y() + 1000;
   tap({320, buttonY});
   EXPECT_EQ(taps, 1);
+
+  // Content that has all but stopped takes the tap to its button as well.
+  view.scrollToTop();
+  drag({320, 300}, {320, 500}, 8);
+  frames(66);  // some 40 points a second left
+  ASSERT_TRUE(view.isMoving());
+  tap({320, 200 + y() + 1000});
+  EXPECT_EQ(taps, 2);
+  EXPECT_FALSE(view.isMoving());
 }
 
 TEST_F(ScrollViewTest, TouchesOutsideTheViewOrTakenByANodeOverItDoNotScroll) {
