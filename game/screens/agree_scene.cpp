@@ -1,5 +1,6 @@
 #include "screens/agree_scene.h"
 
+#include "app/app_delegate.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_registry.h"
@@ -8,9 +9,17 @@
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
+#include "engine/web_view.h"
 #include "state/store_keys.h"
 
+namespace {
+
+constexpr const char* kFont = "Gen Jyuu Gothic P.ttf";
+
+}  // namespace
+
 AgreeScene::AgreeScene() {
+  addTermsPage();
   auto& agree = add(engine::ImageButton::create("kiyaku_close_off.png", "kiyaku_close_on.png",
                                                 [this] { menuAgree(); }));
   agree.setName(kAgreeButtonName);
@@ -19,9 +28,21 @@ AgreeScene::AgreeScene() {
 
 std::unique_ptr<engine::Scene> AgreeScene::createScene() { return makeScreenScene<AgreeScene>(); }
 
+void AgreeScene::addTermsPage() {
+  webView_ = &add(engine::WebView::create(kFont));
+  webView_->setName(kWebViewName);
+  webView_->setAnchorPoint({0.5f, 1});
+  webView_->setPosition(320, 1116);
+  webView_->setContentSize({600, 1000});
+  // The terms page may lead anywhere the maker links it; the view opens links in the browser.
+  webView_->setOnShouldStartLoading([](engine::WebView&, const std::string&) { return true; });
+  webView_->loadURL(AppDelegate::installSettings().termsPageUrl());
+}
+
 void AgreeScene::menuAgree() {
   engine::audio().playEffect("click.wav");
   engine::KvStore::shared().setBool(StoreKey::kAgreeUser, true);
+  webView_->setVisible(false);
   // The notification consent comes with the settings screens; until then the title follows.
   if (ScreenRegistry::instance().has(ScreenName::kConfigScene)) {
     ScreenChange::to(ScreenName::kConfigScene);

@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/screen_scene.h"
 #include "engine/layer.h"
+#include "engine/web_view.h"
 #include "launch_fixture.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
@@ -87,7 +88,14 @@ TEST_F(EntryFlowTest, FirstStartOnlineShowsTheTermsOnceThenGoesToTheTitle) {
   launchToNetworkCheck();
   ASSERT_EQ(screen(), "AgreeScene");
   EXPECT_FALSE(store().getBool(StoreKey::kAgreeUser, false));
+  auto* terms = dynamic_cast<engine::WebView*>(
+      director().runningScene()->findByName(AgreeScene::kWebViewName));
+  ASSERT_NE(terms, nullptr);
+  EXPECT_EQ(terms->url(), AppDelegate::installSettings().termsPageUrl());
+  EXPECT_TRUE(terms->url().ends_with("/apps/frydle_kiyaku.html"));
   tap(AgreeScene::kAgreeButtonName);
+  // Still the terms screen, fading out: the page is already gone from view.
+  EXPECT_FALSE(terms->isVisible());
   EXPECT_TRUE(store().getBool(StoreKey::kAgreeUser, false));
   EXPECT_EQ(clicks(), 1);
   EXPECT_EQ(screen(), "TitleScene");
