@@ -35,7 +35,7 @@ struct AlertDialogSpec {
   float bodyOffsetY = 30;
   /// Horizontal scale of the body text.
   float bodySqueeze = 1;
-  /// Button picture family NN of "alert_button_NN_MM_off.png".
+  /// Button picture family NN: pictures alert_button_NN_MM_off.png and _on.png.
   int buttonFamily = 1;
   /// One to three; more than three are not drawn.
   std::vector<DialogButton> buttons;

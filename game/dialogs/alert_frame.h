@@ -31,6 +31,6 @@ struct AlertFrame {
   /// Where button `index` (0-based) of `count` sits, as an offset from the bottom piece's
   /// position: one centred, two side by side, three stacked top to bottom.
   static engine::Vec2 buttonOffset(std::size_t count, std::size_t index);
-  /// "alert_button_NN_MM_off.png", or "..._on.png" for the pressed picture.
+  /// The picture alert_button_NN_MM_off.png, or its _on.png twin for the pressed state.
   static std::string buttonPicture(int family, int member, bool pressed);
 };
