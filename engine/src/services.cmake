@@ -9,6 +9,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/kv_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_thread_queue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panel_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/purchase_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random.cpp
 )

@@ -10,6 +10,7 @@ add_executable(engine_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/services/kv_store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/log_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/main_thread_queue_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/panel_store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/purchase_service_test.cpp
 )
 target_link_libraries(engine_services_tests PRIVATE engine GTest::gtest_main PkgConfig::HTTPLIB)

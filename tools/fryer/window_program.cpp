@@ -9,7 +9,9 @@
 #include "engine/http_client.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
+#include "engine/panel_store.h"
 #include "engine/sdl_backend.h"
+#include "fryer/application_id.h"
 #include "server/maker_server.h"
 
 #include <cstdlib>
@@ -91,6 +93,9 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);
   engine::FileUtils::instance().setWritableDataPath(dataFolder.string());
   engine::setAudio(std::make_unique<engine::RecordingAudio>(engine::makeSdlMixerAudio()));
+  // Purchases in the window are asked for in the test store's own panel.
+  engine::setPurchases(
+      std::make_unique<engine::PanelStore>("Gen Jyuu Gothic P.ttf", kApplicationId));
   configureHost(settings, dataFolder);
 
   engine::Director& director = engine::Director::instance();
@@ -108,6 +113,7 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
     engine::HttpClient::instance().shutdown();
     desktop_host::DesktopHost::instance().detach();
     director.reset();
+    engine::setPurchases(nullptr);
   }
   director.setBackend(nullptr);
   if (server) server->stop();
