@@ -43,7 +43,6 @@ std::unique_ptr<engine::Node> create(int group, const CollectionArrays::Group& s
   picture.setPosition(0, 0);
   if (CollectionArrays::anyNew(states)) {
     auto& badge = page->add(new_badge::create());
-    badge.setName(kBadgeName);
     badge.setPosition(kBadgePosition);
   }
   for (std::size_t k = 0; k < kMemberCovers.size(); ++k) {

@@ -13,7 +13,6 @@ namespace collection_page {
 inline constexpr float kWidth = 650;
 inline constexpr float kHeight = 726;
 inline constexpr const char* kEmptyFrame = "p_unz_flame.png";
-inline constexpr const char* kBadgeName = "page_new";
 
 std::unique_ptr<engine::Node> create(int group, const CollectionArrays::Group& states);
 

@@ -6,6 +6,7 @@ namespace new_badge {
 
 std::unique_ptr<engine::Sprite> create() {
   auto badge = engine::Sprite::create(kPicture);
+  badge->setName(kName);
   badge->runAction(engine::RepeatForever::create(engine::Blink::create(kBlinkSeconds, kBlinks)));
   return badge;
 }

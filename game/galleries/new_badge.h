@@ -8,6 +8,7 @@
 namespace new_badge {
 
 inline constexpr const char* kPicture = "new.png";
+inline constexpr const char* kName = "new_badge";
 /// 20 blinks in every 10 seconds.
 inline constexpr float kBlinkSeconds = 10;
 inline constexpr int kBlinks = 20;

@@ -1,6 +1,6 @@
 #include "collection_fixture.h"
 #include "galleries/collection_header.h"
-#include "galleries/collection_page.h"
+#include "galleries/new_badge.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST_F(CollectionTest, SeenMarksStayInTheDetailsMemoryUntilItCloses) {
   EXPECT_EQ(detail.shownStates().group(8), (CollectionArrays::Group{2, 2, 2, 2}));
   EXPECT_EQ(storedGroup(8), (CollectionArrays::Group{1, 1, 1, 1}));
   // The badge built with the page stays until the screen is built again.
-  EXPECT_NE(detail.pages().page(8)->getChildByName(collection_page::kBadgeName), nullptr);
+  EXPECT_NE(detail.pages().page(8)->getChildByName(new_badge::kName), nullptr);
 }
 
 TEST_F(CollectionTest, DetailOnTheLastGroupAndPastItStaysOnTheLastPage) {
