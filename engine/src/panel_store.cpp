@@ -73,6 +73,9 @@ void PanelStore::showPanel(const std::string& productName) {
   const Size screen = director.designSize();
   auto veil = LayerColor::create({0, 0, 0, 160}, screen);
   veil->setName(kPanelName);
+  // The veil's dimness and black are its own; the box on it keeps its white.
+  veil->setCascadeOpacityEnabled(false);
+  veil->setCascadeColorEnabled(false);
   TouchListener swallowAll;
   swallowAll.swallowTouches = true;
   swallowAll.onTouchBegan = [](const Touch&) { return true; };
