@@ -4,6 +4,8 @@
 #include "fryer/main_screen.h"
 #include "galleries/collection.h"
 #include "galleries/collection_detail.h"
+#include "galleries/wallpaper.h"
+#include "galleries/wallpaper_agree.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
 #include "screens/connect_scene.h"
@@ -19,4 +21,6 @@ void registerGameScreens(ScreenRegistry& registry) {
   registry.add(ScreenName::kMain, &Main::createScene);
   registry.add(ScreenName::kCollection, &Collection::createScene);
   registry.add(ScreenName::kCollectionDetail, &CollectionDetail::createScene);
+  registry.add(ScreenName::kWallpaper, &Wallpaper::createScene);
+  registry.add(ScreenName::kWallpaperAgree, &WallpaperAgree::createScene);
 }

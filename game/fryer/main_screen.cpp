@@ -17,6 +17,7 @@
 #include "fryer/fryer_counters.h"
 #include "fryer/fryer_positions.h"
 #include "fryer/item.h"
+#include "fryer/point_shop.h"
 #include "fryer/swipe_rc.h"
 #include "screens/telop.h"
 #include "state/store_keys.h"
@@ -55,7 +56,10 @@ Main::Main()
       milestones_(*this, rewardChain_, [this] { updateUI(); }),
       lucky_(*this, rewardChain_),
       notices_(*this, [this] { checkBoostTime(); }),
-      videoNotice_(*this, rewardChain_, {}),
+      videoNotice_(*this, rewardChain_,
+                   [this] {
+                     if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(false);
+                   }),
       serverTime_(AppDelegate::installSettings().timeServerUrl(), *this,
                   ServerTime::delayOn(*this)) {
   showDialogWaitingGetRealTime();
@@ -130,7 +134,7 @@ void Main::menuBack() {
 
 void Main::menuApointShop() {
   playEffect("a_ira2.wav");
-  engine::log(kLogTag, "====the point shop is not available in this build");
+  PointShop::openOver(*this, videoReady_);
 }
 
 void Main::menuCollection() {
@@ -154,7 +158,10 @@ void Main::leaveForConnectError(float fadeSeconds) {
   ScreenChange::to(ScreenName::kConnectErrorScene, fadeSeconds);
 }
 
-void Main::updateAPOINT() { fryer_counters::refreshApoint(*this); }
+void Main::updateAPOINT() {
+  fryer_counters::refreshApoint(*this);
+  if (PointShop* shop = PointShop::findOn(*this)) shop->updateAPOINT();
+}
 
 void Main::updateUI() {
   fryer_counters::refresh(*this);

@@ -2,6 +2,7 @@
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "fryer/main_screen.h"
+#include "fryer/point_shop.h"
 #include "state/store_keys.h"
 
 // The bridge hands host results to the game thread before they reach a delegate, so the
@@ -12,6 +13,7 @@ void Main::videoResult(int code, int amount) {
       videoAmount_ = amount;
       videoReady_ = true;
       engine::log("fryer", "========TitleScene:video load complete");
+      if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(true);
       break;
     case 1:
       videoAmount_ = amount;

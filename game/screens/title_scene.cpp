@@ -8,6 +8,7 @@
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/sprite.h"
+#include "fryer/point_shop.h"
 #include "screens/telop.h"
 #include "screens/title_layout.h"
 #include "screens/title_panel.h"
@@ -122,4 +123,5 @@ void TitleScene::updateUI() {
   if (level >= kFirstMiniGameLevel) panel_->miniGameButton().setVisible(true);
   panel_->showWallpaperCount(Utils::getCurrentWallpaper());
   panel_->showLevel(level, Utils::getTitle());
+  if (PointShop* shop = PointShop::findOn(*this)) shop->updateAPOINT();
 }

@@ -6,9 +6,12 @@
 #include "app/screen_registry.h"
 #include "engine/audio.h"
 #include "engine/device.h"
+#include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "fryer/point_shop.h"
+#include "screens/title_panel.h"
 #include "screens/title_scene.h"
 #include "screens/title_texts.h"
 #include "state/store_keys.h"
@@ -50,7 +53,7 @@ void TitleScene::menuStart() {
 
 void TitleScene::menuShop() {
   engine::audio().playEffect("a_ira2.wav");
-  engine::log(TitleText::kLogTag, "====no point shop in this build; staying on TitleScene");
+  PointShop::openOver(*this, panel_->videoButton().isVisible());
 }
 
 void TitleScene::menuMiniGame() {

@@ -7,6 +7,7 @@
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
+#include "fryer/point_shop.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
 #include "screens/title_texts.h"
@@ -35,6 +36,7 @@ void TitleScene::videoResult(int code, int amount) {
       videoRewardAmount_ = amount;
       engine::log(TitleText::kLogTag, TitleText::kVideoLoaded);
       panel_->videoButton().setVisible(true);
+      if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(true);
       break;
     case kWatched:
       videoRewardAmount_ = amount;
@@ -42,6 +44,7 @@ void TitleScene::videoResult(int code, int amount) {
       showDialogGetAPOINT();
       restoreMusicVolume();
       panel_->videoButton().setVisible(false);
+      if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(false);
       break;
     case kNotWatched:
       engine::log(TitleText::kLogTag, TitleText::kVideoNotWatched);
