@@ -6,6 +6,8 @@
 #include "galleries/collection_detail.h"
 #include "galleries/wallpaper.h"
 #include "galleries/wallpaper_agree.h"
+#include "minigames/mini_game_pair.h"
+#include "minigames/mini_game_spot_diff.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
 #include "screens/connect_scene.h"
@@ -23,4 +25,6 @@ void registerGameScreens(ScreenRegistry& registry) {
   registry.add(ScreenName::kCollectionDetail, &CollectionDetail::createScene);
   registry.add(ScreenName::kWallpaper, &Wallpaper::createScene);
   registry.add(ScreenName::kWallpaperAgree, &WallpaperAgree::createScene);
+  registry.add(ScreenName::kMiniGameSpotDiff, &MiniGameSpotDiff::createScene);
+  registry.add(ScreenName::kMiniGamePair, &MiniGamePair::createScene);
 }

@@ -1,0 +1,19 @@
+#include "minigames/spot_diff_board.h"
+
+#include "minigames/board_cells.h"
+
+SpotDiffBoard::SpotDiffBoard(std::mt19937& random) { drawOddCell(random); }
+
+void SpotDiffBoard::next(std::mt19937& random) {
+  problemNumber_ = problemNumber_ % kProblemCount + 1;
+  drawOddCell(random);
+}
+
+int SpotDiffBoard::pictureOf(int tag) const {
+  return tag == oddCellIndex_ ? problemNumber_ + kOddPictureOffset : problemNumber_;
+}
+
+void SpotDiffBoard::drawOddCell(std::mt19937& random) {
+  std::uniform_int_distribution<int> cell(0, board_cells::kCount - 1);
+  oddCellIndex_ = cell(random);
+}
