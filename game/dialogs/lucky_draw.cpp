@@ -26,9 +26,6 @@ void LuckyDraw::showDialogLucky() {
   DialogOverlay* overlay =
       DialogOverlay::open(screen_, {kPictureTag, kPictureZOrder, kPictureDim, {}});
   if (overlay == nullptr) return;
-  // The veil dims what lies under it, not the picture on it.
-  overlay->setCascadeColorEnabled(false);
-  overlay->setCascadeOpacityEnabled(false);
   // Counted as the chain's open notice, so a harvest meanwhile keeps its notices till after.
   chain_.holdWhileShown(*overlay);
   overlay->add(engine::ImageButton::create("lucky.png", "lucky.png", [this] { menuLucky(); }))

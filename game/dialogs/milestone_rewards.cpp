@@ -40,9 +40,6 @@ void MilestoneRewards::showBigAlert() {
   DialogOverlay* overlay = DialogOverlay::open(
       screen_, {kBigAlertTag, kBigAlertZOrder, kBigAlertDim, chain_.swipeLayer()});
   if (overlay == nullptr) return;
-  // The veil dims what lies under it, not the banner on it.
-  overlay->setCascadeColorEnabled(false);
-  overlay->setCascadeOpacityEnabled(false);
   chain_.holdWhileShown(*overlay);
 
   const int collection = Utils::getCurrentCollection();

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// A layer filled with one colour; the colour's alpha becomes the node's opacity, so it
-/// fades and cascades like any other node.
+/// fades like any other node. Its fill is its own look, not a tint for what it holds: colour
+/// and opacity do not cascade to its children unless turned on again.
 class LayerColor : public Layer {
  public:
   /// `size` of zero width or height means the design size.

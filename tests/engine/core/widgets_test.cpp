@@ -58,11 +58,28 @@ TEST_F(Widgets, SpriteTakesItsPictureSizeAndSwapsPictures) {
 }
 
 TEST_F(Widgets, DrawingUsesWorldTransformAndCascadedTint) {
-  auto& veil = scene().add(engine::LayerColor::create({10, 20, 30, 128}));
-  auto& sprite = veil.add(engine::Sprite::create("big.png"));
+  auto& group = scene().add(engine::Node::create());
+  group.setColor({10, 20, 30});
+  group.setOpacity(128);
+  auto& sprite = group.add(engine::Sprite::create("big.png"));
   sprite.setPosition(320, 568);
   sprite.setOpacity(128);
   sprite.setColor({255, 0, 0});
+  Director::instance().stepFrame(1.0f / 60);
+
+  const auto& draws = renderer().draws;
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].source, "big.png");
+  EXPECT_EQ(draws[0].tint, (engine::Color4B{10, 0, 0, 64}));
+  Vec2 corner = draws[0].toDesign.apply({0, 0});
+  EXPECT_FLOAT_EQ(corner.x, 170);
+  EXPECT_FLOAT_EQ(corner.y, 468);
+}
+
+// A dimming veil holds dialogs: its black and its alpha must not darken or fade them.
+TEST_F(Widgets, AColourLayerFillsWithItsColourAndLeavesItsChildrenUntinted) {
+  auto& veil = scene().add(engine::LayerColor::create({10, 20, 30, 128}));
+  veil.add(engine::Sprite::create("big.png"));
   Director::instance().stepFrame(1.0f / 60);
 
   const auto& draws = renderer().draws;
@@ -70,11 +87,7 @@ TEST_F(Widgets, DrawingUsesWorldTransformAndCascadedTint) {
   EXPECT_EQ(draws[0].kind, engine_test::DrawCall::Kind::Fill);
   EXPECT_EQ(draws[0].size, (engine::Size{640, 1136}));
   EXPECT_EQ(draws[0].tint, (engine::Color4B{10, 20, 30, 128}));
-  EXPECT_EQ(draws[1].source, "big.png");
-  EXPECT_EQ(draws[1].tint, (engine::Color4B{10, 0, 0, 64}));
-  Vec2 corner = draws[1].toDesign.apply({0, 0});
-  EXPECT_FLOAT_EQ(corner.x, 170);
-  EXPECT_FLOAT_EQ(corner.y, 468);
+  EXPECT_EQ(draws[1].tint, (engine::Color4B{255, 255, 255, 255}));
 }
 
 TEST_F(Widgets, LabelSizesFromTheRendererAndLaysOutOnlyOnChange) {
@@ -243,6 +256,23 @@ TEST_F(Widgets, MenuSwallowsOnlyTouchesOnEnabledItems) {
   log.clear();
   tap({100, 100});
   EXPECT_EQ(log, (std::vector<std::string>{"under"}));
+}
+
+TEST_F(Widgets, MenuItemImageShowsReplacedPicturesAtOnceAndWhilePressed) {
+  auto item = engine::MenuItemImage::create("off.png", "off.png", "grey.png", {});
+  item->setPosition(100, 100);
+  engine::MenuItemImage& switchItem = *item;
+  scene().add(engine::Menu::create(std::move(item)));
+
+  switchItem.setImages("on.png", "on_pressed.png");
+  EXPECT_EQ(switchItem.textureName(), "on.png");
+  touch(InputEvent::Kind::TouchBegan, {100, 100});
+  EXPECT_EQ(switchItem.textureName(), "on_pressed.png");
+  switchItem.setImages("off.png", "off.png");
+  EXPECT_EQ(switchItem.textureName(), "off.png");
+  touch(InputEvent::Kind::TouchEnded, {100, 100});
+  switchItem.setEnabled(false);
+  EXPECT_EQ(switchItem.textureName(), "grey.png");
 }
 
 TEST_F(Widgets, MenuActivatesTheItemUnderTheLiftingFinger) {
