@@ -1,0 +1,6 @@
+# The point shop over the fryer screen, on the headless backend with the test store.
+add_executable(point_shop_tests ${CMAKE_CURRENT_LIST_DIR}/point_shop_test.cpp)
+target_link_libraries(point_shop_tests PRIVATE fryer_game fryer_host_desktop fryer_server
+                                               fryer_resources GTest::gtest_main)
+fryer_target_warnings(point_shop_tests)
+gtest_discover_tests(point_shop_tests DISCOVERY_TIMEOUT 30)
