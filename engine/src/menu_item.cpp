@@ -49,6 +49,12 @@ MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selec
 
 std::string MenuItemImage::textureName() const { return picture_->textureName(); }
 
+void MenuItemImage::setImages(const std::string& normal, const std::string& selected) {
+  normal_ = normal;
+  selected_ = selected;
+  refreshLook();
+}
+
 void MenuItemImage::refreshLook() {
   const std::string* name = &normal_;
   if (!isEnabled() && !disabled_.empty()) name = &disabled_;

@@ -12,7 +12,14 @@
 #include "screens/connect_error_scene.h"
 #include "screens/connect_scene.h"
 #include "screens/splash_scene.h"
+#include "screens/staff.h"
 #include "screens/title_scene.h"
+#include "screens/whats_news.h"
+#include "settings/config_scene.h"
+#include "settings/setting.h"
+#include "settings/setting_help.h"
+#include "settings/setting_notify.h"
+#include "settings/setting_sound_vibrate.h"
 
 void registerGameScreens(ScreenRegistry& registry) {
   registry.add(ScreenName::kSplashScene, &SplashScene::createScene);
@@ -27,4 +34,11 @@ void registerGameScreens(ScreenRegistry& registry) {
   registry.add(ScreenName::kWallpaperAgree, &WallpaperAgree::createScene);
   registry.add(ScreenName::kMiniGameSpotDiff, &MiniGameSpotDiff::createScene);
   registry.add(ScreenName::kMiniGamePair, &MiniGamePair::createScene);
+  registry.add(ScreenName::kConfigScene, &ConfigScene::createScene);
+  registry.add(ScreenName::kWhatsNews, &WhatsNews::createScene);
+  registry.add(ScreenName::kStaff, &Staff::createScene);
+  registry.add(ScreenName::kSetting, &Setting::createScene);
+  registry.add(ScreenName::kSettingNotify, &Setting_Notify::createScene);
+  registry.add(ScreenName::kSettingSoundVibrate, &Setting_SoundVibrate::createScene);
+  registry.add(ScreenName::kSettingHelp, &SettingHelp::createScene);
 }

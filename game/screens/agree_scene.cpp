@@ -3,12 +3,10 @@
 #include "app/app_delegate.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
-#include "app/screen_registry.h"
 #include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
-#include "engine/log.h"
 #include "engine/web_view.h"
 #include "state/store_keys.h"
 
@@ -43,11 +41,5 @@ void AgreeScene::menuAgree() {
   engine::audio().playEffect("click.wav");
   engine::KvStore::shared().setBool(StoreKey::kAgreeUser, true);
   webView_->setVisible(false);
-  // The notification consent comes with the settings screens; until then the title follows.
-  if (ScreenRegistry::instance().has(ScreenName::kConfigScene)) {
-    ScreenChange::to(ScreenName::kConfigScene);
-  } else {
-    engine::log("AgreeScene", "====no notification consent in this build; on to the title");
-    ScreenChange::to(ScreenName::kTitleScene);
-  }
+  ScreenChange::to(ScreenName::kConfigScene);
 }

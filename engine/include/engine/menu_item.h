@@ -57,6 +57,8 @@ class MenuItemImage : public MenuItem {
   }
   std::string className() const override { return "MenuItemImage"; }
   std::string textureName() const override;
+  /// Replaces the normal and the selected picture (an on/off switch); shown at once.
+  void setImages(const std::string& normal, const std::string& selected);
 
  protected:
   void refreshLook() override;

@@ -98,8 +98,7 @@ TEST_F(EntryFlowTest, FirstStartOnlineShowsTheTermsOnceThenGoesToTheTitle) {
   EXPECT_FALSE(terms->isVisible());
   EXPECT_TRUE(store().getBool(StoreKey::kAgreeUser, false));
   EXPECT_EQ(clicks(), 1);
-  EXPECT_EQ(screen(), "TitleScene");
-  EXPECT_TRUE(logged("no notification consent in this build"));
+  EXPECT_EQ(screen(), "ConfigScene");
 
   relaunch();
   run(2.0f);

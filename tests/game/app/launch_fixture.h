@@ -68,6 +68,7 @@ class LaunchTest : public ::testing::Test {
   engine::RecordingAudio& audio() { return *audio_; }
   engine::SimulatedStore& purchases() { return *purchases_; }
   MakerServer& server() { return server_; }
+  engine::HeadlessBackend& backend() { return backend_; }
 
   void launch() {
     app_ = std::make_unique<AppDelegate>(settings_);

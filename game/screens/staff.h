@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/layer.h"
+#include "engine/scene.h"
+
+#include <memory>
+#include <string>
+
+/// The credits. The first visit also gives wallpaper 5: the visit is stored as soon as the
+/// gift's notice opens, so the notice never comes back, even if the game ends before its
+/// button is pressed (the wallpaper then stays locked).
+class Staff : public engine::Layer {
+ public:
+  static constexpr const char* kCloseName = "staff_close";
+  static constexpr const char* kGiftTag = "openDialogUnlockWallpaperReward";
+  static constexpr const char* kGiftTitle = "壁紙プレゼント！";
+  static constexpr const char* kGiftBody =
+      "スタッフリストを御覧いただいたので、\n壁紙をプレゼントさせていただきます！\n"
+      "タイトル画面”壁紙”で御確認ください。";
+  /// Index (0-based) of the wallpaper the first visit gives.
+  static constexpr int kGiftWallpaper = 4;
+
+  Staff();
+  static std::unique_ptr<engine::Scene> createScene();
+  std::string className() const override { return "Staff"; }
+
+  void menuCloseCallback();
+  /// The gift's notice; its button unlocks the wallpaper.
+  void openDialogUnlockWallpaperReward();
+};
