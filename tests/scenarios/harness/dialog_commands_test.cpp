@@ -116,5 +116,27 @@ TEST_F(DialogCommandsTest, PressDialogTapsTheNumberedButtonOfTheTopOrNamedDialog
   expectKind("press dialog 0", Outcome::Kind::Error);
 }
 
+TEST_F(DialogCommandsTest, DismissDialogsPressesFirstButtonsTopFirstUntilNoneIsOpen) {
+  expectKind("dismiss dialogs", Outcome::Kind::Held);
+  openQuestion();
+  openPictureNotice();
+  // The picture notice stays open when pressed: the limit ends the run, and the question
+  // under its veil is never reached.
+  expectKind("dismiss dialogs 3", Outcome::Kind::Held);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"offer:1", "offer:1", "offer:1"}));
+
+  DialogOverlay::removeFrom(*screen_, "dialog_speedup20x");
+  expectKind("dismiss dialogs", Outcome::Kind::Held);
+  EXPECT_EQ(pressed.back(), "19:1");
+  expectKind("expect dialogs", Outcome::Kind::Held);
+
+  // A banner without buttons is waited for, not pressed; one that stays is left open.
+  DialogOverlay::open(*screen_, {"showBigAlert", 100, 100, {}});
+  const uint64_t framesBefore = engine::Director::instance().frameCount();
+  expectKind("dismiss dialogs 2", Outcome::Kind::Held);
+  EXPECT_EQ(engine::Director::instance().frameCount() - framesBefore, 60u);
+  expectKind("expect dialogs showBigAlert", Outcome::Kind::Held);
+}
+
 }  // namespace
 }  // namespace harness

@@ -14,6 +14,9 @@
 namespace harness {
 namespace {
 
+constexpr int64_t kDismissLimit = 50;
+constexpr double kButtonlessWaitSeconds = 0.5;
+
 /// The open overlays of the running scene (framed dialogs and picture notices), bottom first.
 std::vector<DialogOverlay*> openOverlays(Session& session) {
   std::vector<DialogOverlay*> open;
@@ -112,6 +115,24 @@ Outcome pressNamedDialog(Session& session, const Arguments& args) {
                         "; open: " + tagsText(openOverlays(session)));
 }
 
+// For runs whose notices cannot be known in advance (random draws, a kill at any moment):
+// acknowledges whatever is open, top first, without failing when nothing is.
+Outcome dismissDialogs(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  const int64_t limit = args.has(0) ? args.integer(0) : kDismissLimit;
+  for (int64_t pressed = 0; pressed < limit; ++pressed) {
+    const std::vector<DialogOverlay*> open = openOverlays(session);
+    if (open.empty()) return Outcome::held();
+    // A notice without buttons (a moving banner) goes by itself: wait for it.
+    if (buttonsOf(*open.back()).empty()) {
+      session.runFor(kButtonlessWaitSeconds);
+      continue;
+    }
+    if (Outcome press = pressButton(session, *open.back(), 1); !press.isHeld()) return press;
+  }
+  return Outcome::held();
+}
+
 }  // namespace
 
 void addDialogCommands(CommandTable& table) {
@@ -131,6 +152,10 @@ void addDialogCommands(CommandTable& table) {
              {word("TAG"), count("N")},
              pressNamedDialog,
              "tap button N (from 1) of the open dialog TAG"});
+  table.add({"dismiss dialogs",
+             {optional(count("N"))},
+             dismissDialogs,
+             "press button 1 of the topmost dialog until none is open (at most N, default 50)"});
 }
 
 }  // namespace harness
