@@ -18,11 +18,16 @@
 namespace harness {
 namespace {
 
+/// The mini-game screen running, or null.
+MiniGameFrame* runningGame(Session& session) {
+  auto* scene = dynamic_cast<ScreenScene*>(session.runningScene());
+  return scene != nullptr ? dynamic_cast<MiniGameFrame*>(&scene->screen()) : nullptr;
+}
+
 /// The running mini-game while its board is live, or null with `problem` set.
 MiniGameFrame* playingGame(Session& session, Outcome& problem) {
   if (problem = requireRunning(session); !problem.isHeld()) return nullptr;
-  auto* scene = dynamic_cast<ScreenScene*>(session.runningScene());
-  auto* game = scene != nullptr ? dynamic_cast<MiniGameFrame*>(&scene->screen()) : nullptr;
+  MiniGameFrame* game = runningGame(session);
   if (game == nullptr) {
     problem = Outcome::error("no mini-game is running");
   } else if (!game->isPlaying()) {
@@ -81,12 +86,17 @@ bool matchPair(Session& session, MiniGamePair& game) {
 
 Outcome solve(Session& session, const Arguments& args) {
   Outcome problem;
+  MiniGameFrame* game = playingGame(session, problem);
+  if (game == nullptr) return problem;
   const int64_t moves = args.integer(0);
+  const int scoreBefore = game->score();
   for (int64_t done = 0; done < moves; ++done) {
-    MiniGameFrame* game = playingGame(session, problem);
-    if (game == nullptr) {
+    if (game = playingGame(session, problem); game == nullptr) {
+      // The points scored tell the right moves made; a tap cut short by the end scores none.
+      const MiniGameFrame* ended = runningGame(session);
+      const int made = ended != nullptr ? ended->score() - scoreBefore : 0;
       return Outcome::failed(std::to_string(moves) + " moves",
-                             std::to_string(done) + " moves, then: " + problem.why);
+                             std::to_string(made) + " moves, then: " + problem.why);
     }
     if (auto* spot = dynamic_cast<MiniGameSpotDiff*>(game)) {
       tapCell(session, *spot, spot->oddCellIndex());
