@@ -14,6 +14,7 @@ CommandTable buildCommandTable() {
   addLookCommands(table);
   addDialogCommands(table);
   addKeptCommands(table);
+  addPictureCommands(table);
   addMiniGameCommands(table);
   return table;
 }

@@ -17,6 +17,7 @@ void addDeviceCommands(CommandTable& table);
 void addLookCommands(CommandTable& table);
 void addDialogCommands(CommandTable& table);
 void addKeptCommands(CommandTable& table);
+void addPictureCommands(CommandTable& table);
 void addMiniGameCommands(CommandTable& table);
 
 /// Every command of the scenario language.
