@@ -1,13 +1,17 @@
 #include "asset_pack.h"
 
+#include "art/picture_catalogue.h"
 #include "placeholder_painter.h"
 #include "tone_wav.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -48,10 +52,33 @@ bool writeBytes(const fs::path& file, const std::vector<uint8_t>& bytes, std::st
 AssetPack::AssetPack(Options options, PlaceholderPainter& painter)
     : options_(std::move(options)), painter_(painter) {}
 
+bool AssetPack::hasArtFile(const AssetEntry& entry) const {
+  return !options_.artFolder.empty() && fs::is_regular_file(options_.artFolder / entry.file);
+}
+
+AssetPack::Drawn AssetPack::drawKnownPictures(const std::vector<AssetEntry>& entries) const {
+  Drawn drawn(entries.size());
+  if (options_.pictures == nullptr) return drawn;
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < entries.size(); i = next++) {
+      const AssetEntry& entry = entries[i];
+      if (!entry.isPicture() || hasArtFile(entry)) continue;
+      drawn[i] = options_.pictures->paint(entry.file, entry.width, entry.height);
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (unsigned i = 1; i < std::max(1u, options_.workers); ++i) workers.emplace_back(work);
+  work();
+  return drawn;
+}
+
 AssetPack::Report AssetPack::write(const std::vector<AssetEntry>& entries) {
   Report report;
-  for (const auto& entry : entries) {
-    const auto bytes = contentOf(entry, report);
+  Drawn drawn = drawKnownPictures(entries);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const AssetEntry& entry = entries[i];
+    const auto bytes = contentOf(entry, std::move(drawn[i]), report);
     if (bytes.empty()) continue;
     const fs::path target = options_.outputRoot / entry.relativePath();
     if (readBytes(target) == bytes) {
@@ -68,9 +95,11 @@ AssetPack::Report AssetPack::write(const std::vector<AssetEntry>& entries) {
   return report;
 }
 
-std::vector<uint8_t> AssetPack::contentOf(const AssetEntry& entry, Report& report) {
+std::vector<uint8_t> AssetPack::contentOf(const AssetEntry& entry,
+                                          std::optional<std::vector<uint8_t>> drawn,
+                                          Report& report) {
   const fs::path art = options_.artFolder / entry.file;
-  if (!options_.artFolder.empty() && fs::is_regular_file(art)) {
+  if (hasArtFile(entry)) {
     if (auto bytes = readBytes(art)) {
       ++report.fromArt;
       if (entry.isPicture()) checkArtSize(entry, art, report);
@@ -95,7 +124,15 @@ std::vector<uint8_t> AssetPack::contentOf(const AssetEntry& entry, Report& repor
     case AssetEntry::Kind::Overlay:
       break;
   }
+  if (drawn) {
+    ++report.drawn;
+    return std::move(*drawn);
+  }
+  if (options_.pictures != nullptr) {
+    report.notes.push_back(entry.file + ": nothing draws it yet; a placeholder is written");
+  }
   std::string error;
+  ++report.placeholders;
   if (auto png = painter_.paint(entry, error)) return std::move(*png);
   report.problems.push_back(entry.file + ": " + error);
   return {};

@@ -3,14 +3,19 @@
 #include "asset_manifest.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 class PlaceholderPainter;
+namespace art {
+class PictureCatalogue;
+}
 
 /// Writes every file of a manifest below a resource root: a real file from the art folder
-/// when one of the same name is there, else a placeholder. Files whose bytes would not change
-/// are left alone, so their times stay and nothing downstream rebuilds.
+/// when one of the same name is there, else the generated drawing, else a placeholder. Files
+/// whose bytes would not change are left alone, so their times stay and nothing downstream
+/// rebuilds.
 class AssetPack {
  public:
   struct Options {
@@ -18,12 +23,18 @@ class AssetPack {
     std::filesystem::path artFolder;
     /// The system font copied as the game's font.
     std::filesystem::path fontSource;
+    /// Drawings of the pictures it knows; none: placeholders only.
+    const art::PictureCatalogue* pictures = nullptr;
+    /// Threads that draw pictures at once.
+    unsigned workers = 1;
   };
 
   struct Report {
     int written = 0;
     int unchanged = 0;
     int fromArt = 0;
+    int drawn = 0;  ///< pictures drawn by the catalogue
+    int placeholders = 0;
     /// Files that could not be made; the pack is incomplete when any is listed.
     std::vector<std::string> problems;
     /// Things worth knowing that do not stop the build (an art file of another size).
@@ -35,7 +46,13 @@ class AssetPack {
   Report write(const std::vector<AssetEntry>& entries);
 
  private:
-  std::vector<uint8_t> contentOf(const AssetEntry& entry, Report& report);
+  using Drawn = std::vector<std::optional<std::vector<uint8_t>>>;
+
+  /// The catalogue's drawings of the entries it knows and no art file replaces, in parallel.
+  Drawn drawKnownPictures(const std::vector<AssetEntry>& entries) const;
+  bool hasArtFile(const AssetEntry& entry) const;
+  std::vector<uint8_t> contentOf(const AssetEntry& entry, std::optional<std::vector<uint8_t>> drawn,
+                                 Report& report);
   void checkArtSize(const AssetEntry& entry, const std::filesystem::path& art, Report& report);
 
   Options options_;

@@ -1,5 +1,7 @@
 // assetgen: writes the game's resource folders from assets/manifest.tsv, with placeholders for
 // every picture, sound and music file that has no real art yet.
+#include "art/picture_catalogue.h"
+#include "art/text.h"
 #include "asset_manifest.h"
 #include "asset_pack.h"
 #include "placeholder_painter.h"
@@ -14,6 +16,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -60,7 +63,10 @@ int main(int argc, char** argv) {
   AssetPack::Report report;
   {
     PlaceholderPainter painter(options["--font"]);
-    AssetPack pack({options["--out"], options["--art"], options["--font"]}, painter);
+    art::setFontFile(options["--font"]);
+    AssetPack pack({options["--out"], options["--art"], options["--font"],
+                    &art::PictureCatalogue::shipped(), std::thread::hardware_concurrency()},
+                   painter);
     report = pack.write(manifest.entries);
   }
   IMG_Quit();
@@ -69,8 +75,9 @@ int main(int argc, char** argv) {
   for (const auto& note : report.notes) std::cerr << "assetgen: note: " << note << "\n";
   if (!report.problems.empty()) return fail(report.problems);
   std::cout << "assetgen: " << manifest.entries.size() << " files in " << options["--out"] << " ("
-            << report.written << " written, " << report.unchanged << " unchanged, "
-            << report.fromArt << " from art)\n";
+            << report.written << " written, " << report.unchanged << " unchanged; " << report.drawn
+            << " drawn, " << report.fromArt << " from art, " << report.placeholders
+            << " placeholders)\n";
   if (options.contains("--stamp"))
     std::ofstream(options["--stamp"]) << manifest.entries.size() << "\n";
   return 0;

@@ -1,0 +1,155 @@
+#include "art/badge_pictures.h"
+
+#include "art/canvas.h"
+#include "art/icons.h"
+#include "art/lettering.h"
+#include "art/shapes.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace art {
+
+namespace {
+
+void newBadge(cairo_t* cr, double width, double height) {
+  roundedRect(cr, 2, 2, width - 4, height - 4, (height - 4) / 2);
+  fillGradientOutlined(cr, 2, height - 2, Colour::hex(0xff6b5b), Colour::hex(0xe02a2a), 2.5,
+                       ink::kYellow);
+  gloss(cr, 8, 4, width - 16, height * 0.35, 6, 0.5);
+  TextStyle style;
+  style.size = height * 0.62;
+  style.fill = ink::kWhite;
+  style.outline = Colour::hex(0x8a1414);
+  style.outlineWidth = 1.6;
+  style.weight = 0.8;
+  drawText(cr, "NEW", width / 2, height / 2, style);
+}
+
+void completeStamp(cairo_t* cr, double width, double height) {
+  const double cx = width / 2;
+  const double cy = height / 2 + 4;
+  const double r = width / 2 - 6;
+  circle(cr, cx, cy, r);
+  strokePath(cr, ink::kOutline, 11);
+  circle(cr, cx, cy, r);
+  strokePath(cr, ink::kGold, 7);
+  for (int i = 0; i < 16; ++i) {
+    const double angle = i * std::numbers::pi / 8;
+    circle(cr, cx + r * std::cos(angle), cy + r * std::sin(angle), 1.4);
+  }
+  fillPath(cr, ink::kWhite);
+  cairo_move_to(cr, 30, 14);
+  cairo_line_to(cr, 36, 2);
+  cairo_line_to(cr, 42, 10);
+  cairo_line_to(cr, 48, 0);
+  cairo_line_to(cr, 54, 10);
+  cairo_line_to(cr, 60, 2);
+  cairo_line_to(cr, 66, 14);
+  cairo_close_path(cr);
+  fillOutlined(cr, ink::kGold, 2);
+  roundedRect(cr, 2, height - 32, width - 4, 22, 6);
+  fillGradientOutlined(cr, height - 32, height - 10, Colour::hex(0xff6b5b), ink::kRed, 2);
+  TextStyle style;
+  style.size = 15;
+  style.fill = ink::kWhite;
+  style.weight = 0.7;
+  style.maxWidth = width - 12;
+  drawText(cr, "COMPLETE", width / 2, height - 21, style);
+}
+
+void fractionLine(cairo_t* cr, double width, double height) {
+  roundedRect(cr, 1, 1, width - 2, height - 2, (height - 2) / 2);
+  fillPath(cr, ink::kOutline);
+}
+
+// White like the fryer's counters it stands between.
+void slash(cairo_t* cr, double width, double height) {
+  cairo_move_to(cr, width - 4, 3);
+  cairo_line_to(cr, 4, height - 3);
+  strokePath(cr, ink::kOutline, 5.5);
+  cairo_move_to(cr, width - 4, 3);
+  cairo_line_to(cr, 4, height - 3);
+  strokePath(cr, ink::kWhite, 2.6);
+}
+
+void newsBadge(cairo_t* cr, double width, double height) {
+  circle(cr, width / 2, height / 2, width / 2 - 3);
+  fillGradientOutlined(cr, 0, height, Colour::hex(0xff6b5b), Colour::hex(0xe02a2a), 3, ink::kWhite);
+  TextStyle style;
+  style.size = height * 0.62;
+  style.fill = ink::kWhite;
+  style.weight = 1.5;
+  drawText(cr, "!", width / 2, height / 2 + 1, style);
+}
+
+void medal(cairo_t* cr, double width, double height) {
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, width / 2 + side * 6, height * 0.55);
+    cairo_line_to(cr, width / 2 + side * 22, height - 2);
+    cairo_line_to(cr, width / 2 + side * 12, height - 10);
+    cairo_line_to(cr, width / 2 + side * 2, height - 4);
+    cairo_close_path(cr);
+    fillOutlined(cr, side < 0 ? ink::kRed : ink::kBlue, 2);
+  }
+  star(cr, width / 2, height * 0.44, width * 0.44, width * 0.3, 12);
+  fillGradientOutlined(cr, 0, height * 0.8, Colour::hex(0xfff08a), ink::kGoldDeep, 2.5);
+  circle(cr, width / 2, height * 0.44, width * 0.26);
+  fillOutlined(cr, ink::kYellow, 2, ink::kGoldDeep);
+  TextStyle style;
+  style.size = width * 0.22;
+  style.fill = ink::kRed;
+  style.outline = ink::kWhite;
+  style.outlineWidth = 2;
+  style.weight = 0.8;
+  drawText(cr, "達成", width / 2, height * 0.44, style);
+}
+
+// The count ends at the frame's middle and "/88" follows it, so the middle stays clear.
+void counterFrame(cairo_t* cr, double width, double height) {
+  roundedRect(cr, 2, 2, width - 4, height - 4, 14);
+  fillOutlined(cr, ink::kWhite, 3, ink::kOrange);
+  roundedRect(cr, 7, 7, width - 14, height - 14, 10);
+  strokePath(cr, ink::kOrange.lighter(0.5), 2);
+  star(cr, 26, height / 2 - 6, 11, 5);
+  fillOutlined(cr, ink::kYellow, 2);
+}
+
+void loadingWord(cairo_t* cr, double width, double height) {
+  TextStyle style;
+  style.size = height * 0.6;
+  style.fill = Colour::hex(0x5a3418);
+  style.outline = ink::kWhite;
+  style.outlineWidth = 4;
+  style.weight = 0.8;
+  drawText(cr, "よみこみ中", width / 2 - 24, height / 2, style);
+  for (int i = 0; i < 3; ++i) {
+    circle(cr, width / 2 + 66 + i * 14, height / 2 + 6, 4.5);
+    fillOutlined(cr, i == 1 ? ink::kKetchup : ink::kMustard, 2);
+  }
+}
+
+}  // namespace
+
+PictureRules badgePictures() {
+  return {
+      rule(R"(new\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { newBadge(cr, ask.width, ask.height); }),
+      rule(R"(comlete\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { completeStamp(cr, ask.width, ask.height); }),
+      rule(R"(line\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { fractionLine(cr, ask.width, ask.height); }),
+      rule(R"(slash\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { slash(cr, ask.width, ask.height); }),
+      rule(R"(whats_new_new\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { newsBadge(cr, ask.width, ask.height); }),
+      rule(R"(title_great\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { medal(cr, ask.width, ask.height); }),
+      rule(R"(title_frame\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { counterFrame(cr, ask.width, ask.height); }),
+      rule(R"(loading\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { loadingWord(cr, ask.width, ask.height); }),
+  };
+}
+
+}  // namespace art
