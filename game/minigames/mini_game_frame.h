@@ -85,7 +85,6 @@ class MiniGameFrame : public engine::LayerColor {
   float timeLeft() const { return timeLeft_; }
   bool isPlaying() const { return isPlaying_; }
   bool hasEnded() const { return ended_; }
-  const MiniGameVariant& variant() const { return variant_; }
   engine::Menu& boardMenu() const { return *boardMenu_; }
   engine::Layer& pictureLayer() const { return *pictureLayer_; }
 
