@@ -207,30 +207,58 @@ void drawCollarLeftBehind(cairo_t* cr, Colour collar) {
 }
 
 void drawFryerSlot(cairo_t* cr, double width, double height) {
-  const double inset = 4;
-  roundedRect(cr, inset, inset + 8, width - 2 * inset, height - 2 * inset - 8, 18);
-  fillGradientOutlined(cr, inset, height - inset, Colour::hex(0xd7dde4), Colour::hex(0x8d96a1),
-                       kLine);
-  roundedRect(cr, inset + 6, inset + 16, width - 2 * inset - 12, height - 2 * inset - 24, 13);
-  verticalGradient(cr, inset + 16, height - inset - 8,
-                   {{0, Colour::hex(0xffd36b)}, {0.5, ink::kOil}, {1, Colour::hex(0xd9781a)}});
-  cairo_fill_preserve(cr);
-  strokePath(cr, Colour::hex(0x6a4a2a), 1.6);
-  for (int row = 0; row < 5; ++row) {
-    const double y = inset + 30 + row * (height - 60) / 4;
-    cairo_move_to(cr, inset + 12, y);
-    cairo_line_to(cr, width - inset - 12, y);
+  const double inset = 5;
+  const double top = 22;
+  const double w = width - 2 * inset;
+  const double h = height - top - inset;
+  // The basket's two hooks over the vat's rim.
+  for (const double x : {width * 0.3, width * 0.7}) {
+    cairo_move_to(cr, x, top + 4);
+    cairo_curve_to(cr, x, top - 12, x + 10, top - 14, x + 10, top - 4);
   }
-  strokePath(cr, Colour{1, 1, 1, 0.18}, 1.4);
-  static constexpr double kBubbles[][3] = {
-      {0.3, 0.8, 3}, {0.7, 0.72, 2.2}, {0.55, 0.88, 2.6}, {0.22, 0.6, 1.8}, {0.78, 0.9, 1.6}};
-  for (const auto& bubble : kBubbles) {
-    circle(cr, width * bubble[0], height * bubble[1], bubble[2]);
+  strokePath(cr, ink::kOutline, 6);
+  for (const double x : {width * 0.3, width * 0.7}) {
+    cairo_move_to(cr, x, top + 4);
+    cairo_curve_to(cr, x, top - 12, x + 10, top - 14, x + 10, top - 4);
   }
-  fillPath(cr, Colour{1, 1, 1, 0.55});
-  roundedRect(cr, width / 2 - 14, inset, 28, 12, 5);
-  fillOutlined(cr, Colour::hex(0xb9c2cc), 2);
-  gloss(cr, inset + 8, inset + 18, width - 2 * inset - 16, 24, 10, 0.35);
+  strokePath(cr, Colour::hex(0xc8d0d8), 3);
+  roundedRect(cr, inset, top, w, h, 16);
+  verticalGradient(cr, top, top + h,
+                   {{0, Colour::hex(0x3a2a20, 0.55)},
+                    {0.45, Colour::hex(0x8a4a14, 0.6)},
+                    {0.55, Colour::hex(0xffb340, 0.95)},
+                    {1, Colour::hex(0xe07a18, 0.95)}});
+  cairo_fill(cr);
+  {
+    Saved saved(cr);
+    roundedRect(cr, inset, top, w, h, 16);
+    cairo_clip(cr);
+    for (double x = inset - h; x < width + h; x += 11) {
+      cairo_move_to(cr, x, top);
+      cairo_line_to(cr, x + h, top + h);
+      cairo_move_to(cr, x + h, top);
+      cairo_line_to(cr, x, top + h);
+    }
+    strokePath(cr, Colour{1, 1, 1, 0.16}, 1.2);
+    const double oil = top + h * 0.52;
+    cairo_move_to(cr, inset, oil);
+    for (double x = inset; x <= width - inset; x += 6) {
+      cairo_line_to(cr, x, oil + std::sin(x * 0.35) * 1.6);
+    }
+    strokePath(cr, Colour::hex(0xfff0b0, 0.9), 2.2);
+    static constexpr double kBubbles[][3] = {
+        {0.28, 0.72, 3}, {0.7, 0.66, 2.2}, {0.55, 0.86, 2.6}, {0.2, 0.9, 1.8}, {0.8, 0.84, 2}};
+    for (const auto& bubble : kBubbles) {
+      circle(cr, width * bubble[0], top + h * bubble[1], bubble[2]);
+    }
+    fillPath(cr, Colour{1, 1, 1, 0.6});
+  }
+  roundedRect(cr, inset, top, w, h, 16);
+  strokePath(cr, ink::kOutline, 5.5);
+  roundedRect(cr, inset, top, w, h, 16);
+  strokePath(cr, Colour::hex(0xd4dbe2), 3);
+  roundedRect(cr, inset - 1, top - 3, w + 2, 9, 4);
+  fillOutlined(cr, Colour::hex(0xe6ebf0), 2);
 }
 
 }  // namespace art

@@ -6,6 +6,7 @@
 #include "art/character_pictures.h"
 #include "art/frame_pictures.h"
 #include "art/play_pictures.h"
+#include "art/screen_pictures.h"
 #include "art/settings_pictures.h"
 
 namespace art {
@@ -15,7 +16,7 @@ namespace {
 PictureRules allRules() {
   PictureRules rules;
   for (auto&& family : {characterPictures(), buttonPictures(), framePictures(), badgePictures(),
-                        settingsPictures(), playPictures(), fryerPictures()}) {
+                        settingsPictures(), playPictures(), fryerPictures(), screenPictures()}) {
     rules.insert(rules.end(), family.begin(), family.end());
   }
   return rules;
