@@ -35,9 +35,6 @@ void MiniGameFrame::showMarks(int bonus) {
   using namespace MiniGameLayout;
   DialogOverlay* marks = DialogOverlay::open(*this, {kMarksTag, kDialogZ, kDialogDim, {}});
   if (marks == nullptr) return;
-  // The veil dims the board under it, not the mark on it.
-  marks->setCascadeColorEnabled(false);
-  marks->setCascadeOpacityEnabled(false);
   const bool timedOut = timeLeft_ == 0;
   marks->add(engine::Sprite::create(timedOut ? "time_out.png" : "x.png")).setPosition(kMarkAt);
   if (timedOut) engine::audio().playEffect("timeover.wav");
