@@ -9,6 +9,7 @@
 #include "engine/page_view.h"
 #include "engine/sprite.h"
 #include "screens/telop.h"
+#include "settings/settings_frame.h"
 
 #include <cstdio>
 #include <string>
@@ -26,7 +27,7 @@ std::string pagePicture(int page) {
 }  // namespace
 
 SettingHelp::SettingHelp() {
-  add(Telop::create()).showTelop();
+  add(Telop::create(), 0, SettingsFrame::kTickerName).showTelop();
   auto close = engine::MenuItemImage::create("help_close_off.png", "help_close_on.png",
                                              [this] { menuCloseCallback(); });
   close->setName(kCloseName);

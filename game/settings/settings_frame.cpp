@@ -14,7 +14,7 @@ constexpr engine::Vec2 kPanelBottomCentre{320, 200};
 }  // namespace
 
 engine::Menu& SettingsFrame::addTo(engine::Layer& screen) {
-  screen.add(Telop::create()).showTelop();
+  screen.add(Telop::create(), 0, kTickerName).showTelop();
   auto& strip = screen.add(engine::Sprite::create("banner.png"));
   strip.setAnchorPoint({0, 0});
   strip.setPosition(0, 0);

@@ -24,6 +24,8 @@ class SettingsFrame {
  public:
   SettingsFrame() = delete;
 
+  static constexpr const char* kTickerName = "telop";
+
   /// Adds the ticker, strip, menu and panel to `screen` in that order and returns the menu.
   static engine::Menu& addTo(engine::Layer& screen);
   /// A picture button in `menu` at `position`, named `name` for the harness and the tests.

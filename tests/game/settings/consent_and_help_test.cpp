@@ -52,6 +52,12 @@ TEST_F(SettingsTest, ConsentButtonsSitOnTheFrameBottom) {
     if (child->textureName() == "alert_back_under.png") bottom = child;
   }
   ASSERT_NE(bottom, nullptr);
+  bool bodyShown = false;
+  for (engine::Node* child : shown.children()) {
+    const auto* label = dynamic_cast<engine::Label*>(child);
+    if (label != nullptr && label->string() == ConfigScene::kBody) bodyShown = true;
+  }
+  EXPECT_TRUE(bodyShown);
   EXPECT_FLOAT_EQ(yes->position().x, 186);
   EXPECT_FLOAT_EQ(no->position().x, 456);
   EXPECT_FLOAT_EQ(yes->position().y, bottom->position().y + 20);

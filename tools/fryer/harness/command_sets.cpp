@@ -14,6 +14,8 @@ CommandTable buildCommandTable() {
   addLookCommands(table);
   addDialogCommands(table);
   addKeptCommands(table);
+  addFingerCommands(table);
+  addWidgetStateCommands(table);
   addPictureCommands(table);
   addMiniGameCommands(table);
   return table;

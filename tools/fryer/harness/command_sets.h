@@ -17,6 +17,8 @@ void addDeviceCommands(CommandTable& table);
 void addLookCommands(CommandTable& table);
 void addDialogCommands(CommandTable& table);
 void addKeptCommands(CommandTable& table);
+void addFingerCommands(CommandTable& table);
+void addWidgetStateCommands(CommandTable& table);
 void addPictureCommands(CommandTable& table);
 void addMiniGameCommands(CommandTable& table);
 
