@@ -15,6 +15,7 @@
 #include "fryer/application_id.h"
 #include "fryer/fryer_fonts.h"
 #include "fryer/item_offers.h"
+#include "fryer/pack_purchases.h"
 #include "fryer/speedup_dialog_texts.h"
 #include "state/store_keys.h"
 
@@ -213,8 +214,17 @@ void Item::onSuccess(const std::string& productId) {
   bool speedup = productId == prefix + kItemOffers[3].productName ||
                  productId == prefix + kItemOffers[4].productName;
   if (speedup && delegate_ != nullptr) delegate_->onPurchaseSuccess(pendingItem_);
+  // A pack bought in a point shop closed since: the panel took the store over, the pack is
+  // still paid for.
+  if (!speedup) PackPurchases::instance().onSuccess(productId);
 }
 
-void Item::onFailure(const std::string&, const std::string&) { hideWaitingPurchaseDialog(); }
+void Item::onFailure(const std::string& productName, const std::string&) {
+  hideWaitingPurchaseDialog();
+  PackPurchases::instance().ended(productName);
+}
 
-void Item::onCanceled(const std::string&) { hideWaitingPurchaseDialog(); }
+void Item::onCanceled(const std::string& productName) {
+  hideWaitingPurchaseDialog();
+  PackPurchases::instance().ended(productName);
+}

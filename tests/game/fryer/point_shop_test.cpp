@@ -234,6 +234,22 @@ TEST_F(PointShopTest, AnAnswerAfterTheShopClosedIsCreditedOnce) {
   }
 }
 
+TEST_F(PointShopTest, AnAnswerHeardByTheItemPanelIsStillCredited) {
+  boughtBefore();
+  store().setInt(StoreKey::kAPoint, 100);
+  Main& fryer = openFryer();
+  PointShop& shop = openShop(fryer);
+  shop.menuBuy(1);
+  shop.menuCloseCallback();
+  fryer.itemScreen().moveIn();
+  ASSERT_EQ(engine::purchases().listener(), &fryer.itemScreen());
+  frames(3);
+  EXPECT_EQ(balance(), 1400);
+  EXPECT_FALSE(PackPurchases::instance().isWaiting());
+  fryer.itemScreen().onSuccess(productId("1300apoint"));
+  EXPECT_EQ(balance(), 1400);
+}
+
 TEST_F(PointShopTest, AnAnswerAfterTheScreenWentGoesStraightToTheBalance) {
   boughtBefore();
   store().setInt(StoreKey::kAPoint, 9'997'500);
