@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/purchase_service.h"
 #include "engine/sdl_backend.h"
+#include "fryer/pack_purchases.h"
 #include "native/connect_native.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
@@ -78,6 +79,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   createStoredArrays();
   director.runWithScene(ScreenRegistry::instance().create(ScreenName::kSplashScene));
   engine::purchases().initialize();
+  PackPurchases::instance().clear();
   return true;
 }
 

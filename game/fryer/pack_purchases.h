@@ -27,7 +27,7 @@ class PackPurchases : public engine::PurchaseListener {
   /// A failed or cancelled purchase of `productName` waits no more.
   void ended(const std::string& productName);
   bool isWaiting() const;
-  /// Forgets every waiting purchase, as a new process starts.
+  /// Forgets every waiting purchase: a new process (the application starts) has none.
   void clear();
 
   /// For a shop that goes while purchases still wait: their answers come here from now on and
