@@ -1,0 +1,72 @@
+// The point shop and the wallpaper gallery on the headless backend with the game's pictures.
+//   BM_BuildGallery  - a new gallery screen: header and 20 tiles (state 0: all locked,
+//                      1: all unlocked and new, each with its blinking mark).
+//   BM_OpenShop      - a shop built over a screen and taken down again: its veil, buttons,
+//                      price labels and balance.
+#include "app/resource_folders.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/headless_backend.h"
+#include "engine/kv_store.h"
+#include "engine/layer.h"
+#include "engine/log.h"
+#include "fryer/point_shop.h"
+#include "galleries/wallpaper.h"
+#include "state/store_keys.h"
+#include "state/utils.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class ShopBench : public benchmark::Fixture {
+ public:
+  void SetUp(benchmark::State& state) override {
+    engine::LogCapture::setEchoToStderr(false);
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setResourceRoot(FRYER_RESOURCE_DIR);
+    files.setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
+    // A store in memory only; a kept ticker text that holds no caption spares a download.
+    engine::KvStore::shared().setString(StoreKey::kXmlContent, "<captions></captions>");
+    engine::KvStore::shared().setInt(StoreKey::kAPoint, 1'234'567);
+    const int32_t wallpaperState = state.range(0) == 1 ? 1 : 0;
+    Utils::setIntArrayForKey(StoreKey::kWallpapersStatus,
+                             std::vector<int32_t>(Utils::kWallpaperCount, wallpaperState));
+    backend_ = std::make_unique<engine::HeadlessBackend>();
+    director().setBackend(backend_.get());
+    director().setDesignSize({640, 1136});
+    director().runWithScene(engine::Scene::create());
+    director().stepFrame(0);
+  }
+
+  void TearDown(benchmark::State&) override {
+    director().reset();
+    director().setBackend(nullptr);
+    backend_.reset();
+  }
+
+ protected:
+  static engine::Director& director() { return engine::Director::instance(); }
+
+  std::unique_ptr<engine::HeadlessBackend> backend_;
+};
+
+BENCHMARK_DEFINE_F(ShopBench, BM_BuildGallery)(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Wallpaper::createScene());
+}
+BENCHMARK_REGISTER_F(ShopBench, BM_BuildGallery)->Arg(0)->Arg(1);
+
+BENCHMARK_DEFINE_F(ShopBench, BM_OpenShop)(benchmark::State& state) {
+  engine::Node& owner = director().runningScene()->add(engine::Layer::create());
+  for (auto _ : state) {
+    PointShop& shop = PointShop::openOver(owner, true);
+    benchmark::DoNotOptimize(&shop);
+    owner.removeChild(shop);
+  }
+}
+BENCHMARK_REGISTER_F(ShopBench, BM_OpenShop)->Arg(0);
+
+}  // namespace
