@@ -5,6 +5,7 @@
 #include "art/lettering.h"
 #include "art/shapes.h"
 
+#include <cstring>
 #include <string>
 
 namespace art {
@@ -129,7 +130,7 @@ void speedPill(cairo_t* cr, double width, double height, const char* multiplier,
   circle(cr, height / 2, height / 2, height / 2 - 5);
   fillGradientOutlined(cr, 0, height, colour.lighter(0.3), colour, 2.5);
   TextStyle big;
-  big.size = height * (multiplier[2] == '\0' ? 0.46 : 0.36);
+  big.size = height * (std::strlen(multiplier) <= 2 ? 0.46 : 0.36);
   big.fill = ink::kWhite;
   big.outline = colour.darker(0.5);
   big.outlineWidth = 2;
