@@ -4,10 +4,13 @@
 #include "art/button_pictures.h"
 #include "art/canvas.h"
 #include "art/character_pictures.h"
+#include "art/collection_pictures.h"
 #include "art/frame_pictures.h"
+#include "art/page_pictures.h"
 #include "art/play_pictures.h"
 #include "art/screen_pictures.h"
 #include "art/settings_pictures.h"
+#include "art/wallpaper_pictures.h"
 
 namespace art {
 
@@ -16,7 +19,8 @@ namespace {
 PictureRules allRules() {
   PictureRules rules;
   for (auto&& family : {characterPictures(), buttonPictures(), framePictures(), badgePictures(),
-                        settingsPictures(), playPictures(), fryerPictures(), screenPictures()}) {
+                        settingsPictures(), playPictures(), fryerPictures(), screenPictures(),
+                        collectionPictures(), pagePictures(), wallpaperPictures()}) {
     rules.insert(rules.end(), family.begin(), family.end());
   }
   return rules;
