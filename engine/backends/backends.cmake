@@ -21,6 +21,7 @@ target_sources(engine PRIVATE
 )
 target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/sdl/frame_pacer.cpp
+  ${FRYER_BACKENDS_DIR}/sdl/renderer_choice.cpp
   ${FRYER_BACKENDS_DIR}/sdl/sdl_backend.cpp
   ${FRYER_BACKENDS_DIR}/sdl/sdl_input.cpp
   ${FRYER_BACKENDS_DIR}/sdl/window_size.cpp

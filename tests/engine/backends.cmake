@@ -8,6 +8,7 @@ add_executable(engine_backend_tests
   ${BACKEND_TESTS_DIR}/node_drawing_test.cpp
   ${BACKEND_TESTS_DIR}/polygon_clip_test.cpp
   ${BACKEND_TESTS_DIR}/quad_placement_test.cpp
+  ${BACKEND_TESTS_DIR}/renderer_choice_test.cpp
   ${BACKEND_TESTS_DIR}/renderer_drawing_test.cpp
   ${BACKEND_TESTS_DIR}/sdl_backend_test.cpp
   ${BACKEND_TESTS_DIR}/sdl_input_test.cpp

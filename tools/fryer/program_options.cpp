@@ -1,5 +1,6 @@
 #include "program_options.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace {
@@ -7,6 +8,14 @@ namespace {
 /// Options with a value that InstallSettings reads.
 bool isInstallOption(std::string_view argument) {
   return argument == "--server" || argument == "--settings";
+}
+
+/// A whole number of at least 1, or nothing.
+std::optional<int64_t> positiveCount(std::string_view text) {
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -24,6 +33,11 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
         continue;
       }
       (argument == "--script" ? options.script : options.dataFolder) = argv[++i];
+    } else if (argument == "--quit-after-frames") {
+      options.quitAfterFrames = hasValue ? positiveCount(argv[++i]) : std::nullopt;
+      if (!options.quitAfterFrames) {
+        options.problems.push_back("--quit-after-frames needs a whole number of at least 1");
+      }
     } else if (isInstallOption(argument)) {
       if (hasValue) ++i;
     } else if (argument == "--log") {
@@ -39,6 +53,9 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
   if (options.headless && !options.script && !options.listCommands) {
     options.problems.push_back("--headless needs --script FILE");
   }
+  if (options.quitAfterFrames && options.headless) {
+    options.problems.push_back("--quit-after-frames runs only with the window");
+  }
   if (options.script && !options.headless) {
     options.problems.push_back("--script runs only with --headless");
   }
@@ -46,8 +63,8 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
 }
 
 std::string ProgramOptions::usage() {
-  return "usage: fryer [--data DIR] [--server URL] [--settings FILE]\n"
-         "         opens the game's window\n"
+  return "usage: fryer [--data DIR] [--server URL] [--settings FILE] [--quit-after-frames N]\n"
+         "         opens the game's window (and closes it after N frames)\n"
          "       fryer --headless --script FILE [--data DIR] [--log]\n"
          "         runs a scenario without a window (exit 0: all held, 1: an expectation\n"
          "         failed, 2: a line could not be read or run)\n"

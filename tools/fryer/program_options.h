@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ struct ProgramOptions {
   std::optional<std::filesystem::path> dataFolder;
   /// Copies the game's log to stderr during a scenario.
   bool echoLog = false;
+  /// The window closes by itself after this many frames (for measuring start-up and memory).
+  std::optional<int64_t> quitAfterFrames;
   bool listCommands = false;
   bool help = false;
   /// One line for each argument that cannot be used.

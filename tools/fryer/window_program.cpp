@@ -14,6 +14,8 @@
 #include "fryer/application_id.h"
 #include "server/maker_server.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -74,9 +76,36 @@ void configureHost(const InstallSettings& settings, const std::filesystem::path&
   desktop_host::DesktopHost::instance().attach();
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+/// Logs when the first frame reached the window and, with "--quit-after-frames", ends the run
+/// after that many frames; both serve to measure start-up and memory from outside.
+class FrameWatch {
+ public:
+  FrameWatch(std::optional<int64_t> limit, SteadyClock::time_point started)
+      : limit_(limit), started_(started) {}
+
+  void frameEnded() {
+    engine::Director& director = engine::Director::instance();
+    if (!shown_ && director.isAnimating()) {
+      shown_ = true;
+      const std::chrono::duration<double, std::milli> took = SteadyClock::now() - started_;
+      engine::log(kTag, "first frame shown " + std::to_string(std::lround(took.count())) +
+                            " ms after start");
+    }
+    if (limit_ && static_cast<int64_t>(director.frameCount()) >= *limit_) director.end();
+  }
+
+ private:
+  std::optional<int64_t> limit_;
+  SteadyClock::time_point started_;
+  bool shown_ = false;
+};
+
 }  // namespace
 
 int runWindowProgram(const ProgramOptions& options, int argc, const char* const* argv) {
+  const SteadyClock::time_point started = SteadyClock::now();
   if (auto why = missingDisplay()) return reportNoWindow(*why);
   // Without a display the one line below says everything; the backend's own log line would
   // repeat it.
@@ -101,10 +130,12 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   engine::Director& director = engine::Director::instance();
   director.setBackend(backend.get());
   int status = 0;
+  FrameWatch watch(options.quitAfterFrames, started);
   {
     AppDelegate app(settings);
     director.setApplication(&app);
     if (app.applicationDidFinishLaunching()) {
+      director.addFrameEndObserver([&watch] { watch.frameEnded(); });
       director.runMainLoop();
     } else {
       status = 1;

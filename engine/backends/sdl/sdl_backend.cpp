@@ -5,6 +5,7 @@
 #include "common/sdl_renderer.h"
 #include "engine/log.h"
 #include "sdl/frame_pacer.h"
+#include "sdl/renderer_choice.h"
 #include "sdl/sdl_input.h"
 #include "sdl/window_size.h"
 
@@ -46,13 +47,21 @@ Size usableDisplaySize() {
   return {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
 }
 
-// Accelerated where there is a GPU; the software renderer everywhere else (a dummy driver
-// refuses the accelerated flag outright).
+// Accelerated where there is a graphics device; SDL's software renderer everywhere else, and
+// where the accelerated one fails (a dummy driver refuses it outright). A renderer the user
+// names in SDL_RENDER_DRIVER is SDL's to pick.
 SDL_Renderer* createRenderer(SDL_Window* window) {
-  if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-    return accelerated;
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
+    if (SDL_Renderer* named = SDL_CreateRenderer(window, -1, 0)) return named;
+  } else if (hasGraphicsDevice()) {
+    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+      return accelerated;
+    }
+  } else {
+    // Else SDL opens an OpenGL context only to decide how to show the software frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  return SDL_CreateRenderer(window, -1, 0);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace

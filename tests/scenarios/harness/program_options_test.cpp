@@ -36,4 +36,17 @@ TEST(ProgramOptions, InstallOptionsArePassedOverWithTheirValues) {
   EXPECT_TRUE(parse({"--commands"}).listCommands);
 }
 
+TEST(ProgramOptions, WindowCanCloseItselfAfterAWholeNumberOfFrames) {
+  EXPECT_EQ(parse({"--quit-after-frames", "3600"}).quitAfterFrames, 3600);
+  EXPECT_FALSE(parse({}).quitAfterFrames.has_value());
+  const std::string needsCount = "--quit-after-frames needs a whole number of at least 1";
+  for (const char* bad : {"0", "-5", "12x", "", "1.5", "99999999999999999999"}) {
+    EXPECT_EQ(parse({"--quit-after-frames", bad}).problems, std::vector<std::string>{needsCount})
+        << bad;
+  }
+  EXPECT_EQ(parse({"--quit-after-frames"}).problems, std::vector<std::string>{needsCount});
+  EXPECT_EQ(parse({"--headless", "--script", "a.scn", "--quit-after-frames", "5"}).problems,
+            std::vector<std::string>{"--quit-after-frames runs only with the window"});
+}
+
 }  // namespace
