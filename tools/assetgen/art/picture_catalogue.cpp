@@ -8,6 +8,7 @@
 #include "art/frame_pictures.h"
 #include "art/page_pictures.h"
 #include "art/play_pictures.h"
+#include "art/problem_pictures.h"
 #include "art/screen_pictures.h"
 #include "art/settings_pictures.h"
 #include "art/wallpaper_pictures.h"
@@ -18,9 +19,10 @@ namespace {
 
 PictureRules allRules() {
   PictureRules rules;
-  for (auto&& family : {characterPictures(), buttonPictures(), framePictures(), badgePictures(),
-                        settingsPictures(), playPictures(), fryerPictures(), screenPictures(),
-                        collectionPictures(), pagePictures(), wallpaperPictures()}) {
+  for (auto&& family :
+       {characterPictures(), buttonPictures(), framePictures(), badgePictures(), settingsPictures(),
+        playPictures(), fryerPictures(), screenPictures(), collectionPictures(), pagePictures(),
+        wallpaperPictures(), problemPictures()}) {
     rules.insert(rules.end(), family.begin(), family.end());
   }
   return rules;
