@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/main_thread_queue.h"
 #include "unit_volume.h"
 
 #include <SDL.h>
@@ -8,14 +9,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <memory>
 
 namespace engine {
 namespace {
 
 constexpr int kMixerChannels = 32;
 
-/// Plays through SDL2_mixer. Sounds are decoded once and kept by file name.
+/// Plays through SDL2_mixer. Sounds are decoded once and kept by file name. Effects preloaded
+/// are decoded one a frame (a task of the main-thread queue each), so that a launch preloading
+/// dozens does not hold up its first frame; one played before its turn is decoded at once.
 class SdlMixerAudio : public AudioEngine {
  public:
   SdlMixerAudio() = default;
@@ -25,7 +30,7 @@ class SdlMixerAudio : public AudioEngine {
   void playMusic(const std::string& file, bool loop) override;
   void stopMusic() override { Mix_HaltMusic(); }
   bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
-  void preloadEffect(const std::string& file) override { effect(file); }
+  void preloadEffect(const std::string& file) override;
   int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
   void stopAllEffects() override { Mix_HaltChannel(-1); }
   void setMusicVolume(float volume) override;
@@ -37,12 +42,18 @@ class SdlMixerAudio : public AudioEngine {
   Mix_Music* music(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
   std::string locate(const std::string& file);
+  void postNextPreload();
+  void preloadNextEffect();
 
   std::map<std::string, Mix_Music*> music_;
   std::map<std::string, Mix_Chunk*> effects_;
   std::map<int, float> channelGain_;
   float musicVolume_ = 1.0f;
   float effectsVolume_ = 1.0f;
+  std::deque<std::string> effectsToPreload_;
+  bool preloadPosted_ = false;
+  /// Tasks hold it weakly: one that runs after this engine went does nothing.
+  std::shared_ptr<SdlMixerAudio*> self_ = std::make_shared<SdlMixerAudio*>(this);
 };
 
 int mixerVolume(float unit) { return static_cast<int>(clampUnit(unit) * MIX_MAX_VOLUME + 0.5f); }
@@ -86,6 +97,33 @@ Mix_Chunk* SdlMixerAudio::effect(const std::string& file) {
     return nullptr;
   }
   return effects_[file] = chunk;
+}
+
+void SdlMixerAudio::preloadEffect(const std::string& file) {
+  if (effects_.count(file) != 0) return;
+  effectsToPreload_.push_back(file);
+  postNextPreload();
+}
+
+void SdlMixerAudio::postNextPreload() {
+  if (preloadPosted_ || effectsToPreload_.empty()) return;
+  preloadPosted_ = true;
+  MainThreadQueue::instance().post([weak = std::weak_ptr<SdlMixerAudio*>(self_)] {
+    if (auto self = weak.lock()) (*self)->preloadNextEffect();
+  });
+}
+
+void SdlMixerAudio::preloadNextEffect() {
+  preloadPosted_ = false;
+  // Files played (and so decoded) while they waited cost nothing here.
+  while (!effectsToPreload_.empty()) {
+    const std::string file = std::move(effectsToPreload_.front());
+    effectsToPreload_.pop_front();
+    if (effects_.count(file) != 0) continue;
+    effect(file);
+    break;
+  }
+  postNextPreload();
 }
 
 void SdlMixerAudio::playMusic(const std::string& file, bool loop) {

@@ -19,6 +19,7 @@ class AudioEngine {
   virtual void stopMusic() = 0;
   virtual bool isMusicPlaying() const = 0;
 
+  /// Loads the file ahead of its first play; an engine may spread this over the next frames.
   virtual void preloadEffect(const std::string& file) = 0;
   /// Returns an id for the playing effect, or -1 when nothing plays.
   virtual int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,

@@ -2,6 +2,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/main_thread_queue.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,42 @@ TEST_F(SdlMixerAudioTest, MissingAndBrokenFilesPlayNothingAndLogOnce) {
   EXPECT_EQ(count("not found: nowhere.wav"), 1);
   EXPECT_EQ(count("not found: nowhere.mp3"), 1);
   EXPECT_EQ(count("cannot decode broken.wav"), 1);
+}
+
+// Missing files show when a preload reached them: by the line each logs.
+TEST_F(SdlMixerAudioTest, PreloadedEffectsAreLoadedOneAFrameAndAtOnceWhenPlayed) {
+  MainThreadQueue& frames = MainThreadQueue::instance();
+  frames.drain();
+  const uint64_t from = LogCapture::nextSequence();
+  auto reached = [&] {
+    const auto lines = LogCapture::linesSince(from);
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("not found: later") != std::string::npos;
+    });
+  };
+  for (const char* file : {"later1.wav", "later2.wav", "later3.wav"}) audio->preloadEffect(file);
+  audio->preloadEffect("click.wav");
+  EXPECT_EQ(reached(), 0);
+  EXPECT_EQ(frames.pending(), 1u);
+
+  frames.drain();
+  EXPECT_EQ(reached(), 1);
+  EXPECT_EQ(audio->playEffect("later3.wav"), -1);
+  EXPECT_EQ(reached(), 2);
+  frames.drain();
+  EXPECT_EQ(reached(), 3);
+  EXPECT_GE(audio->playEffect("click.wav"), 0);
+  frames.drain();
+  frames.drain();
+  EXPECT_EQ(frames.pending(), 0u);
+}
+
+TEST_F(SdlMixerAudioTest, APreloadLeftWaitingWhenTheEngineGoesDoesNothing) {
+  MainThreadQueue& frames = MainThreadQueue::instance();
+  frames.drain();
+  audio->preloadEffect("click.wav");
+  audio.reset();
+  EXPECT_EQ(frames.drain(), 1u);
 }
 
 }  // namespace
