@@ -15,7 +15,7 @@ constexpr const char* kFont = "Gen Jyuu Gothic P.ttf";
 engine::NodeHandle addPanel(engine::Scene& scene, const PanelLook& look) {
   auto panel = engine::LayerColor::create(look.fill, look.area.size);
   panel->setPosition(look.area.origin);
-  auto caption = engine::Label::createWithTTF(look.caption, kFont, 28);
+  auto caption = engine::Label::createWithTTF(look.caption, kFont, look.captionSize);
   caption->setPosition(look.area.size.width / 2, look.area.size.height / 2);
   panel->addChild(std::move(caption));
   return scene.addChild(std::move(panel), kPanelZOrder, look.nodeName).handle();

@@ -3,6 +3,7 @@
 #include "engine/device_clock.h"
 #include "engine/director.h"
 #include "engine/headless_backend.h"
+#include "engine/layer_color.h"
 #include "engine/main_thread_queue.h"
 #include "engine/scene.h"
 #include "native/connect_native.h"
@@ -189,6 +190,27 @@ TEST_F(DesktopHostTest, AdPanelsFollowTheCodesAndTheRunningScene) {
   ConnectNative::setAd(-2);
   frames(1);
   EXPECT_FALSE(inScene("host_ad_icons"));
+}
+
+// The ticker's caption line and the screen's own bottom strip show through; the bands at the
+// edges are tinted, yet let the screen under them show too.
+TEST_F(DesktopHostTest, BannerAndIconPanelsAreSeeThroughBandsAtTheEdges) {
+  startDirector();
+  const engine::Color4B white{255, 255, 255, 255};
+  engine::Director::instance().runningScene()->addChild(
+      engine::LayerColor::create(white, {640, 1136}));
+  ConnectNative::setAd(1);
+  ConnectNative::setAd(2);
+  frames(2);
+  for (engine::Vec2 uncovered : {engine::Vec2{320, 1098}, engine::Vec2{20, 1100},
+                                 engine::Vec2{320, 60}, engine::Vec2{600, 150}}) {
+    EXPECT_EQ(backend.pixelAt(uncovered), white) << uncovered.x << ", " << uncovered.y;
+  }
+  for (engine::Vec2 band : {engine::Vec2{6, 6}, engine::Vec2{6, 1130}}) {
+    const engine::Color4B seen = backend.pixelAt(band);
+    EXPECT_NE(seen, white) << band.y;
+    EXPECT_GT(seen.r, 100) << "the screen under the band shows through at " << band.y;
+  }
 }
 
 TEST_F(DesktopHostTest, AnInterstitialGoesAwayByItself) {
