@@ -17,32 +17,33 @@ const char* soundOf(ButtonRole role) {
   return role == ButtonRole::Cancel ? "click2.wav" : "click.wav";
 }
 
-OverlaySpec overlayOf(const AlertDialogSpec& spec) {
-  return {spec.tag, spec.zOrder, spec.dimAlpha, spec.pausedWhileOpen};
+OverlaySetup overlayOf(const AlertDialogSetup& setup) {
+  return {setup.tag, setup.zOrder, setup.dimAlpha, setup.pausedWhileOpen};
 }
 
 }  // namespace
 
-AlertDialogSpec okNotice(std::string tag, int zOrder, uint8_t dimAlpha, std::string title,
-                         std::string body, std::function<void()> onOk) {
-  AlertDialogSpec spec;
-  spec.tag = std::move(tag);
-  spec.zOrder = zOrder;
-  spec.dimAlpha = dimAlpha;
-  spec.title = std::move(title);
-  spec.body = std::move(body);
-  spec.buttons = {DialogButton{1, ButtonRole::Confirm, std::move(onOk)}};
-  return spec;
+AlertDialogSetup okNotice(std::string tag, int zOrder, uint8_t dimAlpha, std::string title,
+                          std::string body, std::function<void()> onOk) {
+  AlertDialogSetup setup;
+  setup.tag = std::move(tag);
+  setup.zOrder = zOrder;
+  setup.dimAlpha = dimAlpha;
+  setup.title = std::move(title);
+  setup.body = std::move(body);
+  setup.buttons = {DialogButton{1, ButtonRole::Confirm, std::move(onOk)}};
+  return setup;
 }
 
-AlertDialog::AlertDialog(const AlertDialogSpec& spec) : DialogOverlay(overlayOf(spec)) {}
+AlertDialog::AlertDialog(const AlertDialogSetup& setup) : DialogOverlay(overlayOf(setup)) {}
 
-AlertDialog* AlertDialog::open(engine::Node& host, AlertDialogSpec spec) {
+AlertDialog* AlertDialog::open(engine::Node& host, AlertDialogSetup setup) {
   auto* dialog =
-      static_cast<AlertDialog*>(attach(host, std::make_unique<AlertDialog>(spec), spec.zOrder));
+      static_cast<AlertDialog*>(attach(host, std::make_unique<AlertDialog>(setup), setup.zOrder));
   if (dialog == nullptr) return nullptr;
-  dialog->build(spec);
-  if (!spec.openSound.empty()) engine::audio().playEffect(spec.openSound, false, 1.0f, 0.0f, 1.0f);
+  dialog->build(setup);
+  if (!setup.openSound.empty())
+    engine::audio().playEffect(setup.openSound, false, 1.0f, 0.0f, 1.0f);
   return dialog;
 }
 
@@ -54,24 +55,24 @@ void AlertDialog::close(engine::Node& host, const std::string& tag, std::size_t 
   if (AlertDialog* dialog = find(host, tag)) dialog->press(index);
 }
 
-void AlertDialog::build(const AlertDialogSpec& spec) {
-  const AlertFrame frame = AlertFrame::addTo(*this, spec);
+void AlertDialog::build(const AlertDialogSetup& setup) {
+  const AlertFrame frame = AlertFrame::addTo(*this, setup);
   middle_ = frame.middle;
   top_ = frame.top;
   bottom_ = frame.bottom;
   title_ = frame.title;
   body_ = frame.body;
-  addButtons(spec, bottom_->position());
+  addButtons(setup, bottom_->position());
 }
 
-void AlertDialog::addButtons(const AlertDialogSpec& spec, engine::Vec2 bottom) {
-  const std::size_t count = std::min(spec.buttons.size(), kMostButtons);
-  actions_.assign(spec.buttons.begin(), spec.buttons.begin() + static_cast<long>(count));
+void AlertDialog::addButtons(const AlertDialogSetup& setup, engine::Vec2 bottom) {
+  const std::size_t count = std::min(setup.buttons.size(), kMostButtons);
+  actions_.assign(setup.buttons.begin(), setup.buttons.begin() + static_cast<long>(count));
   for (std::size_t i = 0; i < count; ++i) {
     const int member = actions_[i].member;
     auto& button = add(engine::ImageButton::create(
-        AlertFrame::buttonPicture(spec.buttonFamily, member, false),
-        AlertFrame::buttonPicture(spec.buttonFamily, member, true), [this, i] { press(i); }));
+        AlertFrame::buttonPicture(setup.buttonFamily, member, false),
+        AlertFrame::buttonPicture(setup.buttonFamily, member, true), [this, i] { press(i); }));
     button.setPosition(bottom + AlertFrame::buttonOffset(count, i));
     buttons_.push_back(&button);
   }

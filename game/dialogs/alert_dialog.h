@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/alert_dialog_spec.h"
+#include "dialogs/alert_dialog_setup.h"
 #include "dialogs/dialog_overlay.h"
 
 #include <memory>
@@ -19,12 +19,12 @@ class Sprite;
 /// Nothing is animated; the dialog shows up and goes at once.
 class AlertDialog : public DialogOverlay {
  public:
-  explicit AlertDialog(const AlertDialogSpec& spec);
+  explicit AlertDialog(const AlertDialogSetup& setup);
   std::string className() const override { return "AlertDialog"; }
 
   /// Builds the dialog on `host` and returns it; null when `host` already shows a dialog of
   /// that tag (the second one would be a twin that nothing could tell apart).
-  static AlertDialog* open(engine::Node& host, AlertDialogSpec spec);
+  static AlertDialog* open(engine::Node& host, AlertDialogSetup setup);
   /// The framed dialog of `tag` on `host`, or null.
   static AlertDialog* find(const engine::Node& host, const std::string& tag);
   /// Closes the dialog of `tag` as if its button `index` (0-based) had been tapped.
@@ -45,8 +45,8 @@ class AlertDialog : public DialogOverlay {
   engine::Label& bodyLabel() const { return *body_; }
 
  private:
-  void build(const AlertDialogSpec& spec);
-  void addButtons(const AlertDialogSpec& spec, engine::Vec2 bottom);
+  void build(const AlertDialogSetup& setup);
+  void addButtons(const AlertDialogSetup& setup, engine::Vec2 bottom);
 
   std::vector<DialogButton> actions_;
   std::vector<engine::ImageButton*> buttons_;  ///< owned as children

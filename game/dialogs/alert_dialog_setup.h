@@ -19,7 +19,7 @@ struct DialogButton {
 };
 
 /// Everything in which one framed dialog differs from another.
-struct AlertDialogSpec {
+struct AlertDialogSetup {
   std::string tag;
   int zOrder = 0;
   uint8_t dimAlpha = 100;
@@ -45,5 +45,5 @@ struct AlertDialogSpec {
 
 /// The one-button notice every reward and information message uses: family 01, line height
 /// 50, body 30 above the centre, stretch 6.
-AlertDialogSpec okNotice(std::string tag, int zOrder, uint8_t dimAlpha, std::string title,
-                         std::string body, std::function<void()> onOk);
+AlertDialogSetup okNotice(std::string tag, int zOrder, uint8_t dimAlpha, std::string title,
+                          std::string body, std::function<void()> onOk);

@@ -22,7 +22,7 @@ constexpr std::array<std::array<engine::Vec2, 3>, 3> kButtonOffsets = {{
 
 }  // namespace
 
-AlertFrame AlertFrame::addTo(engine::Node& onto, const AlertDialogSpec& look) {
+AlertFrame AlertFrame::addTo(engine::Node& onto, const AlertDialogSetup& look) {
   AlertFrame frame;
   frame.middle = &onto.add(engine::Sprite::create("alert_back_frame.png"));
   frame.middle->setPosition(kCentre);

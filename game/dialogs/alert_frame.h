@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/alert_dialog_spec.h"
+#include "dialogs/alert_dialog_setup.h"
 #include "engine/geometry.h"
 
 #include <cstddef>
@@ -27,7 +27,7 @@ struct AlertFrame {
   /// Adds the middle piece (stretched vertically only), the top and bottom pieces on its upper
   /// and lower edges, the title and the body, in that order, as children of `onto`. The
   /// buttons are the caller's.
-  static AlertFrame addTo(engine::Node& onto, const AlertDialogSpec& look);
+  static AlertFrame addTo(engine::Node& onto, const AlertDialogSetup& look);
   /// Where button `index` (0-based) of `count` sits, as an offset from the bottom piece's
   /// position: one centred, two side by side, three stacked top to bottom.
   static engine::Vec2 buttonOffset(std::size_t count, std::size_t index);

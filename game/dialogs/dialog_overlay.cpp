@@ -9,10 +9,10 @@ engine::TouchDispatcher& touches() { return engine::Director::instance().touchDi
 
 }  // namespace
 
-DialogOverlay::DialogOverlay(const OverlaySpec& spec)
-    : engine::LayerColor(engine::Color4B{0, 0, 0, spec.dimAlpha}),
-      pausedWhileOpen_(spec.pausedWhileOpen) {
-  setName(spec.tag);
+DialogOverlay::DialogOverlay(const OverlaySetup& setup)
+    : engine::LayerColor(engine::Color4B{0, 0, 0, setup.dimAlpha}),
+      pausedWhileOpen_(setup.pausedWhileOpen) {
+  setName(setup.tag);
 }
 
 DialogOverlay::~DialogOverlay() {
@@ -24,8 +24,8 @@ void DialogOverlay::onExit() {
   engine::LayerColor::onExit();
 }
 
-DialogOverlay* DialogOverlay::open(engine::Node& host, const OverlaySpec& spec) {
-  return attach(host, std::make_unique<DialogOverlay>(spec), spec.zOrder);
+DialogOverlay* DialogOverlay::open(engine::Node& host, const OverlaySetup& setup) {
+  return attach(host, std::make_unique<DialogOverlay>(setup), setup.zOrder);
 }
 
 DialogOverlay* DialogOverlay::attach(engine::Node& host, std::unique_ptr<DialogOverlay> overlay,

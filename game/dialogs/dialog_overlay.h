@@ -9,7 +9,7 @@
 #include <string>
 
 /// How a modal overlay sits on its host screen.
-struct OverlaySpec {
+struct OverlaySetup {
   /// Node name on the host: the only way the overlay is found again and removed.
   std::string tag;
   int zOrder = 0;
@@ -25,13 +25,13 @@ struct OverlaySpec {
 /// notices add their own pictures and buttons to it.
 class DialogOverlay : public engine::LayerColor {
  public:
-  explicit DialogOverlay(const OverlaySpec& spec);
+  explicit DialogOverlay(const OverlaySetup& setup);
   ~DialogOverlay() override;
   std::string className() const override { return "DialogOverlay"; }
 
   /// Adds an overlay to `host` and returns it; null (and nothing added) when `host` already
   /// has a child of that tag, so a notice can never be stacked on its own twin.
-  static DialogOverlay* open(engine::Node& host, const OverlaySpec& spec);
+  static DialogOverlay* open(engine::Node& host, const OverlaySetup& setup);
   /// The overlay of `tag` on `host`, or null.
   static DialogOverlay* find(const engine::Node& host, const std::string& tag);
   /// Removes the overlay of `tag` from `host`, if there.

@@ -7,7 +7,7 @@
 #include "dialogs/alert_dialog.h"
 #include "dialogs/dialog_overlay.h"
 #include "dialogs/notice_looks.h"
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
@@ -32,7 +32,7 @@ FryerNotices::FryerNotices(engine::Node& screen, std::function<void()> checkBoos
     : screen_(screen), checkBoostTime_(std::move(checkBoostTime)) {}
 
 void FryerNotices::showDialogCharacterDone() {
-  AlertDialog::open(screen_, noticeSpec(notice_looks::kCharactersGone, {}));
+  AlertDialog::open(screen_, noticeSetup(notice_looks::kCharactersGone, {}));
 }
 
 void FryerNotices::showSpeedup20xIfPending() {

@@ -4,7 +4,7 @@
 #include "dialogs/dialog_overlay.h"
 #include "dialogs/lucky_amount_table.h"
 #include "dialogs/milestone_looks.h"
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 #include "dialogs/reward_chain.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
@@ -44,8 +44,8 @@ void LuckyDraw::showDialogLuckyGetPoint() {
   const int amount = drawAmount();
   const NoticeLook& look = milestone_looks::kLuckyAmount;
   AlertDialog* notice =
-      AlertDialog::open(screen_, noticeSpec(look, look.title, fillIn(look.body, amount),
-                                            [this, amount] { chain_.addApoint(amount, false); }));
+      AlertDialog::open(screen_, noticeSetup(look, look.title, fillIn(look.body, amount),
+                                             [this, amount] { chain_.addApoint(amount, false); }));
   if (notice != nullptr) chain_.holdWhileShown(*notice);
 }
 

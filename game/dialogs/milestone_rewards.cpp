@@ -4,7 +4,7 @@
 #include "dialogs/collection_banner.h"
 #include "dialogs/dialog_overlay.h"
 #include "dialogs/milestone_looks.h"
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 #include "dialogs/reward_chain.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
@@ -66,16 +66,16 @@ void MilestoneRewards::showDialogCollectionReward() {
   };
   const NoticeLook& look =
       complete ? milestone_looks::kCollectionComplete : milestone_looks::kCollectionReward;
-  chain_.openNotice(complete ? noticeSpec(look, std::move(onOk))
-                             : noticeSpec(look, look.title,
-                                          fillIn(look.body, percentageText(collection).c_str()),
-                                          std::move(onOk)));
+  chain_.openNotice(complete ? noticeSetup(look, std::move(onOk))
+                             : noticeSetup(look, look.title,
+                                           fillIn(look.body, percentageText(collection).c_str()),
+                                           std::move(onOk)));
 }
 
 void MilestoneRewards::showDialogFrydleReward() {
   const int made = charactersMade();
   const NoticeLook& look = milestone_looks::kCharacterCountReward;
-  chain_.openNotice(noticeSpec(look, look.title, fillIn(look.body, made), [this, made] {
+  chain_.openNotice(noticeSetup(look, look.title, fillIn(look.body, made), [this, made] {
     store().setInt(StoreKey::kCheckCurrentFrydleUnlockReward, made);
     chain_.addApoint(kCharacterCountReward, false);
   }));
@@ -84,7 +84,7 @@ void MilestoneRewards::showDialogFrydleReward() {
 void MilestoneRewards::showDialogUnlockWallpaperSinceReachAmerican() {
   const int made = charactersMade();
   const NoticeLook& look = milestone_looks::kCharacterCountWallpaper;
-  chain_.openNotice(noticeSpec(look, look.title, fillIn(look.body, made), [this, made] {
+  chain_.openNotice(noticeSetup(look, look.title, fillIn(look.body, made), [this, made] {
     store().setInt(StoreKey::kCheckCurrentFrydleUnlockWp, made);
     unlockAndWalk(rules::wallpaperElementsAt(rules::characterCountWallpapers(), made));
   }));
@@ -97,11 +97,11 @@ void MilestoneRewards::showDialogUnlockWallpaperSinceReachCollection() {
     unlockAndWalk(rules::wallpaperElementsAt(rules::collectionWallpapers(), collection));
   };
   if (collection >= kCompleteCollection) {
-    chain_.openNotice(noticeSpec(milestone_looks::kCollectionCompleteWallpaper, std::move(onOk)));
+    chain_.openNotice(noticeSetup(milestone_looks::kCollectionCompleteWallpaper, std::move(onOk)));
     return;
   }
   const NoticeLook& look = milestone_looks::kCollectionWallpaper;
-  chain_.openNotice(noticeSpec(
+  chain_.openNotice(noticeSetup(
       look, look.title, fillIn(look.body, percentageText(collection).c_str()), std::move(onOk)));
 }
 

@@ -1,4 +1,4 @@
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 
 #include <cstdio>
 #include <vector>
@@ -16,19 +16,19 @@ std::string formatted(const char* format, Value value) {
 
 }  // namespace
 
-AlertDialogSpec noticeSpec(const NoticeLook& look, std::string title, std::string body,
-                           std::function<void()> onOk) {
-  AlertDialogSpec spec = okNotice(look.tag, look.zOrder, look.dimAlpha, std::move(title),
-                                  std::move(body), std::move(onOk));
-  spec.bodyLineHeight = look.bodyLineHeight;
-  spec.bodyOffsetY = look.bodyOffsetY;
-  spec.bodySqueeze = look.bodySqueeze;
-  spec.openSound = look.openSound;
-  return spec;
+AlertDialogSetup noticeSetup(const NoticeLook& look, std::string title, std::string body,
+                             std::function<void()> onOk) {
+  AlertDialogSetup setup = okNotice(look.tag, look.zOrder, look.dimAlpha, std::move(title),
+                                    std::move(body), std::move(onOk));
+  setup.bodyLineHeight = look.bodyLineHeight;
+  setup.bodyOffsetY = look.bodyOffsetY;
+  setup.bodySqueeze = look.bodySqueeze;
+  setup.openSound = look.openSound;
+  return setup;
 }
 
-AlertDialogSpec noticeSpec(const NoticeLook& look, std::function<void()> onOk) {
-  return noticeSpec(look, look.title, look.body, std::move(onOk));
+AlertDialogSetup noticeSetup(const NoticeLook& look, std::function<void()> onOk) {
+  return noticeSetup(look, look.title, look.body, std::move(onOk));
 }
 
 std::string fillIn(const char* format, int value) { return formatted(format, value); }

@@ -6,7 +6,7 @@
 #include "dialogs/apoint_wallpaper_table.h"
 #include "dialogs/milestone_notices.h"
 #include "dialogs/notice_looks.h"
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -186,7 +186,7 @@ void RewardChain::openLevelNoticesTogether(int level) {
 void RewardChain::openLevelupReward(const int& /*level*/, const int& newLevel) {
   const int reward = Utils::getRewardLevelUp(newLevel);
   const NoticeLook& look = notice_looks::kLevelUp;
-  AlertDialogSpec spec = noticeSpec(look, look.title, fillIn(look.body, reward), [this, reward] {
+  AlertDialogSetup setup = noticeSetup(look, look.title, fillIn(look.body, reward), [this, reward] {
     // The mini-games credit the reward as it is, without the limit.
     if (options_.leavesScreenAtEnd) {
       credit(reward, false, true);
@@ -194,22 +194,22 @@ void RewardChain::openLevelupReward(const int& /*level*/, const int& newLevel) {
       addApoint(reward, false);
     }
   });
-  spec.zOrder = options_.levelUpZOrder;
-  openNotice(std::move(spec));
+  setup.zOrder = options_.levelUpZOrder;
+  openNotice(std::move(setup));
 }
 
 void RewardChain::openWallpaperUnlock(const int& level) {
   const auto wallpaper = rules::levelWallpaperFor(level);
   if (!wallpaper || wallpaperStatuses()[static_cast<std::size_t>(wallpaper->element)] != 0) return;
   const NoticeLook& look = notice_looks::kLevelWallpaper;
-  AlertDialogSpec spec =
-      noticeSpec(look, look.title, fillIn(look.body, wallpaper->milestone), [this, level] {
+  AlertDialogSetup setup =
+      noticeSetup(look, look.title, fillIn(look.body, wallpaper->milestone), [this, level] {
         unlockWallpapers(rules::levelWallpaperElementsUpTo(level));
         refreshCounters();
         carryOn();
       });
-  spec.zOrder = options_.levelWallpaperZOrder;
-  openNotice(std::move(spec));
+  setup.zOrder = options_.levelWallpaperZOrder;
+  openNotice(std::move(setup));
 }
 
 void RewardChain::openMiniGameDialog(const int& level) {
@@ -221,10 +221,10 @@ void RewardChain::showMiniGameNotice(int number) {
   // Stored as the notice opens: the mini-game is the player's even if the screen goes first.
   store().setInt(miniGameStatusKey(number), 1);
   const NoticeLook& look = notice_looks::kMiniGameUnlock;
-  AlertDialogSpec spec = noticeSpec(look, fillIn(look.title, number), fillIn(look.body, number),
-                                    [this] { afterMiniGameNotice(); });
-  spec.zOrder = options_.miniGameZOrder;
-  openNotice(std::move(spec));
+  AlertDialogSetup setup = noticeSetup(look, fillIn(look.title, number), fillIn(look.body, number),
+                                       [this] { afterMiniGameNotice(); });
+  setup.zOrder = options_.miniGameZOrder;
+  openNotice(std::move(setup));
 }
 
 void RewardChain::afterMiniGameNotice() {
@@ -240,31 +240,31 @@ void RewardChain::showDialogUnlockWallpaperAfterReachApoint(const int& held) {
   const auto wallpaper = apointWallpaperDue(held, wallpaperStatuses());
   if (!wallpaper) return;
   const NoticeLook& look = notice_looks::kApointWallpaper;
-  AlertDialogSpec spec = noticeSpec(look, look.title, fillIn(look.body, wallpaper->shown),
-                                    [this, unlocks = wallpaper->unlocks] {
-                                      unlockWallpapers(unlocks);
-                                      refreshCounters();
-                                      carryOn();
-                                    });
-  openNotice(std::move(spec));
+  AlertDialogSetup setup = noticeSetup(look, look.title, fillIn(look.body, wallpaper->shown),
+                                       [this, unlocks = wallpaper->unlocks] {
+                                         unlockWallpapers(unlocks);
+                                         refreshCounters();
+                                         carryOn();
+                                       });
+  openNotice(std::move(setup));
 }
 
 void RewardChain::showDialogExceedLimitPoint(const int& amount) {
   engine::log(kLogTag, "====award refused at the A-POINT limit: " + std::to_string(amount));
-  openNotice(noticeSpec(notice_looks::kExceedLimit, {}));
+  openNotice(noticeSetup(notice_looks::kExceedLimit, {}));
 }
 
 // --- Holding one notice at a time. ------------------------------------------------------------
 
-AlertDialog* RewardChain::openNotice(AlertDialogSpec spec) {
-  spec.pausedWhileOpen = swipeLayer_;
-  for (DialogButton& button : spec.buttons) {
+AlertDialog* RewardChain::openNotice(AlertDialogSetup setup) {
+  setup.pausedWhileOpen = swipeLayer_;
+  for (DialogButton& button : setup.buttons) {
     button.action = [this, action = std::move(button.action)] {
       if (action) action();
       afterNotice();
     };
   }
-  AlertDialog* dialog = AlertDialog::open(screen_, std::move(spec));
+  AlertDialog* dialog = AlertDialog::open(screen_, std::move(setup));
   if (dialog != nullptr) openNotices_.push_back(dialog->handle());
   return dialog;
 }

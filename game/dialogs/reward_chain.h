@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/alert_dialog_spec.h"
+#include "dialogs/alert_dialog_setup.h"
 #include "dialogs/reward_chain_options.h"
 #include "engine/node_handle.h"
 
@@ -71,10 +71,10 @@ class RewardChain {
   void showDialogExceedLimitPoint(const int& amount);
 
   // --- For notices built elsewhere (milestones). -------------------------------------------
-  /// Opens `spec` as a notice of this chain: laid over the swipe layer like the others, held
+  /// Opens `setup` as a notice of this chain: laid over the swipe layer like the others, held
   /// as the open notice, and once its OK has run, any walk that waited is made. Null when a
   /// notice of that tag is already open.
-  AlertDialog* openNotice(AlertDialogSpec spec);
+  AlertDialog* openNotice(AlertDialogSetup setup);
   /// Counts `notice` (a picture notice) as the open notice for as long as it lives.
   void holdWhileShown(engine::Node& notice);
   /// True while a notice of this chain is open.

@@ -2,7 +2,7 @@
 
 #include "dialogs/alert_dialog.h"
 #include "dialogs/notice_looks.h"
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 #include "dialogs/reward_chain.h"
 #include "engine/audio.h"
 #include "engine/kv_store.h"
@@ -30,7 +30,7 @@ void VideoRewardNotice::videoWatched(int amount) {
 }
 
 void VideoRewardNotice::showDialogGetAPOINT() {
-  AlertDialog::open(screen_, noticeSpec(notice_looks::kVideoReward, [this] { credit(); }));
+  AlertDialog::open(screen_, noticeSetup(notice_looks::kVideoReward, [this] { credit(); }));
 }
 
 void VideoRewardNotice::credit() { chain_.addApoint(std::exchange(kept_, 0), true); }

@@ -50,22 +50,22 @@ std::unique_ptr<engine::FiniteTimeAction> slide(float delay, float toX, float y,
   return engine::Sequence::create(std::move(parts));
 }
 
-AlertDialogSpec speedupQuestion(const char* tag, const char* body, float squeeze,
-                                std::function<void()> onGo) {
-  AlertDialogSpec spec;
-  spec.tag = tag;
-  spec.zOrder = kDialogZOrder;
-  spec.dimAlpha = 100;
-  spec.stretch = 10;
-  spec.title = speedup_dialog_texts::kTitle;
-  spec.body = body;
-  spec.bodyLineHeight = 40;
-  spec.bodyOffsetY = 40;
-  spec.bodySqueeze = squeeze;
-  spec.buttonFamily = 2;
-  spec.buttons = {DialogButton{1, ButtonRole::Confirm, std::move(onGo)},
-                  DialogButton{2, ButtonRole::Cancel, {}}};
-  return spec;
+AlertDialogSetup speedupQuestion(const char* tag, const char* body, float squeeze,
+                                 std::function<void()> onGo) {
+  AlertDialogSetup setup;
+  setup.tag = tag;
+  setup.zOrder = kDialogZOrder;
+  setup.dimAlpha = 100;
+  setup.stretch = 10;
+  setup.title = speedup_dialog_texts::kTitle;
+  setup.body = body;
+  setup.bodyLineHeight = 40;
+  setup.bodyOffsetY = 40;
+  setup.bodySqueeze = squeeze;
+  setup.buttonFamily = 2;
+  setup.buttons = {DialogButton{1, ButtonRole::Confirm, std::move(onGo)},
+                   DialogButton{2, ButtonRole::Cancel, {}}};
+  return setup;
 }
 
 }  // namespace

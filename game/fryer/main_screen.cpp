@@ -100,12 +100,12 @@ void Main::addBackground() {
 void Main::addButtons() {
   auto menu = std::make_unique<engine::Menu>();
   menu->setPosition(0, 0);
-  for (const ScreenButton& spec : kScreenButtons) {
-    auto handler = spec.handler;
-    auto button = engine::MenuItemImage::create(spec.normal, spec.pressed,
+  for (const ScreenButton& entry : kScreenButtons) {
+    auto handler = entry.handler;
+    auto button = engine::MenuItemImage::create(entry.normal, entry.pressed,
                                                 [this, handler] { (this->*handler)(); });
-    button->setName(spec.name);
-    button->setPosition(spec.position);
+    button->setName(entry.name);
+    button->setPosition(entry.position);
     menu->add(std::move(button));
   }
   add(std::move(menu));

@@ -207,11 +207,11 @@ void PointShop::showDialog11() {
 
 void PointShop::showDialogWallpaperReawardAfterBuyInShop(int amount) {
   giftAmount_ += amount;
-  AlertDialogSpec spec =
+  AlertDialogSetup setup =
       okNotice(kGiftDialogTag, kNoticeZOrder, kNoticeDimAlpha, point_shop_texts::kGiftTitle,
                point_shop_texts::kGiftBody, [this] { payGift(); });
-  spec.openSound = "wpaper.mp3";
-  AlertDialog::open(*this, std::move(spec));
+  setup.openSound = "wpaper.mp3";
+  AlertDialog::open(*this, std::move(setup));
 }
 
 void PointShop::payGift() {

@@ -43,18 +43,18 @@ engine::Vec2 tilePosition(int index) {
 
 std::string tileName(int index) { return "wallpaper_item_" + std::to_string(index); }
 
-AlertDialogSpec galleryDialog(const char* tag, float stretch, const char* title, const char* body,
-                              float bodyOffsetY) {
-  AlertDialogSpec spec;
-  spec.tag = tag;
-  spec.zOrder = kDialogZOrder;
-  spec.dimAlpha = 100;
-  spec.stretch = stretch;
-  spec.title = title;
-  spec.body = body;
-  spec.bodyLineHeight = 40;
-  spec.bodyOffsetY = bodyOffsetY;
-  return spec;
+AlertDialogSetup galleryDialog(const char* tag, float stretch, const char* title, const char* body,
+                               float bodyOffsetY) {
+  AlertDialogSetup setup;
+  setup.tag = tag;
+  setup.zOrder = kDialogZOrder;
+  setup.dimAlpha = 100;
+  setup.stretch = stretch;
+  setup.title = title;
+  setup.body = body;
+  setup.bodyLineHeight = 40;
+  setup.bodyOffsetY = bodyOffsetY;
+  return setup;
 }
 
 }  // namespace
@@ -99,12 +99,12 @@ void Wallpaper::onSelectItem(WallpaperItem* item) {
 
 void Wallpaper::showDialog26(WallpaperItem* item) {
   const int index = item->index();
-  AlertDialogSpec spec = galleryDialog(kSaveDialogTag, 10, wallpaper_texts::kSaveTitle,
-                                       wallpaper_texts::kSaveBody, 155);
-  spec.buttonFamily = 7;
-  spec.buttons = {DialogButton{1, ButtonRole::Confirm, [this, index] { saveWallpaper(index); }},
-                  DialogButton{2, ButtonRole::Cancel, {}}};
-  AlertDialog* dialog = AlertDialog::open(*this, std::move(spec));
+  AlertDialogSetup setup = galleryDialog(kSaveDialogTag, 10, wallpaper_texts::kSaveTitle,
+                                         wallpaper_texts::kSaveBody, 155);
+  setup.buttonFamily = 7;
+  setup.buttons = {DialogButton{1, ButtonRole::Confirm, [this, index] { saveWallpaper(index); }},
+                   DialogButton{2, ButtonRole::Cancel, {}}};
+  AlertDialog* dialog = AlertDialog::open(*this, std::move(setup));
   if (dialog == nullptr) return;
   auto& picture =
       dialog->add(engine::Sprite::create(WallpaperItem::tilePicture(index, item->state())));
@@ -125,10 +125,10 @@ void Wallpaper::saveWallpaper(int index) {
 }
 
 void Wallpaper::showDialog47() {
-  AlertDialogSpec spec = galleryDialog(kSavedDialogTag, 5, wallpaper_texts::kSavedTitle,
-                                       wallpaper_texts::kSavedBody, 40);
-  spec.buttons = {DialogButton{1, ButtonRole::Confirm, {}}};
-  AlertDialog::open(*this, std::move(spec));
+  AlertDialogSetup setup = galleryDialog(kSavedDialogTag, 5, wallpaper_texts::kSavedTitle,
+                                         wallpaper_texts::kSavedBody, 40);
+  setup.buttons = {DialogButton{1, ButtonRole::Confirm, {}}};
+  AlertDialog::open(*this, std::move(setup));
 }
 
 void Wallpaper::menuCloseCallback() {

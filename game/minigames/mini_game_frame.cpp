@@ -140,11 +140,11 @@ void MiniGameFrame::addBoardLayers() {
 void MiniGameFrame::openFrameDialog(const char* tag, const std::string& title,
                                     const std::string& body, std::function<void()> onButton) {
   using namespace MiniGameLayout;
-  AlertDialogSpec spec = okNotice(tag, kDialogZ, kDialogDim, title, body, std::move(onButton));
-  spec.stretch = kDialogStretch;
-  spec.bodyLineHeight = kDialogLineHeight;
-  spec.bodyOffsetY = kDialogBodyOffsetY;
-  AlertDialog::open(*this, std::move(spec));
+  AlertDialogSetup setup = okNotice(tag, kDialogZ, kDialogDim, title, body, std::move(onButton));
+  setup.stretch = kDialogStretch;
+  setup.bodyLineHeight = kDialogLineHeight;
+  setup.bodyOffsetY = kDialogBodyOffsetY;
+  AlertDialog::open(*this, std::move(setup));
 }
 
 // --- The tutorial and the count-down. ---------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "dialogs/dialog_overlay.h"
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/kv_store.h"

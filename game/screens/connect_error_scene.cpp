@@ -9,8 +9,8 @@
 
 namespace {
 
-AlertDialogSpec errorNotice() {
-  AlertDialogSpec look;
+AlertDialogSetup errorNotice() {
+  AlertDialogSetup look;
   look.stretch = 6;
   look.title = ConnectErrorScene::kTitle;
   look.body = ConnectErrorScene::kBody;

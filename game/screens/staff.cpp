@@ -43,8 +43,8 @@ void Staff::menuCloseCallback() {
 }
 
 void Staff::openDialogUnlockWallpaperReward() {
-  AlertDialogSpec gift = okNotice(kGiftTag, kGiftZOrder, kGiftDimAlpha, kGiftTitle, kGiftBody,
-                                  [] { Utils::unlockWallpaper(kGiftWallpaper); });
+  AlertDialogSetup gift = okNotice(kGiftTag, kGiftZOrder, kGiftDimAlpha, kGiftTitle, kGiftBody,
+                                   [] { Utils::unlockWallpaper(kGiftWallpaper); });
   gift.openSound = "wpaper.mp3";
   AlertDialog::open(*this, std::move(gift));
 }

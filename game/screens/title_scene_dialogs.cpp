@@ -18,17 +18,17 @@ constexpr float kMiniGamesGiftSqueeze = 0.89f;
 }  // namespace
 
 void TitleScene::showDialogS200() {
-  AlertDialogSpec spec;
-  spec.tag = kMiniGameChoiceTag;
-  spec.zOrder = kChoiceZ;
-  spec.dimAlpha = 100;
-  spec.stretch = kChoiceStretch;
-  spec.title = TitleText::kChoiceTitle;
-  spec.body = TitleText::kChoiceBody;
-  spec.bodyLineHeight = kChoiceLineHeight;
-  spec.bodyOffsetY = kChoiceBodyOffsetY;
-  spec.buttonFamily = kChoiceButtonFamily;
-  spec.buttons = {
+  AlertDialogSetup setup;
+  setup.tag = kMiniGameChoiceTag;
+  setup.zOrder = kChoiceZ;
+  setup.dimAlpha = 100;
+  setup.stretch = kChoiceStretch;
+  setup.title = TitleText::kChoiceTitle;
+  setup.body = TitleText::kChoiceBody;
+  setup.bodyLineHeight = kChoiceLineHeight;
+  setup.bodyOffsetY = kChoiceBodyOffsetY;
+  setup.buttonFamily = kChoiceButtonFamily;
+  setup.buttons = {
       DialogButton{1, ButtonRole::Confirm,
                    [this] { leaveFor(ScreenName::kMiniGameSpotDiff, Ads::Remove); }},
       DialogButton{2, ButtonRole::Confirm,
@@ -36,26 +36,26 @@ void TitleScene::showDialogS200() {
       // Closing the choice sounds like the other two.
       DialogButton{3, ButtonRole::Confirm, {}},
   };
-  AlertDialog::open(*this, std::move(spec));
+  AlertDialog::open(*this, std::move(setup));
 }
 
 void TitleScene::showDialogUnlockWallpaperAfterPlayMinigame() {
-  AlertDialogSpec spec = okNotice(kMiniGamesGiftTag, 101, 100, TitleText::kGiftTitle,
-                                  TitleText::kMiniGamesPlayedBody, [this] {
-                                    Utils::unlockWallpaper(kMiniGamesGiftWallpaper);
-                                    updateUI();
-                                  });
-  spec.bodySqueeze = kMiniGamesGiftSqueeze;
-  spec.openSound = kGiftSound;
-  AlertDialog::open(*this, std::move(spec));
+  AlertDialogSetup setup = okNotice(kMiniGamesGiftTag, 101, 100, TitleText::kGiftTitle,
+                                    TitleText::kMiniGamesPlayedBody, [this] {
+                                      Utils::unlockWallpaper(kMiniGamesGiftWallpaper);
+                                      updateUI();
+                                    });
+  setup.bodySqueeze = kMiniGamesGiftSqueeze;
+  setup.openSound = kGiftSound;
+  AlertDialog::open(*this, std::move(setup));
 }
 
 void TitleScene::showDialogUnloclWallpaperAfterOpenOfficialSite() {
-  AlertDialogSpec spec = okNotice(kOfficialPageGiftTag, 95, 50, TitleText::kGiftTitle,
-                                  TitleText::kOfficialPageBody, [this] {
-                                    Utils::unlockWallpaper(kOfficialPageGiftWallpaper);
-                                    updateUI();
-                                  });
-  spec.openSound = kGiftSound;
-  AlertDialog::open(*this, std::move(spec));
+  AlertDialogSetup setup = okNotice(kOfficialPageGiftTag, 95, 50, TitleText::kGiftTitle,
+                                    TitleText::kOfficialPageBody, [this] {
+                                      Utils::unlockWallpaper(kOfficialPageGiftWallpaper);
+                                      updateUI();
+                                    });
+  setup.openSound = kGiftSound;
+  AlertDialog::open(*this, std::move(setup));
 }

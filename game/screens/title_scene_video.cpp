@@ -2,7 +2,7 @@
 #include "app/stored_volume.h"
 #include "dialogs/alert_dialog.h"
 #include "dialogs/notice_looks.h"
-#include "dialogs/notice_spec.h"
+#include "dialogs/notice_setup.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
@@ -61,5 +61,5 @@ void TitleScene::showDialogGetAPOINT() {
   // The amount is taken as the notice opens: a later result must not change what it pays.
   const int amount = videoRewardAmount_;
   AlertDialog::open(
-      *this, noticeSpec(notice_looks::kVideoReward, [this, amount] { addApoint(amount, true); }));
+      *this, noticeSetup(notice_looks::kVideoReward, [this, amount] { addApoint(amount, true); }));
 }

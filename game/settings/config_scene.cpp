@@ -16,8 +16,8 @@ constexpr float kYesX = 186;
 constexpr float kNoX = 456;
 constexpr float kButtonsAboveBottom = 20;
 
-AlertDialogSpec consentLook() {
-  AlertDialogSpec look;
+AlertDialogSetup consentLook() {
+  AlertDialogSetup look;
   look.stretch = 6;
   look.title = ConfigScene::kTitle;
   look.body = ConfigScene::kBody;

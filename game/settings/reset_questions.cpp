@@ -28,29 +28,29 @@ constexpr int kZOrder = 5;
 constexpr uint8_t kDimAlpha = 100;
 constexpr int kButtonFamily = 4;
 
-AlertDialogSpec question(const QuestionLook& look, std::function<void()> onConfirm) {
-  AlertDialogSpec spec;
-  spec.tag = look.tag;
-  spec.zOrder = kZOrder;
-  spec.dimAlpha = kDimAlpha;
-  spec.stretch = look.stretch;
-  spec.title = look.title;
-  spec.body = look.body;
-  spec.bodyLineHeight = 40;
-  spec.bodyOffsetY = 40;
-  spec.bodySqueeze = look.bodySqueeze;
-  spec.buttonFamily = kButtonFamily;
-  spec.buttons = {DialogButton{1, ButtonRole::Confirm, std::move(onConfirm)},
-                  DialogButton{2, ButtonRole::Cancel, {}}};
-  return spec;
+AlertDialogSetup question(const QuestionLook& look, std::function<void()> onConfirm) {
+  AlertDialogSetup setup;
+  setup.tag = look.tag;
+  setup.zOrder = kZOrder;
+  setup.dimAlpha = kDimAlpha;
+  setup.stretch = look.stretch;
+  setup.title = look.title;
+  setup.body = look.body;
+  setup.bodyLineHeight = 40;
+  setup.bodyOffsetY = 40;
+  setup.bodySqueeze = look.bodySqueeze;
+  setup.buttonFamily = kButtonFamily;
+  setup.buttons = {DialogButton{1, ButtonRole::Confirm, std::move(onConfirm)},
+                   DialogButton{2, ButtonRole::Cancel, {}}};
+  return setup;
 }
 
 }  // namespace
 
-AlertDialogSpec ResetQuestions::gameReset(std::function<void()> onConfirm) {
+AlertDialogSetup ResetQuestions::gameReset(std::function<void()> onConfirm) {
   return question(kGameReset, std::move(onConfirm));
 }
 
-AlertDialogSpec ResetQuestions::fryerReset(std::function<void()> onConfirm) {
+AlertDialogSetup ResetQuestions::fryerReset(std::function<void()> onConfirm) {
   return question(kFryerReset, std::move(onConfirm));
 }

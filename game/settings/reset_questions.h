@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/alert_dialog_spec.h"
+#include "dialogs/alert_dialog_setup.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace ResetQuestions {
 inline constexpr const char* kGameResetTag = "dialog_5";
 inline constexpr const char* kFryerResetTag = "dialog_7";
 
-AlertDialogSpec gameReset(std::function<void()> onConfirm);
-AlertDialogSpec fryerReset(std::function<void()> onConfirm);
+AlertDialogSetup gameReset(std::function<void()> onConfirm);
+AlertDialogSetup fryerReset(std::function<void()> onConfirm);
 
 }  // namespace ResetQuestions

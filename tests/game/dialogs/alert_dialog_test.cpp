@@ -17,21 +17,21 @@ using dialog_test::DialogFixture;
 
 class AlertDialogTest : public DialogFixture {
  protected:
-  AlertDialogSpec notice(const std::string& tag, int z, std::function<void()> onOk = {}) {
-    AlertDialogSpec spec = okNotice(tag, z, 100, "題", "本文\n二行目", std::move(onOk));
-    spec.pausedWhileOpen = swipe->handle();
-    return spec;
+  AlertDialogSetup notice(const std::string& tag, int z, std::function<void()> onOk = {}) {
+    AlertDialogSetup setup = okNotice(tag, z, 100, "題", "本文\n二行目", std::move(onOk));
+    setup.pausedWhileOpen = swipe->handle();
+    return setup;
   }
 };
 
 TEST_F(AlertDialogTest, FramePiecesMeetAtTheMiddleEdgesForEveryStretch) {
   for (float stretch : {5.0f, 6.0f, 8.0f, 9.0f, 9.3f, 10.0f}) {
     SCOPED_TRACE(stretch);
-    AlertDialogSpec spec = notice("framed", 101);
-    spec.stretch = stretch;
-    spec.bodyOffsetY = 40;
-    spec.bodySqueeze = 0.88f;
-    AlertDialog* dialog = AlertDialog::open(*host, spec);
+    AlertDialogSetup setup = notice("framed", 101);
+    setup.stretch = stretch;
+    setup.bodyOffsetY = 40;
+    setup.bodySqueeze = 0.88f;
+    AlertDialog* dialog = AlertDialog::open(*host, setup);
     ASSERT_NE(dialog, nullptr);
 
     const engine::Rect middle = dialog->frameMiddle().boundingBox();
@@ -70,11 +70,11 @@ TEST_F(AlertDialogTest, ButtonsOfAFamilySitAtTheirLayoutPlaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);
-    AlertDialogSpec spec = notice("choice", 5);
-    spec.buttonFamily = c.family;
-    spec.buttons.clear();
-    for (int member : c.members) spec.buttons.push_back({member, ButtonRole::Confirm, {}});
-    AlertDialog* dialog = AlertDialog::open(*host, spec);
+    AlertDialogSetup setup = notice("choice", 5);
+    setup.buttonFamily = c.family;
+    setup.buttons.clear();
+    for (int member : c.members) setup.buttons.push_back({member, ButtonRole::Confirm, {}});
+    AlertDialog* dialog = AlertDialog::open(*host, setup);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->buttonCount(), c.members.size());
     const engine::Vec2 bottom = dialog->frameBottom().position();
@@ -111,16 +111,16 @@ TEST_F(AlertDialogTest, TouchesOutsideTheButtonsReachNothingBelowUntilClosed) {
 }
 
 TEST_F(AlertDialogTest, ClosingPlaysTheButtonSoundAndRunsTheActionWithTheOverlayGone) {
-  AlertDialogSpec spec = notice("dialog_19", 11);
-  spec.openSound = "levelup.wav";
+  AlertDialogSetup setup = notice("dialog_19", 11);
+  setup.openSound = "levelup.wav";
   bool sawOwnTag = true;
-  spec.buttonFamily = 2;
-  spec.buttons = {{1, ButtonRole::Confirm, {}},
-                  {2, ButtonRole::Cancel, [&] {
-                     sawOwnTag = host->getChildByName("dialog_19") != nullptr;
-                     AlertDialog::open(*host, notice("dialog_19", 11));
-                   }}};
-  ASSERT_NE(AlertDialog::open(*host, spec), nullptr);
+  setup.buttonFamily = 2;
+  setup.buttons = {{1, ButtonRole::Confirm, {}},
+                   {2, ButtonRole::Cancel, [&] {
+                      sawOwnTag = host->getChildByName("dialog_19") != nullptr;
+                      AlertDialog::open(*host, notice("dialog_19", 11));
+                    }}};
+  ASSERT_NE(AlertDialog::open(*host, setup), nullptr);
   EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"levelup.wav"}));
 
   ASSERT_TRUE(tapButton("dialog_19", 1));
@@ -163,7 +163,7 @@ TEST_F(AlertDialogTest, ClosingOneDialogLeavesTheOtherOpenAndBlocking) {
 }
 
 TEST_F(AlertDialogTest, SwipeLayerLivesAgainWhenTheActionOpensTheNextDialogAtOnce) {
-  AlertDialogSpec second = notice("dialog_MiniGameDialog", 101);
+  AlertDialogSetup second = notice("dialog_MiniGameDialog", 101);
   second.pausedWhileOpen = {};
   ASSERT_NE(AlertDialog::open(
                 *host, notice("dialog_levelup", 101, [&] { AlertDialog::open(*host, second); })),

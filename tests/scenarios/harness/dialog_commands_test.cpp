@@ -47,11 +47,11 @@ class DialogCommandsTest : public ::testing::Test {
   }
 
   void openQuestion() {
-    AlertDialogSpec spec = okNotice("dialog_19", 11, 100, "スピードアップについて",
-                                    "一行目\n 二行目", [this] { pressed.push_back("19:1"); });
-    spec.buttonFamily = 2;
-    spec.buttons.push_back({2, ButtonRole::Cancel, [this] { pressed.push_back("19:2"); }});
-    AlertDialog::open(*screen_, spec);
+    AlertDialogSetup setup = okNotice("dialog_19", 11, 100, "スピードアップについて",
+                                      "一行目\n 二行目", [this] { pressed.push_back("19:1"); });
+    setup.buttonFamily = 2;
+    setup.buttons.push_back({2, ButtonRole::Cancel, [this] { pressed.push_back("19:2"); }});
+    AlertDialog::open(*screen_, setup);
   }
   void openPictureNotice() {
     DialogOverlay* overlay = DialogOverlay::open(*screen_, {"dialog_speedup20x", 100, 100, {}});
