@@ -2,6 +2,7 @@
 
 #include "art/picture_catalogue.h"
 #include "placeholder_painter.h"
+#include "sound/sound_bank.h"
 #include "tone_wav.h"
 
 #include <SDL_image.h>
@@ -56,16 +57,21 @@ bool AssetPack::hasArtFile(const AssetEntry& entry) const {
   return !options_.artFolder.empty() && fs::is_regular_file(options_.artFolder / entry.file);
 }
 
-AssetPack::Drawn AssetPack::drawKnownPictures(const std::vector<AssetEntry>& entries) const {
+std::optional<std::vector<uint8_t>> AssetPack::made(const AssetEntry& entry) const {
+  if (hasArtFile(entry)) return std::nullopt;
+  if (entry.isPicture() && options_.pictures != nullptr) {
+    return options_.pictures->paint(entry.file, entry.width, entry.height);
+  }
+  if (!entry.isPicture() && options_.sounds != nullptr) return options_.sounds->make(entry);
+  return std::nullopt;
+}
+
+AssetPack::Drawn AssetPack::makeKnownContent(const std::vector<AssetEntry>& entries) const {
   Drawn drawn(entries.size());
-  if (options_.pictures == nullptr) return drawn;
+  if (options_.pictures == nullptr && options_.sounds == nullptr) return drawn;
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
-    for (std::size_t i = next++; i < entries.size(); i = next++) {
-      const AssetEntry& entry = entries[i];
-      if (!entry.isPicture() || hasArtFile(entry)) continue;
-      drawn[i] = options_.pictures->paint(entry.file, entry.width, entry.height);
-    }
+    for (std::size_t i = next++; i < entries.size(); i = next++) drawn[i] = made(entries[i]);
   };
   std::vector<std::jthread> workers;
   for (unsigned i = 1; i < std::max(1u, options_.workers); ++i) workers.emplace_back(work);
@@ -75,7 +81,7 @@ AssetPack::Drawn AssetPack::drawKnownPictures(const std::vector<AssetEntry>& ent
 
 AssetPack::Report AssetPack::write(const std::vector<AssetEntry>& entries) {
   Report report;
-  Drawn drawn = drawKnownPictures(entries);
+  Drawn drawn = makeKnownContent(entries);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const AssetEntry& entry = entries[i];
     const auto bytes = contentOf(entry, std::move(drawn[i]), report);
@@ -108,10 +114,21 @@ std::vector<uint8_t> AssetPack::contentOf(const AssetEntry& entry,
     report.problems.push_back(art.string() + ": cannot be read");
     return {};
   }
+  if (drawn) {
+    ++report.drawn;
+    return std::move(*drawn);
+  }
+  const bool generated =
+      entry.isPicture() ? options_.pictures != nullptr : options_.sounds != nullptr;
+  if (generated && entry.kind != AssetEntry::Kind::Font) {
+    report.notes.push_back(entry.file + ": nothing makes it yet; a placeholder is written");
+  }
   switch (entry.kind) {
     case AssetEntry::Kind::Sound:
+      ++report.placeholders;
       return tone_wav::effect(entry.file);
     case AssetEntry::Kind::Music:
+      ++report.placeholders;
       return tone_wav::music(entry.file);
     case AssetEntry::Kind::Font:
       if (auto bytes = readBytes(options_.fontSource); bytes && !bytes->empty()) {
@@ -123,13 +140,6 @@ std::vector<uint8_t> AssetPack::contentOf(const AssetEntry& entry,
     case AssetEntry::Kind::Picture:
     case AssetEntry::Kind::Overlay:
       break;
-  }
-  if (drawn) {
-    ++report.drawn;
-    return std::move(*drawn);
-  }
-  if (options_.pictures != nullptr) {
-    report.notes.push_back(entry.file + ": nothing draws it yet; a placeholder is written");
   }
   std::string error;
   ++report.placeholders;

@@ -11,6 +11,9 @@ class PlaceholderPainter;
 namespace art {
 class PictureCatalogue;
 }
+namespace synth {
+class SoundBank;
+}
 
 /// Writes every file of a manifest below a resource root: a real file from the art folder
 /// when one of the same name is there, else the generated drawing, else a placeholder. Files
@@ -25,7 +28,9 @@ class AssetPack {
     std::filesystem::path fontSource;
     /// Drawings of the pictures it knows; none: placeholders only.
     const art::PictureCatalogue* pictures = nullptr;
-    /// Threads that draw pictures at once.
+    /// The synthesiser's sounds and music; none: placeholder tones only.
+    const synth::SoundBank* sounds = nullptr;
+    /// Threads that draw pictures and make sounds at once.
     unsigned workers = 1;
   };
 
@@ -48,8 +53,10 @@ class AssetPack {
  private:
   using Drawn = std::vector<std::optional<std::vector<uint8_t>>>;
 
-  /// The catalogue's drawings of the entries it knows and no art file replaces, in parallel.
-  Drawn drawKnownPictures(const std::vector<AssetEntry>& entries) const;
+  /// The pictures the catalogue draws and the sounds the bank makes, for every entry no art
+  /// file replaces; made in parallel.
+  Drawn makeKnownContent(const std::vector<AssetEntry>& entries) const;
+  std::optional<std::vector<uint8_t>> made(const AssetEntry& entry) const;
   bool hasArtFile(const AssetEntry& entry) const;
   std::vector<uint8_t> contentOf(const AssetEntry& entry, std::optional<std::vector<uint8_t>> drawn,
                                  Report& report);

@@ -5,6 +5,7 @@
 #include "asset_manifest.h"
 #include "asset_pack.h"
 #include "placeholder_painter.h"
+#include "sound/sound_bank.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -64,9 +65,11 @@ int main(int argc, char** argv) {
   {
     PlaceholderPainter painter(options["--font"]);
     art::setFontFile(options["--font"]);
-    AssetPack pack({options["--out"], options["--art"], options["--font"],
-                    &art::PictureCatalogue::shipped(), std::thread::hardware_concurrency()},
-                   painter);
+    const synth::SoundBank sounds;
+    AssetPack pack(
+        {options["--out"], options["--art"], options["--font"], &art::PictureCatalogue::shipped(),
+         &sounds, std::thread::hardware_concurrency()},
+        painter);
     report = pack.write(manifest.entries);
   }
   IMG_Quit();
