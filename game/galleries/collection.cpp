@@ -6,64 +6,38 @@
 #include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/scroll_view.h"
-#include "engine/sprite.h"
 #include "galleries/collection_arrays.h"
-#include "galleries/collection_header.h"
 #include "galleries/collection_item.h"
-
-#include <string>
+#include "galleries/gallery_grid.h"
+#include "galleries/gallery_header.h"
+#include "galleries/gallery_header_looks.h"
 
 namespace {
-
-constexpr int kColumns = 3;
-constexpr float kFirstColumnX = 110;
-constexpr float kColumnStep = 210;
-/// Centre of the top row: 614 below the top of the view while the grid's top is in view.
-constexpr float kTopRowY = Collection::kGridHeight - Collection::kViewHeight + 614;
-constexpr float kRowStep = 224;
 
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
 
 void playEffect(const char* file) { engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-engine::Vec2 tilePosition(int group) {
-  const int column = group % kColumns;
-  const int row = group / kColumns;
-  return {kFirstColumnX + kColumnStep * static_cast<float>(column),
-          kTopRowY - kRowStep * static_cast<float>(row)};
-}
 
 }  // namespace
 
 std::unique_ptr<engine::Scene> Collection::createScene() { return makeScreenScene<Collection>(); }
 
 Collection::Collection() : engine::LayerColor(kWhite) {
-  collection_header::addTo(*this, [this] { menuCloseCallback(); });
-  auto& banner = add(engine::Sprite::create("banner.png"));
-  banner.setAnchorPoint({0, 0});
-  banner.setPosition(0, 0);
+  gallery_header::addTo(*this, gallery_header_looks::kCollection, [this] { menuCloseCallback(); });
+  gallery_header::addBanner(*this);
   engine::audio().playMusic("loop.wav", true);
   setDisplay();
 }
 
 void Collection::setDisplay() {
-  auto grid = engine::ScrollView::create({kViewWidth, kViewHeight});
-  grid->setName(kGridName);
-  grid->setPosition(0, 200);
-  grid->setBounceEnabled(true);
-  grid->setScrollBarEnabled(false);
-  grid->setInnerContainerSize({kViewWidth, kGridHeight});
-  grid_ = &add(std::move(grid));
+  grid_ = &gallery_grid::addTo(*this, kGridName, kGridHeight);
 
   const CollectionArrays arrays = CollectionArrays::load();
   for (int group = 0; group < CollectionArrays::kGroupCount; ++group) {
     const CollectionArrays::Group states = arrays.group(group);
     auto tile = CollectionItem::create(group, states[0], states[1], states[2], states[3]);
-    tile->setTag(group);
-    tile->setName("collection_item_" + std::to_string(group));
-    tile->setPosition(tilePosition(group));
     tile->setDelegate(this);
-    grid_->innerContainer().addChild(std::move(tile));
+    gallery_grid::place(*grid_, std::move(tile), group, "collection_item_");
   }
 }
 

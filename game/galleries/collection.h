@@ -17,9 +17,7 @@ class ScrollView;
 class Collection : public engine::LayerColor, public CollectionItemDelegate {
  public:
   static constexpr const char* kGridName = "collection_grid";
-  /// Design points of the part of the grid in view, and of the whole grid.
-  static constexpr float kViewWidth = 640;
-  static constexpr float kViewHeight = 741;
+  /// Design points of the whole grid.
   static constexpr float kGridHeight = 1812;
 
   static std::unique_ptr<engine::Scene> createScene();

@@ -6,8 +6,9 @@
 #include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/page_view.h"
-#include "galleries/collection_header.h"
 #include "galleries/collection_page.h"
+#include "galleries/gallery_header.h"
+#include "galleries/gallery_header_looks.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ std::unique_ptr<engine::Scene> CollectionDetail::createScene() {
 }
 
 CollectionDetail::CollectionDetail() : engine::LayerColor(kWhite) {
-  collection_header::addTo(*this, [this] { menuCloseCallback(); });
+  gallery_header::addTo(*this, gallery_header_looks::kCollection, [this] { menuCloseCallback(); });
   setDisplay();
 }
 

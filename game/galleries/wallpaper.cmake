@@ -2,5 +2,4 @@
 target_sources(fryer_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/wallpaper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wallpaper_agree.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wallpaper_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wallpaper_item.cpp)

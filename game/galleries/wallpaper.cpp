@@ -9,7 +9,9 @@
 #include "engine/log.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
-#include "galleries/wallpaper_header.h"
+#include "galleries/gallery_grid.h"
+#include "galleries/gallery_header.h"
+#include "galleries/gallery_header_looks.h"
 #include "galleries/wallpaper_item.h"
 #include "galleries/wallpaper_texts.h"
 #include "native/connect_native.h"
@@ -21,27 +23,12 @@
 
 namespace {
 
-constexpr int kColumns = 3;
-constexpr float kFirstColumnX = 110;
-constexpr float kColumnStep = 210;
-/// Centre of the top row: 614 below the top of the view while the grid's top is in view.
-constexpr float kTopRowY = Wallpaper::kGridHeight - Wallpaper::kViewHeight + 614;
-constexpr float kRowStep = 224;
 constexpr int kDialogZOrder = 5;
 constexpr engine::Vec2 kPictureOverButtons{0, 200};
 
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
 
 void playEffect(const char* file) { engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-engine::Vec2 tilePosition(int index) {
-  const int column = index % kColumns;
-  const int row = index / kColumns;
-  return {kFirstColumnX + kColumnStep * static_cast<float>(column),
-          kTopRowY - kRowStep * static_cast<float>(row)};
-}
-
-std::string tileName(int index) { return "wallpaper_item_" + std::to_string(index); }
 
 AlertDialogSetup galleryDialog(const char* tag, float stretch, const char* title, const char* body,
                                float bodyOffsetY) {
@@ -62,29 +49,21 @@ AlertDialogSetup galleryDialog(const char* tag, float stretch, const char* title
 std::unique_ptr<engine::Scene> Wallpaper::createScene() { return makeScreenScene<Wallpaper>(); }
 
 Wallpaper::Wallpaper() : engine::LayerColor(kWhite) {
-  wallpaper_header::addTo(*this, [this] { menuCloseCallback(); });
+  gallery_header::addTo(*this, gallery_header_looks::kWallpaper, [this] { menuCloseCallback(); });
+  gallery_header::addBanner(*this);
   engine::audio().playMusic("loop.wav", true);
   setDisplay();
 }
 
 void Wallpaper::setDisplay() {
-  auto grid = engine::ScrollView::create({kViewWidth, kViewHeight});
-  grid->setName(kGridName);
-  grid->setPosition(0, 200);
-  grid->setBounceEnabled(true);
-  grid->setScrollBarEnabled(false);
-  grid->setInnerContainerSize({kViewWidth, kGridHeight});
-  grid_ = &add(std::move(grid));
+  grid_ = &gallery_grid::addTo(*this, kGridName, kGridHeight);
 
   const std::vector<int32_t> states =
       Utils::getIntArrayForKey(StoreKey::kWallpapersStatus, Utils::kWallpaperCount);
   for (int index = 0; index < static_cast<int>(states.size()); ++index) {
     auto tile = WallpaperItem::create(index, states[std::size_t(index)]);
-    tile->setTag(index);
-    tile->setName(tileName(index));
-    tile->setPosition(tilePosition(index));
     tile->setDelegate(this);
-    grid_->innerContainer().addChild(std::move(tile));
+    gallery_grid::place(*grid_, std::move(tile), index, "wallpaper_item_");
   }
 }
 

@@ -22,9 +22,7 @@ class Wallpaper : public engine::LayerColor, public WallpaperItemDelegate {
   static constexpr const char* kSavedDialogTag = "dialog_47";
   /// The picture in the save question, over its buttons.
   static constexpr const char* kSaveDialogPictureName = "dialog_26_picture";
-  /// Design points of the part of the grid in view, and of the whole grid.
-  static constexpr float kViewWidth = 640;
-  static constexpr float kViewHeight = 741;
+  /// Design points of the whole grid.
   static constexpr float kGridHeight = 1588;
 
   static std::unique_ptr<engine::Scene> createScene();

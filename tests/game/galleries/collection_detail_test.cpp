@@ -1,5 +1,5 @@
 #include "collection_fixture.h"
-#include "galleries/collection_header.h"
+#include "galleries/gallery_header_looks.h"
 #include "galleries/new_badge.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST_P(DetailMarksTest, PagesShownAreStoredAsSeenWhenTheDetailCloses) {
   for (bool toNext : c.swipes) swipePages(toNext);
 
   if (c.leave == Leave::ByCloseButton) {
-    tapNode(*detail.getChildByName(collection_header::kCloseName));
+    tapNode(*detail.getChildByName(gallery_header_looks::kCollection.closeName));
     EXPECT_EQ(effectsPlayed("click2.wav"), 1);
     EXPECT_EQ(runningScreen(), "Collection");
   } else {
@@ -64,7 +64,7 @@ TEST_F(CollectionTest, ClosedDetailLeadsToAnOverviewWithoutTheClearedBadge) {
   storeGroup(2, {1, 0, 0, 0});
   storeGroup(3, {1, 0, 0, 0});
   CollectionDetail& detail = openDetail(2);
-  tapNode(*detail.getChildByName(collection_header::kCloseName));
+  tapNode(*detail.getChildByName(gallery_header_looks::kCollection.closeName));
   Collection* book = screen<Collection>();
   ASSERT_NE(book, nullptr);
   auto badgeOf = [book](int group) {
@@ -102,7 +102,7 @@ TEST_F(CollectionTest, DetailOnTheLastGroupAndPastItStaysOnTheLastPage) {
   CollectionDetail& detail = openDetail(21);
   swipePages(true);
   EXPECT_EQ(detail.pages().currentPageIndex(), 21);
-  tapNode(*detail.getChildByName(collection_header::kCloseName));
+  tapNode(*detail.getChildByName(gallery_header_looks::kCollection.closeName));
   EXPECT_EQ(storedGroup(21), (CollectionArrays::Group{2, 0, 0, 0}));
 }
 

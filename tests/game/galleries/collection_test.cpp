@@ -1,6 +1,6 @@
 #include "collection_fixture.h"
 #include "engine/label.h"
-#include "galleries/collection_header.h"
+#include "galleries/gallery_header_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 namespace {
 
 using collection_test::CollectionTest;
+
+constexpr const GalleryHeaderLook& kHeader = gallery_header_looks::kCollection;
 
 engine::Rect worldBox(const engine::Node& node) {
   const engine::Vec2 low = node.convertToWorldSpace({0, 0});
@@ -56,13 +58,13 @@ TEST_F(CollectionTest, HeaderCountsWhatIsMadeAndMarksTheCompleteBook) {
   for (const Case c : {Case{0, false}, Case{87, false}, Case{88, true}}) {
     for (int n = 1; n <= 88; ++n) Utils::setCollectionStatus(n, n <= c.made ? 1 + n % 2 : 0);
     Collection& book = openCollection();
-    auto* count = dynamic_cast<engine::Label*>(book.getChildByName(collection_header::kCountName));
+    auto* count = dynamic_cast<engine::Label*>(book.getChildByName(kHeader.countName));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->string(), std::to_string(c.made));
-    auto* total = dynamic_cast<engine::Label*>(book.getChildByName(collection_header::kTotalName));
+    auto* total = dynamic_cast<engine::Label*>(book.getChildByName(kHeader.totalName));
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->string(), "88");
-    EXPECT_EQ(book.getChildByName(collection_header::kCompleteName) != nullptr, c.completeMark)
+    EXPECT_EQ(book.getChildByName(kHeader.completeName) != nullptr, c.completeMark)
         << c.made << " made";
   }
 }
@@ -97,7 +99,7 @@ TEST_F(CollectionTest, CloseReturnsToWhereTheBookWasOpenedFrom) {
     GameManager::getInstance()->setNavigateFromTitleScene(fromTitle);
     Collection& book = openCollection();
     const int clicks = effectsPlayed("click2.wav");
-    tapNode(*book.getChildByName(collection_header::kCloseName));
+    tapNode(*book.getChildByName(kHeader.closeName));
     EXPECT_EQ(effectsPlayed("click2.wav"), clicks + 1);
     EXPECT_EQ(runningScreen(), fromTitle ? "TitleScene" : "Main");
   }

@@ -5,8 +5,9 @@
 #include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/menu_item.h"
+#include "galleries/gallery_grid.h"
+#include "galleries/gallery_header_looks.h"
 #include "galleries/wallpaper_agree.h"
-#include "galleries/wallpaper_header.h"
 #include "galleries/wallpaper_item.h"
 #include "state/store_keys.h"
 
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+constexpr const GalleryHeaderLook& kHeader = gallery_header_looks::kWallpaper;
 
 // The gallery on the headless backend, with the book's stand-ins for the title screen and the
 // desktop host saving pictures into a folder of the test's own.
@@ -59,7 +62,8 @@ class WallpaperTest : public collection_test::CollectionTest {
   /// Scrolls the tile to the middle of the view and taps it.
   void tapTile(Wallpaper& gallery, int index) {
     WallpaperItem& shown = tile(gallery, index);
-    gallery.grid().setInnerContainerPosition({0, Wallpaper::kViewHeight / 2 - shown.position().y});
+    gallery.grid().setInnerContainerPosition(
+        {0, gallery_grid::kViewHeight / 2 - shown.position().y});
     frames(2);
     tapNode(shown);
   }
@@ -96,9 +100,9 @@ TEST_F(WallpaperTest, TilesShowTheirStatesAndTheHeaderCountsTheUnlocked) {
     SCOPED_TRACE(c.name);
     storeStates(c.states);
     Wallpaper& gallery = openGallery();
-    EXPECT_EQ(labelText(gallery, wallpaper_header::kCountName), c.count);
-    EXPECT_EQ(labelText(gallery, wallpaper_header::kTotalName), "20");
-    EXPECT_EQ(gallery.getChildByName(wallpaper_header::kCompleteName) != nullptr, c.complete);
+    EXPECT_EQ(labelText(gallery, kHeader.countName), c.count);
+    EXPECT_EQ(labelText(gallery, kHeader.totalName), "20");
+    EXPECT_EQ(gallery.getChildByName(kHeader.completeName) != nullptr, c.complete);
     ASSERT_EQ(gallery.grid().innerContainer().childCount(), 20u);
     for (int index = 0; index < 20; ++index) {
       const auto found = c.states.find(index);
@@ -142,7 +146,7 @@ TEST_F(WallpaperTest, OnlyTheCloseButtonTurnsNewMarksToSeen) {
   AlertDialog::close(gallery, Wallpaper::kSaveDialogTag, 1);
   EXPECT_EQ(storedStates(), before);
 
-  tapNode(*gallery.getChildByName(wallpaper_header::kCloseName));
+  tapNode(*gallery.getChildByName(kHeader.closeName));
   EXPECT_EQ(effectsPlayed("click2.wav"), 2);
   EXPECT_EQ(runningScreen(), "TitleScene");
   std::vector<int32_t> seen(20, 0);
