@@ -29,7 +29,9 @@ RewardChainHooks TitleScene::titleChainHooks() {
 }
 
 TitleScene::TitleScene()
-    : bridge_(this), rewardChain_(*this, RewardChainOptions::title(), titleChainHooks()) {
+    : bridge_(this),
+      rewardChain_(*this, RewardChainOptions::title(), titleChainHooks()),
+      videoNotice_(*this, rewardChain_, [this] { hideVideoButtons(); }) {
   GameManager::getInstance()->setCurrentSceneIsTitleScene(true);
   add(Telop::create(), 0, kTickerName).downloadXML();
   addBackground();

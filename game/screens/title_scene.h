@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/reward_chain.h"
+#include "dialogs/video_reward_notice.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "fryer/reward_host.h"
@@ -95,12 +96,14 @@ class TitleScene : public engine::Layer, public ConnectNativeDelegate, public Re
   /// Silences the music and asks the host to play the loaded video.
   void menuVideoAds();
   /// 0 loaded: the video button shows; 1 watched: the reward dialog, the music back, the
-  /// button goes; 2 not watched: the music back; other codes are ignored.
+  /// button goes (a second one before the dialog's OK adds to the open dialog); 2 not
+  /// watched: the music back; other codes are ignored.
   void videoResult(int code, int amount) override;
   void shareResult(int result) override;
   /// The amount the last video result carried.
   int videoRewardAmount() const { return videoRewardAmount_; }
-  /// The thanks for a watched video; its OK credits the video's amount outside the history.
+  /// The thanks for a watched video; its OK credits the amount kept from the watched videos
+  /// outside the history.
   void showDialogGetAPOINT();
 
   // --- A-POINT gains: the title's reward chain (level-up, level wallpaper, mini-game and
@@ -130,12 +133,14 @@ class TitleScene : public engine::Layer, public ConnectNativeDelegate, public Re
   void addPanel();
   void showPanelLater();
   void offerMiniGamesGift();
+  void hideVideoButtons();
   /// Leaves for `screen` through the usual fade, after `beforeLeaving`. A screen not in this
   /// build is logged and the title stays as it is (`beforeLeaving` does not run).
   bool leaveFor(const char* screen, Ads ads, const std::function<void()>& beforeLeaving = {});
 
   ConnectNative bridge_;
   RewardChain rewardChain_;
+  VideoRewardNotice videoNotice_;
   float backgroundBottom_ = 0;
   TitlePanel* panel_ = nullptr;  ///< owned as a child
   std::string currentNewsMarker_;

@@ -1,8 +1,5 @@
 // The rewarded video offered on the title screen.
 #include "app/stored_volume.h"
-#include "dialogs/alert_dialog.h"
-#include "dialogs/notice_looks.h"
-#include "dialogs/notice_setup.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
@@ -41,10 +38,8 @@ void TitleScene::videoResult(int code, int amount) {
     case kWatched:
       videoRewardAmount_ = amount;
       engine::log(TitleText::kLogTag, TitleText::kVideoWatched);
-      showDialogGetAPOINT();
-      restoreMusicVolume();
-      panel_->videoButton().setVisible(false);
-      if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(false);
+      // The notice, the music volume and the video buttons, in that order.
+      videoNotice_.videoWatched(amount);
       break;
     case kNotWatched:
       engine::log(TitleText::kLogTag, TitleText::kVideoNotWatched);
@@ -57,9 +52,9 @@ void TitleScene::videoResult(int code, int amount) {
 
 void TitleScene::shareResult(int) {}
 
-void TitleScene::showDialogGetAPOINT() {
-  // The amount is taken as the notice opens: a later result must not change what it pays.
-  const int amount = videoRewardAmount_;
-  AlertDialog::open(
-      *this, noticeSetup(notice_looks::kVideoReward, [this, amount] { addApoint(amount, true); }));
+void TitleScene::showDialogGetAPOINT() { videoNotice_.showDialogGetAPOINT(); }
+
+void TitleScene::hideVideoButtons() {
+  panel_->videoButton().setVisible(false);
+  if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(false);
 }

@@ -1,6 +1,7 @@
 #include "native/delegate_slot.h"
 #include "title_fixture.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -87,6 +88,27 @@ TEST_F(TitleVideoTest, TheRewardDialogCreditsTheAmountOutsideTheHistory) {
   reward->press(0);
   EXPECT_EQ(dialog("video_dialog"), nullptr);
   EXPECT_EQ(store().getInt(StoreKey::kAPoint, 0), 170);
+  EXPECT_EQ(store().getInt(StoreKey::kAHistory, 0), 90);
+}
+
+TEST_F(TitleVideoTest, TwoVideosWatchedBeforeTheOkArePaidTogether) {
+  store().setInt(StoreKey::kAPoint, 120);
+  store().setInt(StoreKey::kAHistory, 90);
+  launchToTitleButtons();
+  report(1, 50);
+  report(0, 500);
+  report(1, 30);
+  const std::vector<engine::Node*> children = title().children();
+  const auto notices =
+      std::count_if(children.begin(), children.end(),
+                    [](const engine::Node* child) { return child->name() == "video_dialog"; });
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(videoButtonShown());
+  AlertDialog* reward = dialog("video_dialog");
+  ASSERT_NE(reward, nullptr);
+  reward->press(0);
+  EXPECT_EQ(dialog("video_dialog"), nullptr);
+  EXPECT_EQ(store().getInt(StoreKey::kAPoint, 0), 200);
   EXPECT_EQ(store().getInt(StoreKey::kAHistory, 0), 90);
 }
 
