@@ -1,6 +1,7 @@
 #include "engine/image_button.h"
 
 #include "engine/director.h"
+#include "widget_touches.h"
 
 namespace engine {
 
@@ -11,13 +12,8 @@ ImageButton::ImageButton(const std::string& normal, const std::string& selected,
       selected_(selected),
       disabled_(disabled),
       callback_(std::move(callback)) {
-  TouchListener listener;
-  listener.swallowTouches = true;
-  listener.onTouchBegan = [this](const Touch& t) { return touchBegan(t); };
-  listener.onTouchMoved = [this](const Touch& t) { touchMoved(t); };
-  listener.onTouchEnded = [this](const Touch& t) { touchEnded(t); };
-  listener.onTouchCancelled = [this](const Touch&) { touchCancelled(); };
-  listener_ = Director::instance().touchDispatcher().addWithSceneGraphPriority(listener, *this);
+  listener_ = claimWidgetTouches(*this, &ImageButton::touchBegan, &ImageButton::touchMoved,
+                                 &ImageButton::touchEnded, &ImageButton::touchCancelled);
 }
 
 ImageButton::~ImageButton() { Director::instance().touchDispatcher().remove(listener_); }

@@ -1,17 +1,13 @@
 #include "engine/menu.h"
 
 #include "engine/director.h"
+#include "widget_touches.h"
 
 namespace engine {
 
 Menu::Menu() {
-  TouchListener listener;
-  listener.swallowTouches = true;
-  listener.onTouchBegan = [this](const Touch& t) { return touchBegan(t); };
-  listener.onTouchMoved = [this](const Touch& t) { touchMoved(t); };
-  listener.onTouchEnded = [this](const Touch& t) { touchEnded(t); };
-  listener.onTouchCancelled = [this](const Touch&) { touchCancelled(); };
-  listener_ = Director::instance().touchDispatcher().addWithSceneGraphPriority(listener, *this);
+  listener_ = claimWidgetTouches(*this, &Menu::touchBegan, &Menu::touchMoved, &Menu::touchEnded,
+                                 &Menu::touchCancelled);
 }
 
 Menu::~Menu() { Director::instance().touchDispatcher().remove(listener_); }

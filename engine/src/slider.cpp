@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
+#include "widget_touches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +32,8 @@ Slider::Slider(const std::string& track, const std::string& progress, const std:
   thumb_ = &add(Sprite::create(thumb), kThumbZ);
   touchArea_ = &add(Node::create(), kTouchAreaZ);
 
-  TouchListener listener;
-  listener.swallowTouches = true;
-  listener.onTouchBegan = [this](const Touch& t) { return touchBegan(t); };
-  listener.onTouchMoved = [this](const Touch& t) { touchMoved(t); };
-  listener.onTouchEnded = [this](const Touch& t) { touchEnded(t); };
-  listener.onTouchCancelled = [this](const Touch&) { touchCancelled(); };
-  listener_ = Director::instance().touchDispatcher().addWithSceneGraphPriority(listener, *this);
+  listener_ = claimWidgetTouches(*this, &Slider::touchBegan, &Slider::touchMoved,
+                                 &Slider::touchEnded, &Slider::touchCancelled);
   layOut();
 }
 
