@@ -1,4 +1,4 @@
-#include "command_sets.h"
+#include "command_line_fixture.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -8,8 +8,6 @@
 #include "engine/purchase_service.h"
 #include "engine/scene.h"
 #include "native/connect_native.h"
-#include "session.h"
-#include "tokenizer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,31 +19,12 @@ namespace {
 
 /// Runs single lines of the language against a session, with the game's side played by the
 /// test: it makes host calls, plays sounds, opens URLs and buys directly.
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public CommandLineTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    session_ = Session::open({}, why);
-    ASSERT_NE(session_, nullptr) << why;
-  }
+  CommandsTest() : CommandLineTest(Start::Opened) {}
 
-  Outcome run(const std::string& line) {
-    const TokenizedLine tokens = tokenizeLine(line);
-    if (tokens.error) return Outcome::error(*tokens.error);
-    std::string why;
-    auto command = table_.resolve(tokens.words, why);
-    if (!command) return Outcome::error(why);
-    return command->spec->handler(*session_, command->arguments);
-  }
-
-  void expectHeld(const std::string& line) {
-    const Outcome outcome = run(line);
-    EXPECT_TRUE(outcome.isHeld()) << line << "\n  expected: " << outcome.expected
-                                  << "\n  found: " << outcome.found << "\n  why: " << outcome.why;
-  }
-  void expectFailed(const std::string& line) {
-    EXPECT_EQ(run(line).kind, Outcome::Kind::Failed) << line;
-  }
+  void expectHeld(const std::string& line) { expectKind(line, Outcome::Kind::Held); }
+  void expectFailed(const std::string& line) { expectKind(line, Outcome::Kind::Failed); }
 
   /// A running scene of class `screen` with one label, put in place at once.
   void showScreen(const std::string& text, float fadeSeconds) {
@@ -58,9 +37,6 @@ class CommandsTest : public ::testing::Test {
     screen.add(engine::Label::createWithTTF(text, "Gen Jyuu Gothic P.ttf", 20), 0, "probe_label");
     engine::Director::instance().replaceScene(std::move(scene), fadeSeconds);
   }
-
-  const CommandTable table_ = buildCommandTable();
-  std::unique_ptr<Session> session_;
 };
 
 TEST_F(CommandsTest, ABridgeCallAndEveryOneBeforeItAreCheckedOnce) {

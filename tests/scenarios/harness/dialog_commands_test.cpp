@@ -1,12 +1,10 @@
-#include "command_sets.h"
+#include "command_line_fixture.h"
 #include "dialogs/alert_dialog.h"
 #include "dialogs/dialog_overlay.h"
 #include "engine/director.h"
 #include "engine/image_button.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
-#include "session.h"
-#include "tokenizer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +17,15 @@ namespace {
 
 /// The dialog lines of the language against a launched session whose running screen the test
 /// fills with dialogs of its own.
-class DialogCommandsTest : public ::testing::Test {
+class DialogCommandsTest : public CommandLineTest {
  protected:
   void SetUp() override {
-    std::string why;
-    session_ = Session::open({}, why);
-    ASSERT_NE(session_, nullptr) << why;
-    ASSERT_TRUE(session_->launch().isHeld());
+    CommandLineTest::SetUp();
+    if (HasFatalFailure()) return;
     auto scene = engine::Scene::create();
     screen_ = &scene->add(engine::Layer::create());
     engine::Director::instance().replaceScene(std::move(scene));
     session_->runFrames(2);
-  }
-
-  Outcome run(const std::string& line) {
-    const TokenizedLine tokens = tokenizeLine(line);
-    if (tokens.error) return Outcome::error(*tokens.error);
-    std::string why;
-    auto command = table_.resolve(tokens.words, why);
-    if (!command) return Outcome::error(why);
-    return command->spec->handler(*session_, command->arguments);
-  }
-  void expectKind(const std::string& line, Outcome::Kind kind) {
-    const Outcome outcome = run(line);
-    EXPECT_EQ(outcome.kind, kind) << line << "\n  expected: " << outcome.expected
-                                  << "\n  found: " << outcome.found << "\n  why: " << outcome.why;
   }
 
   void openQuestion() {
@@ -63,8 +45,6 @@ class DialogCommandsTest : public ::testing::Test {
     }
   }
 
-  const CommandTable table_ = buildCommandTable();
-  std::unique_ptr<Session> session_;
   engine::Node* screen_ = nullptr;
   std::vector<std::string> pressed;
 };

@@ -1,12 +1,10 @@
-#include "command_sets.h"
+#include "command_line_fixture.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "minigames/mini_game_frame.h"
 #include "minigames/mini_game_pair.h"
 #include "minigames/mini_game_spot_diff.h"
-#include "session.h"
-#include "tokenizer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +16,8 @@ namespace {
 
 /// The mini-game lines of the language against a launched session whose running screen the
 /// test replaces with a mini-game.
-class MiniGameCommandsTest : public ::testing::Test {
+class MiniGameCommandsTest : public CommandLineTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    session_ = Session::open({}, why);
-    ASSERT_NE(session_, nullptr) << why;
-    ASSERT_TRUE(session_->launch().isHeld());
-  }
-
-  Outcome run(const std::string& line) {
-    const TokenizedLine tokens = tokenizeLine(line);
-    if (tokens.error) return Outcome::error(*tokens.error);
-    std::string why;
-    auto command = table_.resolve(tokens.words, why);
-    if (!command) return Outcome::error(why);
-    return command->spec->handler(*session_, command->arguments);
-  }
-  void expectKind(const std::string& line, Outcome::Kind kind) {
-    const Outcome outcome = run(line);
-    EXPECT_EQ(outcome.kind, kind) << line << "\n  expected: " << outcome.expected
-                                  << "\n  found: " << outcome.found << "\n  why: " << outcome.why;
-  }
-
   // The game `scene` holds, running; in play unless `inPlay` is false (its tutorial shows).
   template <class Game>
   Game& show(std::unique_ptr<engine::Scene> scene, bool inPlay = true) {
@@ -54,9 +31,6 @@ class MiniGameCommandsTest : public ::testing::Test {
     }
     return *game;
   }
-
-  const CommandTable table_ = buildCommandTable();
-  std::unique_ptr<Session> session_;
 };
 
 TEST_F(MiniGameCommandsTest, MovesNeedAMiniGameInPlay) {

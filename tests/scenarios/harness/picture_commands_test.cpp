@@ -1,8 +1,6 @@
-#include "command_sets.h"
+#include "command_line_fixture.h"
 #include "engine/file_utils.h"
 #include "native/connect_native.h"
-#include "session.h"
-#include "tokenizer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,37 +14,20 @@ namespace {
 
 /// The lines about saved pictures against a launched session, with pictures saved through the
 /// bridge as the gallery saves them, and files dropped in the folder by hand.
-class PictureCommandsTest : public ::testing::Test {
+class PictureCommandsTest : public CommandLineTest {
  protected:
   void SetUp() override {
-    std::string why;
-    session_ = Session::open({}, why);
-    ASSERT_NE(session_, nullptr) << why;
-    ASSERT_TRUE(session_->launch().isHeld());
+    CommandLineTest::SetUp();
+    if (HasFatalFailure()) return;
     pictures_ = session_->dataFolder() / "Pictures";
   }
 
-  Outcome run(const std::string& line) {
-    const TokenizedLine tokens = tokenizeLine(line);
-    if (tokens.error) return Outcome::error(*tokens.error);
-    std::string why;
-    auto command = table_.resolve(tokens.words, why);
-    if (!command) return Outcome::error(why);
-    return command->spec->handler(*session_, command->arguments);
-  }
-  void expectKind(const std::string& line, Outcome::Kind kind) {
-    const Outcome outcome = run(line);
-    EXPECT_EQ(outcome.kind, kind) << line << "\n  expected: " << outcome.expected
-                                  << "\n  found: " << outcome.found << "\n  why: " << outcome.why;
-  }
   static void save(const char* picture) {
     const std::string path = engine::FileUtils::instance().fullPathForFilename(picture);
     ASSERT_FALSE(path.empty()) << picture;
     ConnectNative::saveImageToDevice(path.c_str());
   }
 
-  CommandTable table_ = buildCommandTable();
-  std::unique_ptr<Session> session_;
   std::filesystem::path pictures_;
 };
 
