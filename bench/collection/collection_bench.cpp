@@ -3,52 +3,25 @@
 //                        (state 0: nothing made, 1: half the book made and new).
 //   BM_BuildDetail     - a new detail screen: 22 pages with their frames and locks.
 //   BM_ScrollingFrame  - one whole painted frame of the overview while its grid flings.
-#include "app/resource_folders.h"
-#include "engine/director.h"
-#include "engine/file_utils.h"
-#include "engine/headless_backend.h"
-#include "engine/kv_store.h"
-#include "engine/log.h"
 #include "engine/scroll_view.h"
 #include "galleries/collection.h"
 #include "galleries/collection_detail.h"
-#include "state/store_keys.h"
+#include "headless_game_bench.h"
 #include "state/utils.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-class CollectionBench : public benchmark::Fixture {
+class CollectionBench : public bench_common::HeadlessGameBench {
  public:
   void SetUp(benchmark::State& state) override {
-    engine::LogCapture::setEchoToStderr(false);
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(FRYER_RESOURCE_DIR);
-    files.setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
-    // A store in memory only; a kept ticker text that holds no caption spares a download.
-    engine::KvStore::shared().setString(StoreKey::kXmlContent, "<captions></captions>");
+    HeadlessGameBench::SetUp(state);
+    keepEmptyTickerText();
     const bool halfMade = state.range(0) == 1;
     for (int n = 1; n <= 88; ++n) Utils::setCollectionStatus(n, halfMade && n % 2 == 0 ? 1 : 0);
-    backend_ = std::make_unique<engine::HeadlessBackend>();
-    director().setBackend(backend_.get());
-    director().setDesignSize({640, 1136});
-    director().runWithScene(engine::Scene::create());
-    director().stepFrame(0);
+    runEmptyScene();
   }
-
-  void TearDown(benchmark::State&) override {
-    director().reset();
-    director().setBackend(nullptr);
-    backend_.reset();
-  }
-
- protected:
-  static engine::Director& director() { return engine::Director::instance(); }
-
-  std::unique_ptr<engine::HeadlessBackend> backend_;
 };
 
 BENCHMARK_DEFINE_F(CollectionBench, BM_BuildOverview)(benchmark::State& state) {

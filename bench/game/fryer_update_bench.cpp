@@ -19,6 +19,7 @@
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
+#include "file_text.h"
 #include "fryer/main_screen.h"
 #include "native/connect_native.h"
 #include "server/maker_server.h"
@@ -30,9 +31,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -43,12 +42,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// Long enough that no character finishes while the benchmark runs.
 constexpr int kGrowthSeconds = 80000;
 
-std::string shippedTickerFile() {
-  std::ifstream in(TELOP_SHIPPED_FILE);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string shippedTickerFile() { return bench_common::fileText(TELOP_SHIPPED_FILE); }
 
 class FryerBench : public benchmark::Fixture {
  public:

@@ -3,13 +3,9 @@
 //   BM_BuildScreen    - a new screen: header, 25 cells, the tutorial dialog.
 //   BM_NextBoard      - the next board after a right move, which must show in the same frame.
 //   BM_PlayingFrame   - one whole painted frame of play, the timer running.
-#include "app/resource_folders.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/director.h"
-#include "engine/file_utils.h"
-#include "engine/headless_backend.h"
-#include "engine/kv_store.h"
-#include "engine/log.h"
+#include "headless_game_bench.h"
 #include "minigames/mini_game_frame.h"
 #include "minigames/mini_game_pair.h"
 #include "minigames/mini_game_spot_diff.h"
@@ -20,26 +16,8 @@
 
 namespace {
 
-class MiniGameBench : public benchmark::Fixture {
- public:
-  void SetUp(benchmark::State&) override {
-    engine::LogCapture::setEchoToStderr(false);
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(FRYER_RESOURCE_DIR);
-    files.setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
-    backend_ = std::make_unique<engine::HeadlessBackend>();
-    director().setBackend(backend_.get());
-    director().setDesignSize({640, 1136});
-  }
-
-  void TearDown(benchmark::State&) override {
-    director().reset();
-    director().setBackend(nullptr);
-    backend_.reset();
-  }
-
+class MiniGameBench : public bench_common::HeadlessGameBench {
  protected:
-  static engine::Director& director() { return engine::Director::instance(); }
   static std::unique_ptr<engine::Scene> createScene(const benchmark::State& state) {
     return state.range(0) == 0 ? MiniGameSpotDiff::createScene() : MiniGamePair::createScene();
   }
@@ -54,8 +32,6 @@ class MiniGameBench : public benchmark::Fixture {
     game->startGame();
     return *game;
   }
-
-  std::unique_ptr<engine::HeadlessBackend> backend_;
 };
 
 BENCHMARK_DEFINE_F(MiniGameBench, BM_BuildScreen)(benchmark::State& state) {

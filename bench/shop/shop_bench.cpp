@@ -3,55 +3,31 @@
 //                      1: all unlocked and new, each with its blinking mark).
 //   BM_OpenShop      - a shop built over a screen and taken down again: its veil, buttons,
 //                      price labels and balance.
-#include "app/resource_folders.h"
-#include "engine/director.h"
-#include "engine/file_utils.h"
-#include "engine/headless_backend.h"
 #include "engine/kv_store.h"
 #include "engine/layer.h"
-#include "engine/log.h"
 #include "fryer/point_shop.h"
 #include "galleries/wallpaper.h"
+#include "headless_game_bench.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-class ShopBench : public benchmark::Fixture {
+class ShopBench : public bench_common::HeadlessGameBench {
  public:
   void SetUp(benchmark::State& state) override {
-    engine::LogCapture::setEchoToStderr(false);
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(FRYER_RESOURCE_DIR);
-    files.setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
-    // A store in memory only; a kept ticker text that holds no caption spares a download.
-    engine::KvStore::shared().setString(StoreKey::kXmlContent, "<captions></captions>");
+    HeadlessGameBench::SetUp(state);
+    keepEmptyTickerText();
     engine::KvStore::shared().setInt(StoreKey::kAPoint, 1'234'567);
     const int32_t wallpaperState = state.range(0) == 1 ? 1 : 0;
     Utils::setIntArrayForKey(StoreKey::kWallpapersStatus,
                              std::vector<int32_t>(Utils::kWallpaperCount, wallpaperState));
-    backend_ = std::make_unique<engine::HeadlessBackend>();
-    director().setBackend(backend_.get());
-    director().setDesignSize({640, 1136});
-    director().runWithScene(engine::Scene::create());
-    director().stepFrame(0);
+    runEmptyScene();
   }
-
-  void TearDown(benchmark::State&) override {
-    director().reset();
-    director().setBackend(nullptr);
-    backend_.reset();
-  }
-
- protected:
-  static engine::Director& director() { return engine::Director::instance(); }
-
-  std::unique_ptr<engine::HeadlessBackend> backend_;
 };
 
 BENCHMARK_DEFINE_F(ShopBench, BM_BuildGallery)(benchmark::State& state) {

@@ -6,32 +6,22 @@
 //                              difference to the baseline).
 //   BM_NextCaption           - the change to the next caption: drawn at random, its Japanese
 //                              text laid out in the font, its move started (once per caption).
-#include "app/resource_folders.h"
-#include "engine/director.h"
-#include "engine/file_utils.h"
-#include "engine/headless_backend.h"
 #include "engine/kv_store.h"
-#include "engine/log.h"
 #include "engine/scene.h"
+#include "file_text.h"
+#include "headless_game_bench.h"
 #include "screens/telop.h"
 #include "screens/telop_file.h"
 #include "state/store_keys.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string shippedTickerFile() {
-  std::ifstream in(TELOP_SHIPPED_FILE);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string shippedTickerFile() { return bench_common::fileText(TELOP_SHIPPED_FILE); }
 
 void BM_ReadShippedTickerFile(benchmark::State& state) {
   const std::string file = shippedTickerFile();
@@ -40,18 +30,12 @@ void BM_ReadShippedTickerFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadShippedTickerFile);
 
-class TickerBench : public benchmark::Fixture {
+class TickerBench : public bench_common::HeadlessGameBench {
  public:
-  void SetUp(benchmark::State&) override {
-    engine::LogCapture::setEchoToStderr(false);
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(FRYER_RESOURCE_DIR);
-    files.setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
-    // A store in memory only: the ticker reads its kept text from it.
+  void SetUp(benchmark::State& state) override {
+    HeadlessGameBench::SetUp(state);
+    // The ticker reads its kept text from the store.
     engine::KvStore::shared().setString(StoreKey::kXmlContent, shippedTickerFile());
-    backend_ = std::make_unique<engine::HeadlessBackend>();
-    director().setBackend(backend_.get());
-    director().setDesignSize({640, 1136});
     director().runWithScene(engine::Scene::create());
   }
 
@@ -63,17 +47,12 @@ class TickerBench : public benchmark::Fixture {
     telop_->showTelop();
   }
 
-  void TearDown(benchmark::State&) override {
-    director().reset();
-    director().setBackend(nullptr);
-    backend_.reset();
+  void TearDown(benchmark::State& state) override {
+    HeadlessGameBench::TearDown(state);
     engine::KvStore::shared().remove(StoreKey::kXmlContent);
   }
 
  protected:
-  static engine::Director& director() { return engine::Director::instance(); }
-
-  std::unique_ptr<engine::HeadlessBackend> backend_;
   Telop* telop_ = nullptr;
 };
 
