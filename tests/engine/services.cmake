@@ -13,6 +13,7 @@ add_executable(engine_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/services/panel_store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/purchase_service_test.cpp
 )
+target_include_directories(engine_services_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
 target_link_libraries(engine_services_tests PRIVATE engine GTest::gtest_main PkgConfig::HTTPLIB)
 fryer_target_warnings(engine_services_tests)
 gtest_discover_tests(engine_services_tests

@@ -1,66 +1,49 @@
 #include "engine/http_client.h"
 
 #include "engine/main_thread_queue.h"
+#include "loopback_http_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
-#include <netinet/in.h>
 #include <optional>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// A loopback server on a free port, serving a few fixed paths.
+/// A loopback server on a free port, serving a few fixed paths; "/hang" answers only once
+/// the server goes.
 class LoopbackServer {
  public:
   LoopbackServer() {
-    server_.Get("/gettime", [](const httplib::Request&, httplib::Response& res) {
+    httplib::Server& routes = http_.routes();
+    routes.Get("/gettime", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("{\"time\": 1700000000}", "application/json");
     });
-    server_.Get("/echo-headers", [this](const httplib::Request& req, httplib::Response& res) {
+    routes.Get("/echo-headers", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
       seenHeaders_ = req.headers;
       res.set_content("ok", "text/plain");
     });
-    server_.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\0\1\2\0", 4), "application/octet-stream");
     });
-    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(64 * 1024, 'x'), "text/plain");
     });
-    server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      release_.wait(lock, [this] { return released_; });
+    routes.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+      http_.holdUntilReleased();
       res.set_content("late", "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    http_.start();
   }
 
-  ~LoopbackServer() {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-    }
-    release_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path) const { return http_.url(path); }
 
   std::optional<std::string> header(const std::string& name) {
     std::lock_guard lock(mutex_);
@@ -70,27 +53,11 @@ class LoopbackServer {
   }
 
  private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
   std::mutex mutex_;
-  std::condition_variable release_;
-  bool released_ = false;
   httplib::Headers seenHeaders_;
+  // Last, so that it stops before the handlers' state goes.
+  test_http::LoopbackHttpServer http_;
 };
-
-/// A port nothing listens on: bound once, then closed.
-int closedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -145,7 +112,8 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
   };
   const Case cases[] = {
       {"not found", server.url("/missing"), 404, "HTTP 404"},
-      {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/gettime", 0, ""},
+      {"refused", "http://127.0.0.1:" + std::to_string(test_http::refusedPort()) + "/gettime", 0,
+       ""},
       {"other scheme", "file:///etc/passwd", 0, "unsupported URL"},
       {"no scheme", "127.0.0.1/gettime", 0, "unsupported URL"},
   };

@@ -5,23 +5,18 @@
 #include "engine/main_thread_queue.h"
 #include "engine/menu_item.h"
 #include "engine/scroll_view.h"
+#include "loopback_http_server.h"
 #include "widget_fixture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,61 +39,33 @@ constexpr const char* kTermsPage = R"(<!DOCTYPE html>
 class PageServer {
  public:
   PageServer() {
-    server_.Get("/apps/terms.html", [this](const httplib::Request&, httplib::Response& res) {
+    http_.routes().Get("/apps/terms.html", [this](const httplib::Request&, httplib::Response& res) {
       ++hits_;
       res.set_content(kTermsPage, "text/html; charset=utf-8");
     });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      release_.wait(lock, [this] { return released_; });
+    http_.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      http_.holdUntilReleased();
       res.set_content("<p>late</p>", "text/html");
       ++slowServed_;
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~PageServer() {
-    releaseSlow();
-    server_.stop();
-    thread_.join();
+    http_.start();
   }
 
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  void releaseSlow() {
-    {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-    }
-    release_.notify_all();
-  }
+  std::string url(const std::string& path) const { return http_.url(path); }
+  void releaseSlow() { http_.release(); }
   int hits() const { return hits_; }
   int slowServed() const { return slowServed_; }
 
  private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
-  std::mutex mutex_;
-  std::condition_variable release_;
-  bool released_ = false;
   std::atomic<int> hits_{0};
   std::atomic<int> slowServed_{0};
+  // Last, so that it stops before the counters go.
+  test_http::LoopbackHttpServer http_;
 };
 
-/// An address on which nothing listens: bound once, then closed.
+/// An address on which nothing listens.
 std::string refusedUrl() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/apps/terms.html";
+  return "http://127.0.0.1:" + std::to_string(test_http::refusedPort()) + "/apps/terms.html";
 }
 
 class WebViewTest : public engine_test::WidgetFixture {

@@ -4,6 +4,7 @@
 #include "engine/http_client.h"
 #include "engine/main_thread_queue.h"
 #include "engine/scene.h"
+#include "loopback_http_server.h"
 #include "state/game_clock.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
@@ -213,22 +214,20 @@ class ServerTimeOverHttp : public ServerTimeTest {
  protected:
   void SetUp() override {
     ServerTimeTest::SetUp();
-    server_.Get("/gettime", [this](const httplib::Request& request, httplib::Response& response) {
-      std::lock_guard lock(mutex_);
-      paths_.push_back(request.path);
-      std::string body = bodies_.empty() ? R"({"time": 1700000000})" : bodies_.front();
-      if (!bodies_.empty()) bodies_.pop_front();
-      response.status = status_;
-      response.set_content(body, "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    serverTime = makeServerTime("http://127.0.0.1:" + std::to_string(port_) + "/");
+    http_.routes().Get(
+        "/gettime", [this](const httplib::Request& request, httplib::Response& response) {
+          std::lock_guard lock(mutex_);
+          paths_.push_back(request.path);
+          std::string body = bodies_.empty() ? R"({"time": 1700000000})" : bodies_.front();
+          if (!bodies_.empty()) bodies_.pop_front();
+          response.status = status_;
+          response.set_content(body, "application/json");
+        });
+    http_.start();
+    serverTime = makeServerTime(http_.url("/"));
   }
   void TearDown() override {
-    server_.stop();
-    thread_.join();
+    http_.stop();
     ServerTimeTest::TearDown();
   }
 
@@ -253,13 +252,11 @@ class ServerTimeOverHttp : public ServerTimeTest {
   }
 
  private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
   std::mutex mutex_;
   std::deque<std::string> bodies_;
   int status_ = 200;
   std::vector<std::string> paths_;
+  test_http::LoopbackHttpServer http_;
 };
 
 TEST_F(ServerTimeOverHttp, FetchesGettimeAndAnchors) {
