@@ -1,14 +1,13 @@
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/web_view.h"
+#include "frames_until.h"
 #include "screens/staff.h"
 #include "screens/whats_news.h"
 #include "server/maker_server.h"
 #include "settings_fixture.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -24,14 +23,8 @@ class NewsAndCreditsTest : public SettingsTest {
     return Utils::getIntArrayForKey(StoreKey::kWallpapersStatus, Utils::kWallpaperCount);
   }
   // Frames until the news page has arrived or failed, for at most 10 s of real time.
-  bool runUntilLoaded(const engine::WebView& view) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (view.isLoading()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      director().stepFrame(kFrame);
-    }
-    return true;
+  static bool runUntilLoaded(const engine::WebView& view) {
+    return screen_test::framesUntil(kFrame, [&view] { return !view.isLoading(); });
   }
 };
 

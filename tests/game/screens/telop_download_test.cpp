@@ -2,16 +2,15 @@
 #include "app/install_settings.h"
 #include "app/screen_change.h"
 #include "engine/http_client.h"
+#include "frames_until.h"
 #include "server/maker_server.h"
 #include "telop_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -35,22 +34,12 @@ class TelopDownloadTest : public TelopTest {
   }
 
   // Frames until `done` holds, for at most 10 s of real time.
-  bool runUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      director().stepFrame(kFrame);
-    }
-    return true;
+  static bool runUntil(const std::function<bool()>& done) {
+    return screen_test::framesUntil(kFrame, done);
   }
   // Frames until every answer asked for so far has been handed to the game.
   bool runUntilAnswered(int requests) {
-    return runUntil([&] {
-      return server.requestCount(kPath) >= requests &&
-             engine::HttpClient::instance().requestsInFlight() == 0 &&
-             engine::MainThreadQueue::instance().pending() == 0;
-    });
+    return runUntil([&] { return screen_test::answered(server, kPath, requests); });
   }
 
   static void setTitleCurrent(bool current) {

@@ -11,6 +11,7 @@
 #include "engine/layer.h"
 #include "engine/main_thread_queue.h"
 #include "engine/sprite.h"
+#include "frames_until.h"
 #include "launch_fixture.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
@@ -21,11 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A-POINT history of LEVEL 9, of the first mini-game's LEVEL (10) and of the second's (20).
@@ -93,22 +92,13 @@ class TitleTest : public LaunchTest {
   }
 
   // Frames until `done` holds, for at most 10 s of real time.
-  bool runUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      director().stepFrame(kFrame);
-    }
-    return true;
+  static bool runUntil(const std::function<bool()>& done) {
+    return screen_test::framesUntil(kFrame, done);
   }
   // Frames until `requests` news pages were asked for and every answer reached the game.
   bool runUntilNewsAnswered(int requests) {
-    return runUntil([&] {
-      return server().requestCount(MakerServer::kNewsMarkerPath) >= requests &&
-             engine::HttpClient::instance().requestsInFlight() == 0 &&
-             engine::MainThreadQueue::instance().pending() == 0;
-    });
+    return runUntil(
+        [&] { return screen_test::answered(server(), MakerServer::kNewsMarkerPath, requests); });
   }
 
   static bool badgeShown() { return title().panel().newsBadge().isVisible(); }

@@ -140,10 +140,7 @@ TEST_F(TitleNewsTest, AnAnswerForATitleScreenThatIsGoneReachesNoOne) {
   ASSERT_EQ(screen(), ScreenName::kMain);
   // The answer arrives now, for the screen that was destroyed.
   server().okPath(MakerServer::kNewsMarkerPath);
-  ASSERT_TRUE(runUntil([&] {
-    return engine::HttpClient::instance().requestsInFlight() == 0 &&
-           engine::MainThreadQueue::instance().pending() == 0;
-  }));
+  ASSERT_TRUE(runUntil(screen_test::everyAnswerDelivered));
   run(0.1f);
   EXPECT_EQ(screen(), ScreenName::kMain);
   EXPECT_FALSE(logged("===" + markerOf("late news")));
