@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 tools/deps.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc)"
+# Only the program: a test or benchmark that does not build must not keep the window shut.
+cmake --build --preset default --target fryer -j "$(nproc)"
 fryer="$root/build/default/tools/fryer/fryer"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
