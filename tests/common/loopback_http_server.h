@@ -67,8 +67,9 @@ class LoopbackHttpServer {
   bool isReleased_ = false;
 };
 
-/// A loopback port on which nothing listens: bound once, then closed.
-inline int refusedPort() {
+/// A loopback port on which nothing listens now (bound once, then closed): a connection to it
+/// is refused, and a server of the test may take it.
+inline int freeLoopbackPort() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;

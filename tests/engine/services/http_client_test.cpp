@@ -112,8 +112,8 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
   };
   const Case cases[] = {
       {"not found", server.url("/missing"), 404, "HTTP 404"},
-      {"refused", "http://127.0.0.1:" + std::to_string(test_http::refusedPort()) + "/gettime", 0,
-       ""},
+      {"refused", "http://127.0.0.1:" + std::to_string(test_http::freeLoopbackPort()) + "/gettime",
+       0, ""},
       {"other scheme", "file:///etc/passwd", 0, "unsupported URL"},
       {"no scheme", "127.0.0.1/gettime", 0, "unsupported URL"},
   };

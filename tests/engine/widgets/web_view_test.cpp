@@ -65,7 +65,7 @@ class PageServer {
 
 /// An address on which nothing listens.
 std::string refusedUrl() {
-  return "http://127.0.0.1:" + std::to_string(test_http::refusedPort()) + "/apps/terms.html";
+  return "http://127.0.0.1:" + std::to_string(test_http::freeLoopbackPort()) + "/apps/terms.html";
 }
 
 class WebViewTest : public engine_test::WidgetFixture {
