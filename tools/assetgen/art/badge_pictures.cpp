@@ -118,8 +118,8 @@ void counterFrame(cairo_t* cr, double width, double height) {
 void loadingWord(cairo_t* cr, double width, double height) {
   TextStyle style;
   style.size = height * 0.6;
-  style.fill = Colour::hex(0x5a3418);
-  style.outline = ink::kWhite;
+  style.fill = ink::kWhite;
+  style.outline = ink::kOrange.darker(0.3);
   style.outlineWidth = 4;
   style.weight = 0.8;
   drawText(cr, "よみこみ中", width / 2 - 24, height / 2, style);

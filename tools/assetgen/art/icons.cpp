@@ -156,14 +156,12 @@ void gamepad(cairo_t* cr, Colour colour) {
 }
 
 void question(cairo_t* cr, Colour colour) {
-  circle(cr, 50, 50, 42);
+  cairo_move_to(cr, 30, 34);
+  cairo_curve_to(cr, 30, 8, 70, 8, 70, 34);
+  cairo_curve_to(cr, 70, 52, 50, 50, 50, 66);
+  stroked(cr, colour, 13);
+  circle(cr, 50, 84, 9);
   fillOutlined(cr, colour, kLine);
-  cairo_move_to(cr, 34, 38);
-  cairo_curve_to(cr, 34, 18, 66, 18, 66, 38);
-  cairo_curve_to(cr, 66, 52, 50, 50, 50, 62);
-  strokePath(cr, ink::kWhite, 10);
-  circle(cr, 50, 76, 6);
-  fillPath(cr, ink::kWhite);
 }
 
 void speaker(cairo_t* cr, Colour colour) {

@@ -123,18 +123,21 @@ void centreOrnament(cairo_t* cr, double width, double height) {
 
 // ---- Fryer --------------------------------------------------------------------------------
 
+// The game writes the hours left in yellow at (130, 18) from the bottom while a twofold or
+// fivefold boost runs; the other pictures carry a line of their own there instead.
 void speedPill(cairo_t* cr, double width, double height, const char* multiplier,
-               const char* caption, Colour colour) {
+               const char* caption, const char* line, Colour colour) {
   roundedRect(cr, 2, 2, width - 4, height - 4, (height - 4) / 2);
   fillGradientOutlined(cr, 2, height - 2, Colour::hex(0x4a3a6a), Colour::hex(0x2a2040), 3, colour);
   circle(cr, height / 2, height / 2, height / 2 - 5);
   fillGradientOutlined(cr, 0, height, colour.lighter(0.3), colour, 2.5);
   TextStyle big;
-  big.size = height * (std::strlen(multiplier) <= 2 ? 0.46 : 0.36);
+  big.size = height * (std::string(multiplier).size() <= 3 ? 0.46 : 0.34);
   big.fill = ink::kWhite;
   big.outline = colour.darker(0.5);
   big.outlineWidth = 2;
   big.weight = 0.8;
+  big.maxWidth = height - 14;
   drawText(cr, multiplier, height / 2, height / 2, big);
   TextStyle small;
   small.size = 15;
@@ -146,8 +149,14 @@ void speedPill(cairo_t* cr, double width, double height, const char* multiplier,
   unit.size = 17;
   unit.fill = ink::kWhite;
   unit.weight = 0.4;
-  drawText(cr, "あと", 90, 42, unit);
-  drawText(cr, "時間", 178, 42, unit);
+  if (line == nullptr) {
+    drawText(cr, "あと", 90, 42, unit);
+    drawText(cr, "時間", 178, 42, unit);
+  } else {
+    unit.fill = ink::kYellow;
+    unit.maxWidth = width - height - 16;
+    drawText(cr, line, height + (width - height) / 2 - 4, 41, unit);
+  }
 }
 
 void bannerDigit(cairo_t* cr, double width, double height, const std::string& glyph) {
@@ -216,15 +225,19 @@ PictureRules fryerPictures() {
              const Colour colour = ask.word(1) == "2"   ? ink::kGreen
                                    : ask.word(1) == "5" ? ink::kOrange
                                                         : ink::kPink;
-             speedPill(cr, ask.width, ask.height, times.c_str(), "スピードアップ中！", colour);
+             const bool hours = ask.word(1) != "20";
+             speedPill(cr, ask.width, ask.height, times.c_str(), "スピードアップ中！",
+                       hours ? nullptr : "20倍の速さで揚げ中", colour);
            }),
       rule(R"(speed_finish01\.png)",
            [](cairo_t* cr, const PictureAsk& ask) {
-             speedPill(cr, ask.width, ask.height, "!", "もうすぐ終わります", ink::kYellow);
+             speedPill(cr, ask.width, ask.height, "!", "スピードアップ", "のこり30分をきりました",
+                       ink::kYellow);
            }),
       rule(R"(speed_finish02\.png)",
            [](cairo_t* cr, const PictureAsk& ask) {
-             speedPill(cr, ask.width, ask.height, "!", "まもなく終了！", ink::kRed);
+             speedPill(cr, ask.width, ask.height, "!", "スピードアップ", "まもなく終了！",
+                       ink::kRed);
            }),
       rule(R"(([0-9%])\.png)",
            [](cairo_t* cr, const PictureAsk& ask) {
