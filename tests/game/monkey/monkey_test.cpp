@@ -1,0 +1,99 @@
+// Thousands of random moves through the whole game, from a fresh store with the maker's
+// server up. FRYER_MONKEY_SEED=N plays another game, FRYER_MONKEY_MOVES=N a longer or shorter
+// one; a run that fails leaves its moves as a scenario, monkey_trail_SEED.scn, beside the test.
+#include "monkey.h"
+
+#include "engine/kv_store.h"
+#include "monkey_world.h"
+#include "session.h"
+#include "store_invariants.h"
+#include "watchdog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr uint32_t kDefaultSeed = 20240611;
+constexpr int kDefaultMoves = 3000;
+/// Far beyond the longest move (a minute of frames); only a hang gets there.
+constexpr auto kMoveLimit = std::chrono::seconds(120);
+constexpr int kBalanceLimit = 10'000'000;
+
+std::optional<long long> fromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  char* end = nullptr;
+  const long long value = std::strtoll(text, &end, 10);
+  if (*end != '\0') return std::nullopt;
+  return value;
+}
+
+bool isMiniGame(const std::string& screen) {
+  return screen == "MiniGameSpotDiff" || screen == "MiniGamePair";
+}
+
+std::string lines(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& problem : problems) text += "\n  " + problem;
+  return text;
+}
+
+TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
+  const auto seed =
+      static_cast<uint32_t>(fromEnvironment("FRYER_MONKEY_SEED").value_or(kDefaultSeed));
+  const auto moves =
+      static_cast<int>(fromEnvironment("FRYER_MONKEY_MOVES").value_or(kDefaultMoves));
+  const std::filesystem::path trail =
+      std::filesystem::absolute("monkey_trail_" + std::to_string(seed) + ".scn");
+  std::cout << "monkey seed " << seed << ", " << moves << " moves (FRYER_MONKEY_SEED, "
+            << "FRYER_MONKEY_MOVES); trail " << trail.string() << std::endl;
+
+  std::string why;
+  std::unique_ptr<MonkeyWorld> world = MonkeyWorld::open(trail, why);
+  ASSERT_NE(world, nullptr) << why;
+  world->note("monkey seed " + std::to_string(seed));
+  ASSERT_TRUE(world->launch(why)) << why;
+  const double start = world->session().clock().now();
+  Watchdog watchdog(kMoveLimit, "monkey seed " + std::to_string(seed) +
+                                    ": a move took longer than " +
+                                    std::to_string(kMoveLimit.count()) + " s; its moves are in " +
+                                    trail.string());
+  Monkey monkey(*world, seed);
+  bool overLimitAllowed = false;
+  for (int i = 0; i < moves; ++i) {
+    const std::string before = world->screen();
+    const char* made = monkey.move();
+    watchdog.beat();
+    const std::string after = world->screen();
+    SCOPED_TRACE("move " + std::to_string(i) + " (" + made + ") from " + before + " to " + after +
+                 ", seed " + std::to_string(seed) + ", trail " + trail.string());
+    ASSERT_TRUE(world->isRunning()) << "the game did not launch again";
+    ASSERT_LT(world->transitionFrames(), MonkeyWorld::kTransitionLimitFrames)
+        << "a scene change never ends";
+    const engine::KvStore& store = world->session().store();
+    overLimitAllowed = (overLimitAllowed && store.getInt("UD_A_POINT", 0) >= kBalanceLimit) ||
+                       isMiniGame(before) || isMiniGame(after);
+    const std::vector<std::string> problems = storeProblems(store, overLimitAllowed);
+    ASSERT_TRUE(problems.empty()) << lines(problems);
+  }
+
+  world->end(true);
+  const std::vector<std::string> problems =
+      storeProblems(world->session().store(), overLimitAllowed);
+  EXPECT_TRUE(problems.empty()) << "the committed store:" << lines(problems);
+
+  std::cout << "virtual time played: " << (world->session().clock().now() - start) / 86400.0
+            << " days; moves on each screen:";
+  for (const auto& [screen, count] : monkey.movesOnScreens()) {
+    std::cout << " " << screen << " " << count;
+  }
+  std::cout << std::endl;
+  if (!HasFailure()) std::filesystem::remove(trail);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/backend.h"
+#include "engine/geometry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace harness {
+class Session;
+}
+
+namespace engine {
+class Scene;
+}
+
+/// The game as the monkey plays it: the harness's world (headless backend, virtual device
+/// clock, embedded maker's server, desktop host, test store, a fresh data folder), driven frame
+/// by frame without painting except where asked. Every move is written at once, as a line of
+/// the scenario language, to a trail file, so a run that crashes, hangs or breaks the store
+/// can be replayed with `fryer --headless --script TRAIL`. Main thread only.
+class MonkeyWorld {
+ public:
+  /// Frames a scene change may take before the game counts as stuck in it.
+  static constexpr int64_t kTransitionLimitFrames = 1200;
+
+  /// A world whose trail goes to `trailFile`; null with `why` when it cannot start.
+  static std::unique_ptr<MonkeyWorld> open(const std::filesystem::path& trailFile,
+                                           std::string& why);
+  ~MonkeyWorld();
+  MonkeyWorld(const MonkeyWorld&) = delete;
+  MonkeyWorld& operator=(const MonkeyWorld&) = delete;
+
+  harness::Session& session() { return *session_; }
+  /// A comment line in the trail.
+  void note(const std::string& text);
+
+  // --- The process. ------------------------------------------------------------------------
+  bool launch(std::string& why);
+  bool isRunning() const;
+  /// `commitStore` false: a crash (the writes of the last frame are lost).
+  void end(bool commitStore);
+
+  // --- Frames. -----------------------------------------------------------------------------
+  void frames(int64_t count);
+  /// The next frame is painted (pictures drawn into the canvas), then painting stops again.
+  void paintNextFrame() { paintNext_ = true; }
+  /// The running screen's class ("" before the first scene or while a change is under way).
+  std::string screen() const;
+  /// Frames the scene change under way has taken so far (0 when none is).
+  int64_t transitionFrames() const { return transitionFrames_; }
+
+  // --- Fingers, as the harness commands of the same names. ---------------------------------
+  void tap(engine::Vec2 at);
+  void drag(engine::Vec2 from, engine::Vec2 to, int64_t moveFrames);
+  void touchDown(engine::Vec2 at);
+  void touchMove(engine::Vec2 at);
+  void touchUp(engine::Vec2 at);
+  void touchCancel(engine::Vec2 at);
+
+  // --- The device, the host, the store and the server. -------------------------------------
+  void background();
+  void foreground();
+  void advanceClock(int64_t seconds);
+  void setTimeZone(const std::string& name);
+  void hostVideo(int code, int amount);
+  void hostShare(int result);
+  /// "success", "fail" or "cancel".
+  void nextPurchaseAnswer(const std::string& answer);
+  /// "on", "off" or "auto".
+  void network(const std::string& state);
+  void serverFail(const std::string& path);
+  void serverOk(const std::string& path);
+  /// "now" for the server's normal answer.
+  void serverGettime(const std::string& body);
+  /// Only while the game does not run, as a player's older data would be found at launch.
+  void storeSetInt(const std::string& key, int value);
+
+ private:
+  MonkeyWorld() = default;
+  void step();
+  void settle();
+  void touch(engine::InputEvent::Kind kind, engine::Vec2 at, const char* verb);
+  void trail(const std::string& line);
+
+  std::unique_ptr<harness::Session> session_;
+  std::ofstream trail_;
+  bool paintNext_ = false;
+  int64_t transitionFrames_ = 0;
+};

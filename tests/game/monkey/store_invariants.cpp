@@ -1,0 +1,76 @@
+#include "store_invariants.h"
+
+#include "dialogs/reward_chain.h"
+#include "engine/kv_store.h"
+#include "fryer/slot_info.h"
+#include "state/int_array_bytes.h"
+#include "state/store_keys.h"
+#include "state/utils.h"
+
+namespace {
+
+using Problems = std::vector<std::string>;
+
+constexpr int kLastCharacter = 88;
+
+void checkCounters(const engine::KvStore& store, bool overLimitAllowed, Problems& problems) {
+  for (const char* key : {StoreKey::kAPoint, StoreKey::kAHistory, StoreKey::kAmerican}) {
+    const int value = store.getInt(key, 0);
+    if (value < 0) problems.push_back(std::string(key) + " is " + std::to_string(value));
+  }
+  const int balance = store.getInt(StoreKey::kAPoint, 0);
+  if (!overLimitAllowed && balance >= RewardChain::kBalanceLimit) {
+    problems.push_back("UD_A_POINT " + std::to_string(balance) + " reached the limit");
+  }
+}
+
+void checkSlots(const engine::KvStore& store, Problems& problems) {
+  const auto bytes = store.getBytes(StoreKey::kFryerSlotInfo);
+  if (!bytes || bytes->size() != SlotRecords::kArraySize) {
+    problems.push_back("UD_FRYER_SLOT_INFO holds " +
+                       (bytes ? std::to_string(bytes->size()) + " bytes" : "nothing"));
+    return;
+  }
+  const auto slots = SlotRecords::decode(*bytes);
+  for (int i = 0; slots && i < SlotRecords::kSlotCount; ++i) {
+    const SlotInfo& slot = (*slots)[i];
+    const int seed = static_cast<int>(slot.seedType);
+    const bool whole = slot.character >= 1 && slot.character <= kLastCharacter && seed >= 1 &&
+                       seed <= 3 && slot.duration > 0;
+    if (slot.occupied && !whole) {
+      problems.push_back("slot " + std::to_string(i) + " is occupied by character " +
+                         std::to_string(slot.character) + ", seed " + std::to_string(seed) +
+                         ", duration " + std::to_string(slot.duration));
+    }
+  }
+}
+
+void checkStatusArray(const engine::KvStore& store, const char* key, std::size_t count,
+                      Problems& problems) {
+  const auto bytes = store.getBytes(key);
+  const auto values = bytes ? decodeIntArray(*bytes, count) : std::optional<std::vector<int32_t>>();
+  if (!values) {
+    problems.push_back(std::string(key) + " is not an array of " + std::to_string(count));
+    return;
+  }
+  for (std::size_t i = 0; i < values->size(); ++i) {
+    const int32_t status = (*values)[i];
+    if (status < 0 || status > 2) {
+      problems.push_back(std::string(key) + "[" + std::to_string(i) + "] is " +
+                         std::to_string(status));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> storeProblems(const engine::KvStore& store, bool overLimitAllowed) {
+  Problems problems;
+  checkCounters(store, overLimitAllowed, problems);
+  checkSlots(store, problems);
+  checkStatusArray(store, StoreKey::kWallpapersStatus, Utils::kWallpaperCount, problems);
+  for (const char* key : StoreKey::kCollectionStatus) {
+    checkStatusArray(store, key, Utils::kCollectionRowCount, problems);
+  }
+  return problems;
+}
