@@ -37,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -109,6 +110,14 @@ std::string pathOf(Endpoint endpoint) {
       return InstallSettings::kTermsPath;
   }
   return "";
+}
+
+// Names in test reports, instead of the bytes of each parameter.
+void PrintTo(Upstream upstream, std::ostream* out) {
+  *out << (upstream == Upstream::Embedded ? "embedded server" : "nginx");
+}
+void PrintTo(const FaultCase& fault, std::ostream* out) {
+  *out << nameOf(fault.endpoint) << " " << nameOf(fault.fault);
 }
 
 Fault proxyFault(NetFault fault) {
