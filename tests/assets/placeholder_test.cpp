@@ -1,5 +1,8 @@
+#include "art/picture_catalogue.h"
+#include "art/text.h"
 #include "asset_pack.h"
 #include "placeholder_painter.h"
+#include "sound/sound_bank.h"
 #include "tone_wav.h"
 
 #include <SDL.h>
@@ -204,6 +207,31 @@ TEST_F(PlaceholderTest, ArtFileOfTheSameNameReplacesThePlaceholder) {
   EXPECT_EQ(readBytes(out / "sound/click2.wav"), tone_wav::effect("click2.wav"));
   ASSERT_EQ(report.notes.size(), 1u);
   EXPECT_NE(report.notes[0].find("30x20, the manifest says 300x60"), std::string::npos);
+}
+
+// A line added to the manifest before its drawing exists still gives the game a file, and the
+// build says which one is still a placeholder.
+TEST_F(PlaceholderTest, WhatTheGeneratorCannotMakeYetIsAPlaceholderWithANote) {
+  art::setFontFile(FRYER_JAPANESE_FONT);
+  const synth::SoundBank sounds;
+  PlaceholderPainter painter(FRYER_JAPANESE_FONT);
+  AssetPack pack({scratch / "resources", scratch / "art", FRYER_JAPANESE_FONT,
+                  &art::PictureCatalogue::shipped(), &sounds, 2},
+                 painter);
+  const auto report =
+      pack.write({{"mae_01.png", "S-300 Main", 98, 140, AssetEntry::Kind::Overlay, 1},
+                  {"brand_new.png", "misc", 40, 30, AssetEntry::Kind::Picture, 2},
+                  {"click.wav", "sound", 0, 0, AssetEntry::Kind::Sound, 3},
+                  {"new_jingle.wav", "sound", 0, 0, AssetEntry::Kind::Sound, 4}});
+  EXPECT_TRUE(report.problems.empty());
+  EXPECT_EQ(report.written, 4);
+  EXPECT_EQ(report.drawn, 2);
+  EXPECT_EQ(report.placeholders, 2);
+  ASSERT_EQ(report.notes.size(), 2u);
+  EXPECT_EQ(report.notes[0], "brand_new.png: nothing makes it yet; a placeholder is written");
+  EXPECT_EQ(report.notes[1], "new_jingle.wav: nothing makes it yet; a placeholder is written");
+  EXPECT_EQ(readBytes(scratch / "resources/sound/new_jingle.wav"),
+            tone_wav::effect("new_jingle.wav"));
 }
 
 TEST_F(PlaceholderTest, MissingFontIsAProblemNotAnEmptyFile) {

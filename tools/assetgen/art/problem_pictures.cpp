@@ -31,27 +31,27 @@ void happyDog(cairo_t* cr, bool odd) {
   dogPicture(cr, design);
 }
 
-void flowerDog(cairo_t* cr, bool odd) {
-  DogDesign design = dogDesign(4);
-  if (odd) design.accent = ink::kBlue;
+void pinkCollarDog(cairo_t* cr, bool odd) {
+  DogDesign design = dogDesign(11);
+  if (odd) design.collar = "ao";
   dogPicture(cr, design);
 }
 
 void coolDog(cairo_t* cr, bool odd) {
   DogDesign design = dogDesign(7);
-  if (odd) design.accessory = DogDesign::Accessory::None;
+  if (odd) design.collar = "aka";
   dogPicture(cr, design);
 }
 
 void chefDog(cairo_t* cr, bool odd) {
   DogDesign design = dogDesign(16);
-  if (odd) design.collar = "aka";
+  if (odd) design.topping = DogDesign::Topping::None;
   dogPicture(cr, design);
 }
 
 void kingDog(cairo_t* cr, bool odd) {
   DogDesign design = dogDesign(22);
-  if (odd) design.eyes = DogDesign::Eyes::Happy;
+  if (odd) design.ears = DogDesign::Ears::Round;
   dogPicture(cr, design);
 }
 
@@ -478,19 +478,19 @@ constexpr std::array<Subject, kProblemCount> kProblems{{
   {"アメリカンドッグ", "ひと口かじってある", cornDog},
   {"おひさま", "雲が出ている", sun},
   {"おうち", "ドアが緑", house},
-  {"もなか", "お花が青い", flowerDog},
+  {"さくら", "首輪が青い", pinkCollarDog},
   {"おさかな", "しまもようがない", fish},
   {"プレゼント", "リボンが青い", present},
   {"カップケーキ", "ろうそくの火がない", cupcake},
-  {"くろべえ", "サングラスがない", coolDog},
+  {"くろべえ", "首輪が赤い", coolDog},
   {"かさ", "水玉が黄色", umbrella},
   {"ジュース", "ストローがない", drink},
   {"りんご", "葉っぱがない", apple},
-  {"しらたま", "首輪が赤い", chefDog},
+  {"しらたま", "チョコがかかっていない", chefDog},
   {"音符", "玉が1つ黄色", musicNotes},
   {"ロケット", "火が出ていない", rocket},
   {"くるま", "星のマークがない", car},
-  {"キング", "目がにっこり", kingDog},
+  {"キング", "耳がまるい", kingDog},
 }};
 constexpr std::array<Subject, kPictureCount - 2 * kProblemCount> kExtras{{
   {"ドーナツ", "", donut},

@@ -161,7 +161,7 @@ const std::array<Tune, 3>& tunes() {
        "E5/1 G5/.5 E5/.5 C6/1 G5/1 "
        "A5/.5 G5/.5 E5/.5 C5/.5 A4/1.5 r/.5 "
        "F5/.5 A5/.5 G5/.5 F5/.5 E5/.5 D5/.5 B4/.5 D5/.5 "
-       "C5/1.5 E5/.5 C5/1 r/1",
+       "C5/1.5 E5/.5 C5/1 G4/.5 B4/.5",
        "C/4 Am/4 F/4 G/4 C/4 Am/4 F/2 G/2 C/4",
        {softSquare(), 0.45, 0.18, true, false, false}},
       {"loop.wav",
@@ -174,7 +174,7 @@ const std::array<Tune, 3>& tunes() {
        "A5/1 G5/.5 F5/.5 C5/1 A4/1 "
        "D5/1 E5/.5 F5/.5 A5/1 F5/1 "
        "G5/1 F5/.5 E5/.5 D5/1 E5/1 "
-       "F5/3 r/1",
+       "F5/2 E5/.5 D5/.5 C5/.5 G4/.5",
        "F/4 Dm/4 Bb/4 C/4 F/4 Dm/4 Gm/2 C/2 F/4",
        {flute(), 0.5, 0.0, false, false, true}},
       {"minigame.wav",
