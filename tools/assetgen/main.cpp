@@ -1,5 +1,7 @@
-// assetgen: writes the game's resource folders from assets/manifest.tsv, with placeholders for
-// every picture, sound and music file that has no real art yet.
+// assetgen: writes the game's resource folders from assets/manifest.tsv: its own drawings and
+// sounds, art files where there are some, placeholders for the rest. It also makes the
+// documentation's contact sheet and half-size screenshots.
+#include "art/contact_sheet.h"
 #include "art/picture_catalogue.h"
 #include "art/text.h"
 #include "asset_manifest.h"
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,7 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: assetgen --manifest FILE --out DIR --font FILE [--art DIR] [--stamp FILE]\n";
+    "usage: assetgen --manifest FILE --out DIR --font FILE [--art DIR] [--stamp FILE]\n"
+    "       assetgen --font FILE --sheet OUT.png [--screens A.png,B.png,...]\n"
+    "       assetgen --half IN.png --to OUT.png\n";
 
 std::map<std::string, std::string> readOptions(int argc, char** argv) {
   std::map<std::string, std::string> options;
@@ -44,10 +49,36 @@ int fail(const std::vector<std::string>& problems) {
   return 1;
 }
 
+std::vector<fs::path> splitCommas(const std::string& list) {
+  std::vector<fs::path> paths;
+  std::istringstream items(list);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    if (!item.empty()) paths.emplace_back(item);
+  }
+  return paths;
+}
+
+int writeFile(const fs::path& file, const std::optional<std::vector<uint8_t>>& bytes) {
+  if (!bytes) return fail({file.string() + ": cannot be made"});
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes->data()),
+            static_cast<std::streamsize>(bytes->size()));
+  if (!out.flush()) return fail({file.string() + ": cannot be written"});
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   auto options = readOptions(argc, argv);
+  if (argc % 2 == 1 && options.contains("--sheet") && options.contains("--font")) {
+    art::setFontFile(options["--font"]);
+    return writeFile(options["--sheet"], art::contactSheet(splitCommas(options["--screens"])));
+  }
+  if (argc % 2 == 1 && options.contains("--half") && options.contains("--to")) {
+    return writeFile(options["--to"], art::halfSize(options["--half"]));
+  }
   if (argc % 2 == 0 || !options.contains("--manifest") || !options.contains("--out") ||
       !options.contains("--font")) {
     std::cerr << kUsage;

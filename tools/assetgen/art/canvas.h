@@ -7,11 +7,14 @@
 
 namespace art {
 
-/// A see-through ARGB picture of a fixed size in pixels, drawn with cairo (origin top left,
-/// y downwards), that can be written out as PNG file bytes.
+/// A picture of a fixed size in pixels, see-through unless asked otherwise, drawn with cairo
+/// (origin top left, y downwards), that can be written out as PNG file bytes.
 class Canvas {
  public:
-  Canvas(int width, int height);
+  /// An opaque canvas has no alpha channel, so its PNG file is smaller.
+  enum class Ground { SeeThrough, Opaque };
+
+  Canvas(int width, int height, Ground ground = Ground::SeeThrough);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

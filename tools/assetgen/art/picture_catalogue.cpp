@@ -50,15 +50,21 @@ bool PictureCatalogue::knows(std::string_view file) const {
   return ruleFor(name, parts) != nullptr;
 }
 
-std::optional<std::vector<uint8_t>> PictureCatalogue::paint(const std::string& file, int width,
-                                                            int height) const {
+bool PictureCatalogue::draw(cairo_t* cr, const std::string& file, int width, int height) const {
   PictureAsk ask;
   const PictureRule* rule = ruleFor(file, ask.parts);
-  if (rule == nullptr) return std::nullopt;
+  if (rule == nullptr) return false;
   ask.width = width;
   ask.height = height;
+  Saved saved(cr);
+  rule->draw(cr, ask);
+  return true;
+}
+
+std::optional<std::vector<uint8_t>> PictureCatalogue::paint(const std::string& file, int width,
+                                                            int height) const {
   Canvas canvas(width, height);
-  rule->draw(canvas.cr(), ask);
+  if (!draw(canvas.cr(), file, width, height)) return std::nullopt;
   return canvas.png();
 }
 
