@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the desktop runtime's figures with the built program (tools/run.sh builds it):
-#   - start to first drawn frame without a window: wall time of a scenario that launches,
-#     paints one frame and quits (an upper bound: the quit is in it too);
+#   - start to first drawn frame without a window: from starting a scenario that launches and
+#     paints one frame to the scene dump it writes next (and the whole run, quit included);
 #   - start to first drawn frame in a window under Xvfb: from starting the program to its log
 #     line "first frame shown" (both the time seen from outside and the program's own count
 #     from its main function);
@@ -31,13 +31,20 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
 # --- Without a window. ------------------------------------------------------------------------
-printf 'launch\nframes 1\nquit\n' >"$scratch/first_frame.scn"
-headless=$(for _ in $(seq "$runs"); do
+# The scene dump is written right after the first painted frame: its time stamp ends the start.
+printf 'launch\nframes 1\ndump scene %s\nquit\n' "$scratch/first_frame.json" >"$scratch/first_frame.scn"
+for _ in $(seq "$runs"); do
+  rm -f "$scratch/first_frame.json"
   start=$(now_us)
   "$fryer" --headless --script "$scratch/first_frame.scn" >/dev/null
-  echo $((($(now_us) - start) / 1000))
-done | median)
-echo "headless: launch, first painted frame and quit: $headless ms (median of $runs)"
+  ended=$(now_us)
+  dumped=$(stat -c %.6Y "$scratch/first_frame.json")
+  echo "$(((${dumped/./} - start) / 1000)) $(((ended - start) / 1000))"
+done >"$scratch/headless_starts"
+first=$(cut -d' ' -f1 "$scratch/headless_starts" | median)
+whole=$(cut -d' ' -f2 "$scratch/headless_starts" | median)
+echo "headless: start to first painted frame: $first ms; the whole run with the quit: $whole ms" \
+  "(median of $runs)"
 
 # --- A display, and a player who has accepted the terms. --------------------------------------
 exec 3>"$scratch/display"
