@@ -1,5 +1,6 @@
 #include "monkey.h"
 
+#include "app/screen_scene.h"
 #include "dialogs/dialog_overlay.h"
 #include "engine/director.h"
 #include "engine/image_button.h"
@@ -8,6 +9,8 @@
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "engine/slider.h"
+#include "minigames/mini_game_frame.h"
+#include "minigames/mini_game_pair.h"
 #include "monkey_world.h"
 #include "node_finder.h"
 #include "session.h"
@@ -83,12 +86,18 @@ const std::vector<Monkey::Move>& Monkey::moves() {
       {"tap a control", 30, &Monkey::tapControl},
       {"tap a picture", 10, &Monkey::tapPicture},
       {"tap anywhere", 6, &Monkey::tapAnywhere},
+      {"tap twice", 4, &Monkey::tapTwice},
+      {"tap off the screen", 1, &Monkey::tapOffScreen},
+      {"head for the fryer", 3, &Monkey::headForTheFryer},
       {"drag", 9, &Monkey::dragAround},
       {"hold and lift", 2, &Monkey::holdAndLift},
       {"hold and cancel", 2, &Monkey::holdAndCancel},
       {"wait", 12, &Monkey::waitAWhile},
       {"clock jump", 5, &Monkey::jumpTheClock},
       {"background", 4, &Monkey::visitTheBackground},
+      {"touch in the background", 1, &Monkey::touchInTheBackground},
+      {"background or foreground alone", 1, &Monkey::unpairedLifeEvent},
+      {"play the mini-game", 3, &Monkey::playTheMiniGame},
       {"video result", 4, &Monkey::reportVideo},
       {"share result", 1, &Monkey::reportShare},
       {"purchase answer", 3, &Monkey::answerNextPurchase},
@@ -156,6 +165,31 @@ void Monkey::tapPicture() { world_.tap(somewhere(false)); }
 
 void Monkey::tapAnywhere() { world_.tap(anyPoint()); }
 
+void Monkey::tapTwice() {
+  const engine::Vec2 at = somewhere(true);
+  world_.tap(at);
+  world_.frames(between(0, 2));
+  world_.tap(at);
+}
+
+void Monkey::tapOffScreen() {
+  const engine::Vec2 at = anyPoint();
+  world_.tap({chance(0.5) ? at.x : at.x * 3 - kWidth, chance(0.5) ? -at.y : at.y + kHeight});
+}
+
+// The fryer is where most of the game happens, yet only one button of the title leads there.
+void Monkey::headForTheFryer() {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  engine::Node* start = scene != nullptr && world_.screen() == "TitleScene"
+                            ? scene->findByName("start_button")
+                            : nullptr;
+  if (start != nullptr && start->isVisibleInTree()) {
+    world_.tap(harness::centreOf(*start));
+  } else {
+    world_.tap(somewhere(true));
+  }
+}
+
 void Monkey::dragAround() {
   const engine::Vec2 from = chance(0.5) ? somewhere(chance(0.5)) : anyPoint();
   const engine::Vec2 to = chance(0.3)
@@ -219,10 +253,58 @@ void Monkey::visitTheBackground() {
   world_.frames(between(1, 120));
 }
 
+void Monkey::touchInTheBackground() {
+  world_.background();
+  const engine::Vec2 at = somewhere(true);
+  world_.touchDown(at);
+  if (chance(0.5)) {
+    world_.foreground();
+    world_.touchUp(at);
+  } else {
+    world_.touchUp(at);
+    world_.foreground();
+  }
+}
+
+void Monkey::unpairedLifeEvent() {
+  if (chance(0.5)) {
+    world_.background();
+    mendLater([this] { world_.foreground(); });
+  } else {
+    world_.foreground();
+  }
+  world_.frames(between(1, 30));
+}
+
+// The boards are dealt at random, so only the harness's own commands find the right cells.
+void Monkey::playTheMiniGame() {
+  auto* scene = dynamic_cast<ScreenScene*>(engine::Director::instance().runningScene());
+  auto* game = scene != nullptr ? dynamic_cast<MiniGameFrame*>(&scene->screen()) : nullptr;
+  if (game == nullptr || !game->isPlaying()) {
+    world_.frames(1);
+    return;
+  }
+  const bool pairs = dynamic_cast<MiniGamePair*>(game) != nullptr;
+  switch (between(0, 3)) {
+    case 0:
+      world_.command({"minigame", "miss"});
+      break;
+    case 1:
+      world_.command(pairs ? std::vector<std::string>{"minigame", "hold"}
+                           : std::vector<std::string>{"minigame", "miss"});
+      break;
+    default:
+      world_.command({"minigame", "solve", std::to_string(between(1, 12))});
+      break;
+  }
+}
+
 // --- The host, the store and the server -------------------------------------------------------
 
 void Monkey::reportVideo() {
-  world_.hostVideo(pick(kVideoCodes), pick(kVideoAmounts));
+  for (int64_t reports = chance(0.8) ? 1 : between(2, 4); reports > 0; --reports) {
+    world_.hostVideo(pick(kVideoCodes), pick(kVideoAmounts));
+  }
   world_.frames(between(1, 30));
 }
 

@@ -41,12 +41,18 @@ class Monkey {
   void tapControl();
   void tapPicture();
   void tapAnywhere();
+  void tapTwice();
+  void tapOffScreen();
+  void headForTheFryer();
   void dragAround();
   void holdAndLift();
   void holdAndCancel();
   void waitAWhile();
   void jumpTheClock();
   void visitTheBackground();
+  void touchInTheBackground();
+  void unpairedLifeEvent();
+  void playTheMiniGame();
   void reportVideo();
   void reportShare();
   void answerNextPurchase();

@@ -1,6 +1,7 @@
 // Thousands of random moves through the whole game, from a fresh store with the maker's
 // server up. FRYER_MONKEY_SEED=N plays another game, FRYER_MONKEY_MOVES=N a longer or shorter
-// one; a run that fails leaves its moves as a scenario, monkey_trail_SEED.scn, beside the test.
+// one; a run that fails (or any run, with FRYER_MONKEY_KEEP_TRAIL=1) leaves its moves as a
+// scenario, monkey_trail_SEED.scn, beside the test.
 #include "monkey.h"
 
 #include "engine/kv_store.h"
@@ -82,6 +83,10 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
     ASSERT_TRUE(problems.empty()) << lines(problems);
   }
 
+  for (const char* key : {"UD_A_POINT", "UD_A_HISTORY", "UD_AMERICAN", "UD_FRYER_SLOT_INFO",
+                          "UD_WALLPAPERS_STATUS", "UD_COLLECTION_STATUS_1"}) {
+    world->trailStoredValue(key);
+  }
   world->end(true);
   const std::vector<std::string> problems =
       storeProblems(world->session().store(), overLimitAllowed);
@@ -93,7 +98,7 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
     std::cout << " " << screen << " " << count;
   }
   std::cout << std::endl;
-  if (!HasFailure()) std::filesystem::remove(trail);
+  if (!HasFailure() && !fromEnvironment("FRYER_MONKEY_KEEP_TRAIL")) std::filesystem::remove(trail);
 }
 
 }  // namespace

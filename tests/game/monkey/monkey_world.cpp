@@ -1,5 +1,6 @@
 #include "monkey_world.h"
 
+#include "command_sets.h"
 #include "engine/device_clock.h"
 #include "engine/director.h"
 #include "engine/http_client.h"
@@ -8,6 +9,7 @@
 #include "engine/scene.h"
 #include "server/maker_server.h"
 #include "session.h"
+#include "store_values.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +59,7 @@ std::unique_ptr<MonkeyWorld> MonkeyWorld::open(const std::filesystem::path& trai
   world->session_ = harness::Session::open({}, why);
   if (!world->session_) return nullptr;
   world->session_->backend().setDrawing(false);
+  world->commands_ = std::make_unique<harness::CommandTable>(harness::buildCommandTable());
   return world;
 }
 
@@ -65,6 +68,10 @@ MonkeyWorld::~MonkeyWorld() = default;
 void MonkeyWorld::trail(const std::string& line) { trail_ << line << '\n' << std::flush; }
 
 void MonkeyWorld::note(const std::string& text) { trail("# " + text); }
+
+void MonkeyWorld::trailStoredValue(const std::string& key) {
+  trail("expect store " + key + " " + quoted(harness::storedValueText(session_->store(), key)));
+}
 
 // --- The process ------------------------------------------------------------------------------
 
@@ -81,6 +88,7 @@ void MonkeyWorld::end(bool commitStore) {
   trail(commitStore ? "quit" : "kill");
   session_->endProcess(commitStore);
   transitionFrames_ = 0;
+  inBackground_ = false;
 }
 
 // --- Frames -----------------------------------------------------------------------------------
@@ -90,7 +98,11 @@ void MonkeyWorld::step() {
   session_->clock().stepFrame();
   director().stepFrame(kFrameStep);
   settle();
-  transitionFrames_ = director().isTransitioning() ? transitionFrames_ + 1 : 0;
+  if (!director().isTransitioning()) {
+    transitionFrames_ = 0;
+  } else if (!inBackground_) {
+    ++transitionFrames_;
+  }
 }
 
 void MonkeyWorld::settle() {
@@ -161,12 +173,14 @@ void MonkeyWorld::touchCancel(engine::Vec2 at) { touch(Kind::TouchCancelled, at,
 
 void MonkeyWorld::background() {
   trail("background");
+  inBackground_ = true;
   session_->backend().headless().inject({Kind::EnterBackground, 0, {}});
   step();
 }
 
 void MonkeyWorld::foreground() {
   trail("foreground");
+  inBackground_ = false;
   session_->backend().headless().inject({Kind::EnterForeground, 0, {}});
   step();
 }
@@ -226,4 +240,16 @@ void MonkeyWorld::storeSetInt(const std::string& key, int value) {
   trail("store set " + key + " int " + std::to_string(value));
   session_->store().setInt(key, value);
   session_->storeChanged();
+}
+
+bool MonkeyWorld::command(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  trail(line);
+  std::string why;
+  const auto resolved = commands_->resolve(words, why);
+  if (!resolved) return false;
+  const bool held = resolved->spec->handler(*session_, resolved->arguments).isHeld();
+  session_->backend().setDrawing(false);
+  return held;
 }

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace harness {
+class CommandTable;
 class Session;
-}
+}  // namespace harness
 
 namespace engine {
 class Scene;
@@ -37,6 +39,9 @@ class MonkeyWorld {
   harness::Session& session() { return *session_; }
   /// A comment line in the trail.
   void note(const std::string& text);
+  /// An `expect store` line of the value stored now, so a replay of the trail shows that it
+  /// played the very same game.
+  void trailStoredValue(const std::string& key);
 
   // --- The process. ------------------------------------------------------------------------
   bool launch(std::string& why);
@@ -50,7 +55,8 @@ class MonkeyWorld {
   void paintNextFrame() { paintNext_ = true; }
   /// The running screen's class ("" before the first scene or while a change is under way).
   std::string screen() const;
-  /// Frames the scene change under way has taken so far (0 when none is).
+  /// Frames the scene change under way has taken so far in the foreground (0 when none is);
+  /// in the background the game rightly stands still.
   int64_t transitionFrames() const { return transitionFrames_; }
 
   // --- Fingers, as the harness commands of the same names. ---------------------------------
@@ -78,6 +84,9 @@ class MonkeyWorld {
   void serverGettime(const std::string& body);
   /// Only while the game does not run, as a player's older data would be found at launch.
   void storeSetInt(const std::string& key, int value);
+  /// Any command of the scenario language, as its words; false when it could not run (a
+  /// mini-game command outside play, for instance).
+  bool command(const std::vector<std::string>& words);
 
  private:
   MonkeyWorld() = default;
@@ -87,7 +96,9 @@ class MonkeyWorld {
   void trail(const std::string& line);
 
   std::unique_ptr<harness::Session> session_;
+  std::unique_ptr<harness::CommandTable> commands_;
   std::ofstream trail_;
   bool paintNext_ = false;
+  bool inBackground_ = false;
   int64_t transitionFrames_ = 0;
 };
