@@ -94,9 +94,9 @@ const ButtonLook& lookOf(const std::string& stem) {
 }  // namespace
 
 PictureRules buttonPictures() {
-  return {{std::regex(namePattern()), [](cairo_t* cr, const PictureAsk& ask) {
-             drawButton(cr, ask.width, ask.height, lookOf(ask.word(1)), ask.word(2) == "on");
-           }}};
+  return {rule(namePattern().c_str(), [](cairo_t* cr, const PictureAsk& ask) {
+    drawButton(cr, ask.width, ask.height, lookOf(ask.word(1)), ask.word(2) == "on");
+  })};
 }
 
 }  // namespace art
