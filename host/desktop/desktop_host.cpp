@@ -46,6 +46,7 @@ void DesktopHost::configure(DesktopHostSettings settings) {
   panels_.hideAll();
   interstitialLeft_ = 0;
   lastTick_.reset();
+  reachability_.forget();
 }
 
 void DesktopHost::attach() {
@@ -135,7 +136,7 @@ void DesktopHost::setAd(int code) {
 bool DesktopHost::isNetworkAvailable() {
   recordOnly("isNetworkAvailable");
   if (networkOverride_) return *networkOverride_;
-  return serverReachable(settings_.timeServerUrl, settings_.networkTimeoutMs);
+  return reachability_.reachable(settings_.timeServerUrl, settings_.networkTimeoutMs);
 }
 
 void DesktopHost::saveImageToDevice(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host_call_record.h"
+#include "network_probe.h"
 #include "notification_schedule.h"
 #include "placeholder_panels.h"
 #include "rewarded_video.h"
@@ -63,7 +64,10 @@ class DesktopHost {
   const std::vector<HostCall>& calls() const { return record_.calls(); }
   void clearCalls() { record_.clear(); }
   /// What the network check answers from now on; nothing: ask the time server again.
-  void setNetworkOverride(std::optional<bool> online) { networkOverride_ = online; }
+  void setNetworkOverride(std::optional<bool> online) {
+    networkOverride_ = online;
+    reachability_.forget();
+  }
   /// Reports a result as the host would, from a thread of its own.
   void deliverVideoResult(int code, int amount);
   void deliverShareResult(int result);
@@ -84,6 +88,7 @@ class DesktopHost {
   RewardedVideo video_;
   NotificationSchedule notifications_;
   std::optional<bool> networkOverride_;
+  CachedReachability reachability_;
   double interstitialLeft_ = 0;
   std::optional<double> lastTick_;
   std::optional<uint64_t> observer_;
