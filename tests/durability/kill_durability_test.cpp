@@ -33,7 +33,7 @@ using store_consistency::Problems;
 /// game clock of each round starts here too.
 constexpr int64_t kGameStart = 1700000000;
 constexpr int kKills = 100;
-constexpr int kRoundLimit = 200;
+constexpr int kRoundLimit = 400;
 constexpr const char* kStoreFile = "UserDefault.sqlite";
 
 enum class Round { FirstStart, Harvest, Purchase, Reset };
@@ -267,7 +267,11 @@ TEST_F(KillDurabilityTest, HundredKillsAtRandomMomentsLeaveWholeStates) {
     const auto delay = std::chrono::microseconds(
         std::uniform_int_distribution<int64_t>(0, window.count())(random_));
     const Outcome outcome = play(kind, delay);
-    if (!outcome.killed) continue;
+    if (!outcome.killed) {
+      // The machine got faster than when the rounds were timed: aim within the new length.
+      playSeconds[kind] = outcome.playSeconds;
+      continue;
+    }
     ++kills;
     ++killsOf[kind];
     midPlay += outcome.progress > 0 && outcome.progress < fullProgress.at(kind);
