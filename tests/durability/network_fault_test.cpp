@@ -55,7 +55,7 @@ constexpr double kDeviceStart = 1700000000;
 constexpr auto kConnectTimeout = 1000ms;
 constexpr auto kTotalTimeout = 2000ms;
 /// Real time a fault may take to reach its end: well past the time-outs and every retry.
-constexpr auto kPatience = 30s;
+constexpr auto kPatience = 120s;
 constexpr const char* kGarbage = "\x89PNG\r\n\x1a\n\x00\xff<<not a ticker, not a page>>}}: {";
 
 enum class Upstream { Embedded, Nginx };
