@@ -161,7 +161,7 @@ const std::array<Tune, 3>& tunes() {
        "E5/1 G5/.5 E5/.5 C6/1 G5/1 "
        "A5/.5 G5/.5 E5/.5 C5/.5 A4/1.5 r/.5 "
        "F5/.5 A5/.5 G5/.5 F5/.5 E5/.5 D5/.5 B4/.5 D5/.5 "
-       "C5/1.5 E5/.5 C5/1 G4/.5 B4/.5",
+       "C5/1.5 E5/.5 C5/2",
        "C/4 Am/4 F/4 G/4 C/4 Am/4 F/2 G/2 C/4",
        {softSquare(), 0.45, 0.18, true, false, false}},
       {"loop.wav",
