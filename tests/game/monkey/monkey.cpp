@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "engine/slider.h"
+#include "fryer/fryer_positions.h"
 #include "minigames/mini_game_frame.h"
 #include "minigames/mini_game_pair.h"
 #include "monkey_world.h"
@@ -88,7 +89,9 @@ const std::vector<Monkey::Move>& Monkey::moves() {
       {"tap anywhere", 6, &Monkey::tapAnywhere},
       {"tap twice", 4, &Monkey::tapTwice},
       {"tap off the screen", 1, &Monkey::tapOffScreen},
+      {"tap with two fingers", 4, &Monkey::tapWithTwoFingers},
       {"head for the fryer", 3, &Monkey::headForTheFryer},
+      {"work the fryer", 8, &Monkey::workTheFryer},
       {"drag", 9, &Monkey::dragAround},
       {"hold and lift", 2, &Monkey::holdAndLift},
       {"hold and cancel", 2, &Monkey::holdAndCancel},
@@ -116,6 +119,17 @@ const char* Monkey::move() {
   mendDueFaults();
   const std::string screen = world_.screen();
   ++movesOnScreens_[screen.empty() ? "(changing)" : screen];
+  // A player mostly waits for the next screen, and plays the fryer more than anything else.
+  if (screen.empty() && chance(0.75)) {
+    world_.note("wait for the next screen");
+    for (int chunk = 0; chunk < 60 && world_.screen().empty(); ++chunk) world_.frames(10);
+    return "wait for the next screen";
+  }
+  if (screen == "Main" && chance(0.4)) {
+    world_.note("work the fryer");
+    workTheFryer();
+    return "work the fryer";
+  }
   int total = 0;
   for (const Move& move : moves()) total += move.weight;
   int64_t roll = between(0, total - 1);
@@ -172,6 +186,11 @@ void Monkey::tapTwice() {
   world_.tap(at);
 }
 
+void Monkey::tapWithTwoFingers() {
+  const engine::Vec2 first = somewhere(true);
+  world_.twoFingerTap(first, somewhere(true), chance(0.5));
+}
+
 void Monkey::tapOffScreen() {
   const engine::Vec2 at = anyPoint();
   world_.tap({chance(0.5) ? at.x : at.x * 3 - kWidth, chance(0.5) ? -at.y : at.y + kHeight});
@@ -179,15 +198,49 @@ void Monkey::tapOffScreen() {
 
 // The fryer is where most of the game happens, yet only one button of the title leads there.
 void Monkey::headForTheFryer() {
-  engine::Scene* scene = engine::Director::instance().runningScene();
-  engine::Node* start = scene != nullptr && world_.screen() == "TitleScene"
-                            ? scene->findByName("start_button")
-                            : nullptr;
-  if (start != nullptr && start->isVisibleInTree()) {
-    world_.tap(harness::centreOf(*start));
+  if (world_.screen() == "TitleScene") {
+    tapNamed("start_button");
+    // The clerk's greeting plays before the fryer comes.
+    world_.frames(240);
   } else {
-    world_.tap(somewhere(true));
+    tapControl();
   }
+}
+
+// Seeds go in and characters come out by taps on the slots and swipes along their rows.
+void Monkey::workTheFryer() {
+  if (world_.screen() != "Main") {
+    tapControl();
+    return;
+  }
+  if (chance(0.25)) {
+    chooseAnItem();
+    return;
+  }
+  if (chance(0.6)) {
+    world_.tap(
+        pick(std::vector<engine::Vec2>(kFryerSlotPositions.begin(), kFryerSlotPositions.end())));
+    return;
+  }
+  const float y = pick(std::vector<float>(kFryerRowY.begin(), kFryerRowY.end())) +
+                  static_cast<float>(between(-40, 40));
+  const bool rightward = chance(0.5);
+  world_.drag({rightward ? 20.0f : 620.0f, y}, {rightward ? 620.0f : 20.0f, y}, between(4, 30));
+}
+
+// The item panel slides in and out over about a second.
+void Monkey::chooseAnItem() {
+  tapNamed("button_item");
+  world_.frames(60);
+  const int item = static_cast<int>(between(1, chance(0.8) ? 3 : 5));
+  tapNamed("img:shopbtn_0" + std::to_string(item) + "_off.png");
+  world_.frames(60);
+}
+
+void Monkey::tapNamed(const std::string& name) {
+  engine::Scene* scene = engine::Director::instance().runningScene();
+  engine::Node* node = scene != nullptr ? harness::findNode(*scene, name) : nullptr;
+  world_.tap(node != nullptr ? harness::centreOf(*node) : anyPoint());
 }
 
 void Monkey::dragAround() {

@@ -43,7 +43,12 @@ class Monkey {
   void tapAnywhere();
   void tapTwice();
   void tapOffScreen();
+  void tapWithTwoFingers();
   void headForTheFryer();
+  void workTheFryer();
+  void chooseAnItem();
+  /// The centre of the node the harness would find by `name`; anywhere when there is none.
+  void tapNamed(const std::string& name);
   void dragAround();
   void holdAndLift();
   void holdAndCancel();

@@ -1,10 +1,12 @@
 // Thousands of random moves through the whole game, from a fresh store with the maker's
 // server up. FRYER_MONKEY_SEED=N plays another game, FRYER_MONKEY_MOVES=N a longer or shorter
-// one; a run that fails (or any run, with FRYER_MONKEY_KEEP_TRAIL=1) leaves its moves as a
-// scenario, monkey_trail_SEED.scn, beside the test.
+// one, FRYER_MONKEY_LOG=1 prints the game's log; a run that fails (or any run, with
+// FRYER_MONKEY_KEEP_TRAIL=1) leaves its moves as a scenario, monkey_trail_SEED.scn, beside the
+// test.
 #include "monkey.h"
 
 #include "engine/kv_store.h"
+#include "engine/log.h"
 #include "monkey_world.h"
 #include "session.h"
 #include "store_invariants.h"
@@ -58,6 +60,7 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
   std::unique_ptr<MonkeyWorld> world = MonkeyWorld::open(trail, why);
   ASSERT_NE(world, nullptr) << why;
   world->note("monkey seed " + std::to_string(seed));
+  engine::LogCapture::setEchoToStderr(fromEnvironment("FRYER_MONKEY_LOG").has_value());
   ASSERT_TRUE(world->launch(why)) << why;
   const double start = world->session().clock().now();
   Watchdog watchdog(kMoveLimit, "monkey seed " + std::to_string(seed) +

@@ -253,3 +253,18 @@ bool MonkeyWorld::command(const std::vector<std::string>& words) {
   session_->backend().setDrawing(false);
   return held;
 }
+
+void MonkeyWorld::twoFingerTap(engine::Vec2 first, engine::Vec2 second, bool sameFrameDown) {
+  first = whole(first);
+  second = whole(second);
+  trail("# two fingers " + pointText(first) + " and " + pointText(second));
+  auto& input = session_->backend().headless();
+  constexpr int kSecondFinger = harness::Session::kTouchId + 1;
+  input.inject({Kind::TouchBegan, harness::Session::kTouchId, first});
+  if (!sameFrameDown) step();
+  input.inject({Kind::TouchBegan, kSecondFinger, second});
+  step();
+  input.inject({Kind::TouchEnded, harness::Session::kTouchId, first});
+  input.inject({Kind::TouchEnded, kSecondFinger, second});
+  step();
+}

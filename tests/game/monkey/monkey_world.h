@@ -66,6 +66,8 @@ class MonkeyWorld {
   void touchMove(engine::Vec2 at);
   void touchUp(engine::Vec2 at);
   void touchCancel(engine::Vec2 at);
+  /// Two fingers: each goes down on its point, then both lift in one frame.
+  void twoFingerTap(engine::Vec2 first, engine::Vec2 second, bool sameFrameDown);
 
   // --- The device, the host, the store and the server. -------------------------------------
   void background();
