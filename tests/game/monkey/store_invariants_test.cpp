@@ -1,0 +1,82 @@
+#include "store_invariants.h"
+
+#include "engine/kv_store.h"
+#include "fryer/slot_info.h"
+#include "state/int_array_bytes.h"
+#include "state/store_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The store of a game launched once: every array of its length, nothing owed.
+void fillLaunched(engine::KvStore& store) {
+  store.setBytes(StoreKey::kFryerSlotInfo, SlotRecords::encode(SlotRecords::initialSlots()));
+  store.setBytes(StoreKey::kWallpapersStatus, encodeIntArray(std::vector<int32_t>(20, 0)));
+  for (const char* key : StoreKey::kCollectionStatus) {
+    store.setBytes(key, encodeIntArray(std::vector<int32_t>(22, 2)));
+  }
+  store.setInt(StoreKey::kAPoint, 9'999'999);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(engine::KvStore&)> damage;
+  const char* problemKey;  ///< null: the store is still sound
+  bool overLimitAllowed = false;
+};
+
+TEST(StoreInvariantsTest, NamesTheKeyOfEachDamage) {
+  const std::vector<DamageCase> cases = {
+      {"sound", [](engine::KvStore&) {}, nullptr},
+      {"negative balance", [](engine::KvStore& s) { s.setInt(StoreKey::kAPoint, -1); },
+       StoreKey::kAPoint},
+      {"balance at the limit", [](engine::KvStore& s) { s.setInt(StoreKey::kAPoint, 10'000'000); },
+       StoreKey::kAPoint},
+      {"balance lifted by a mini-game",
+       [](engine::KvStore& s) { s.setInt(StoreKey::kAPoint, 10'000'050); }, nullptr, true},
+      {"negative count", [](engine::KvStore& s) { s.setInt(StoreKey::kAmerican, -3); },
+       StoreKey::kAmerican},
+      {"short slot array",
+       [](engine::KvStore& s) { s.setBytes(StoreKey::kFryerSlotInfo, std::vector<uint8_t>(419)); },
+       StoreKey::kFryerSlotInfo},
+      {"slot occupied by no character",
+       [](engine::KvStore& s) {
+         SlotRecords::Slots slots = SlotRecords::initialSlots();
+         slots[4].occupied = true;
+         slots[4].character = 89;
+         slots[4].duration = 1500;
+         s.setBytes(StoreKey::kFryerSlotInfo, SlotRecords::encode(slots));
+       },
+       "slot 4"},
+      {"missing wallpaper array", [](engine::KvStore& s) { s.remove(StoreKey::kWallpapersStatus); },
+       StoreKey::kWallpapersStatus},
+      {"status 3",
+       [](engine::KvStore& s) {
+         std::vector<int32_t> statuses(22, 1);
+         statuses[21] = 3;
+         s.setBytes(StoreKey::kCollectionStatus4, encodeIntArray(statuses));
+       },
+       "UD_COLLECTION_STATUS_4[21]"},
+  };
+  for (const DamageCase& damageCase : cases) {
+    SCOPED_TRACE(damageCase.name);
+    engine::KvStore store;
+    fillLaunched(store);
+    damageCase.damage(store);
+    const std::vector<std::string> problems = storeProblems(store, damageCase.overLimitAllowed);
+    if (damageCase.problemKey == nullptr) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_NE(problems.front().find(damageCase.problemKey), std::string::npos)
+          << problems.front();
+    }
+  }
+}
+
+}  // namespace
