@@ -1,18 +1,25 @@
 #pragma once
 
+#include "engine/geometry.h"
+#include "engine/renderer.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/geometry.h"
-#include "engine/renderer.h"
 
 namespace engine {
 
 /// One thing the platform reports between frames.
 struct InputEvent {
-  enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, EnterBackground,
-                    EnterForeground, Quit };
+  enum class Kind {
+    TouchBegan,
+    TouchMoved,
+    TouchEnded,
+    TouchCancelled,
+    EnterBackground,
+    EnterForeground,
+    Quit
+  };
   Kind kind = Kind::Quit;
   int touchId = 0;  ///< stable for one finger (the mouse is touch 0)
   Vec2 point;       ///< design points

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/geometry.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/geometry.h"
 
 namespace engine {
 
