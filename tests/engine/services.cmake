@@ -12,6 +12,7 @@ add_executable(engine_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/services/main_thread_queue_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/panel_store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/purchase_service_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/random_test.cpp
 )
 target_include_directories(engine_services_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
 target_link_libraries(engine_services_tests PRIVATE engine GTest::gtest_main PkgConfig::HTTPLIB)
