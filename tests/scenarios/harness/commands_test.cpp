@@ -6,13 +6,16 @@
 #include "engine/layer.h"
 #include "engine/log.h"
 #include "engine/purchase_service.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "native/connect_native.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace harness {
 namespace {
@@ -38,6 +41,21 @@ class CommandsTest : public CommandLineTest {
     engine::Director::instance().replaceScene(std::move(scene), fadeSeconds);
   }
 };
+
+TEST_F(CommandsTest, ARandomDeviceSeedRepeatsTheDevicesValuesUntilTheSessionEnds) {
+  const auto firstTwo = [] {
+    return std::vector<uint32_t>{engine::systemRandom(), engine::systemRandom()};
+  };
+  std::mt19937 seeded(42);
+  const std::vector<uint32_t> expected = {static_cast<uint32_t>(seeded()),
+                                          static_cast<uint32_t>(seeded())};
+  expectHeld("random device 42");
+  EXPECT_EQ(firstTwo(), expected);
+  expectHeld("random device 42");
+  EXPECT_EQ(firstTwo(), expected);
+  session_.reset();
+  EXPECT_NE(firstTwo(), expected);
+}
 
 TEST_F(CommandsTest, ABridgeCallAndEveryOneBeforeItAreCheckedOnce) {
   ConnectNative::setAd(-1);

@@ -5,6 +5,9 @@
 #include "engine/random.h"
 #include "session.h"
 
+#include <memory>
+#include <random>
+
 namespace harness {
 namespace {
 
@@ -61,6 +64,12 @@ Outcome randomSeed(Session&, const Arguments& args) {
   return Outcome::held();
 }
 
+Outcome randomDevice(Session&, const Arguments& args) {
+  auto generator = std::make_shared<std::mt19937>(static_cast<uint32_t>(args.integer(0)));
+  engine::setSystemRandomSource([generator] { return static_cast<uint32_t>((*generator)()); });
+  return Outcome::held();
+}
+
 }  // namespace
 
 void addProcessCommands(CommandTable& table) {
@@ -82,6 +91,10 @@ void addProcessCommands(CommandTable& table) {
              {count("N")},
              randomSeed,
              "seed the shared random engine (each run starts with 5489)"});
+  table.add({"random device",
+             {count("N")},
+             randomDevice,
+             "the system random device gives a Mersenne Twister's values, seeded with N"});
 }
 
 }  // namespace harness

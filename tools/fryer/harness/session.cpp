@@ -102,6 +102,7 @@ Session::~Session() {
   engine::Director::instance().setBackend(nullptr);
   engine::KvStore::shared().close();
   engine::Device::setSink(nullptr);
+  engine::setSystemRandomSource(nullptr);
   clock_.uninstall();
   if (ownsDataFolder_) {
     std::error_code ignored;
