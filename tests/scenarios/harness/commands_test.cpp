@@ -8,6 +8,7 @@
 #include "engine/purchase_service.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/touch_dispatcher.h"
 #include "native/connect_native.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,35 @@ TEST_F(CommandsTest, ARandomDeviceSeedRepeatsTheDevicesValuesUntilTheSessionEnds
   EXPECT_EQ(firstTwo(), expected);
   session_.reset();
   EXPECT_NE(firstTwo(), expected);
+}
+
+TEST_F(CommandsTest, FingersTouchBesideTheFingerOfTheTouchCommands) {
+  ASSERT_TRUE(session_->launch().isHeld());
+  std::vector<std::string> heard;
+  const auto record = [&heard](const char* phase) {
+    return [&heard, phase](const engine::Touch& touch) {
+      heard.push_back(std::string(phase) + " " + std::to_string(touch.id) + " " +
+                      std::to_string(static_cast<int>(touch.location.x)));
+    };
+  };
+  engine::TouchListener listener;
+  listener.onTouchBegan = [&](const engine::Touch& touch) {
+    record("began")(touch);
+    return true;
+  };
+  listener.onTouchMoved = record("moved");
+  listener.onTouchEnded = record("ended");
+  listener.onTouchCancelled = record("cancelled");
+  auto& touches = engine::Director::instance().touchDispatcher();
+  const engine::ListenerId id = touches.addWithFixedPriority(listener, -1000);
+  expectHeld("touch down 100 500");
+  expectHeld("finger 2 down 300 500");
+  expectHeld("finger 2 move 310 500");
+  expectHeld("finger 1 up 100 500");
+  expectHeld("finger 2 cancel 320 500");
+  touches.remove(id);
+  EXPECT_EQ(heard, (std::vector<std::string>{"began 1 100", "began 2 300", "moved 2 310",
+                                             "ended 1 100", "cancelled 2 320"}));
 }
 
 TEST_F(CommandsTest, ABridgeCallAndEveryOneBeforeItAreCheckedOnce) {
