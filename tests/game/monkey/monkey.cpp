@@ -121,12 +121,12 @@ const char* Monkey::move() {
   ++movesOnScreens_[screen.empty() ? "(changing)" : screen];
   // A player mostly waits for the next screen, and plays the fryer more than anything else.
   if (screen.empty() && chance(0.75)) {
-    world_.note("wait for the next screen");
+    world_.note(moveNote("wait for the next screen"));
     for (int chunk = 0; chunk < 60 && world_.screen().empty(); ++chunk) world_.frames(10);
     return "wait for the next screen";
   }
   if (screen == "Main" && chance(0.4)) {
-    world_.note("work the fryer");
+    world_.note(moveNote("work the fryer"));
     workTheFryer();
     return "work the fryer";
   }
@@ -135,13 +135,17 @@ const char* Monkey::move() {
   int64_t roll = between(0, total - 1);
   for (const Move& move : moves()) {
     if (roll < move.weight) {
-      world_.note(move.name);
+      world_.note(moveNote(move.name));
       (this->*move.run)();
       return move.name;
     }
     roll -= move.weight;
   }
   return "";
+}
+
+std::string Monkey::moveNote(const char* name) const {
+  return "move " + std::to_string(movesMade_ - 1) + ": " + name;
 }
 
 // --- Choosing ---------------------------------------------------------------------------------
@@ -186,9 +190,19 @@ void Monkey::tapTwice() {
   world_.tap(at);
 }
 
+// Two buttons pressed together, lifted in either order.
 void Monkey::tapWithTwoFingers() {
   const engine::Vec2 first = somewhere(true);
-  world_.twoFingerTap(first, somewhere(true), chance(0.5));
+  const engine::Vec2 second = somewhere(true);
+  world_.touchDown(first);
+  world_.touchDown(second, 2);
+  if (chance(0.5)) {
+    world_.touchUp(first);
+    world_.touchUp(second, 2);
+  } else {
+    world_.touchUp(second, 2);
+    world_.touchUp(first);
+  }
 }
 
 void Monkey::tapOffScreen() {
@@ -400,6 +414,7 @@ void Monkey::changeTimeZone() { world_.setTimeZone(pick(kTimeZones)); }
 
 void Monkey::restart() {
   world_.end(chance(0.6));
+  if (chance(0.1)) damageAnArray();
   if (chance(0.5)) {
     const int history = world_.session().store().getInt(StoreKey::kAHistory, 0);
     world_.storeSetInt(StoreKey::kAHistory, std::max(history, pick(kOlderHistories)));
@@ -407,6 +422,17 @@ void Monkey::restart() {
   std::string why;
   world_.launch(why);
   world_.frames(between(1, 240));
+}
+
+// Stored arrays of the wrong length, as an interrupted older version might have left them.
+void Monkey::damageAnArray() {
+  const std::vector<std::string> keys = {
+      StoreKey::kFryerSlotInfo,     StoreKey::kWallpapersStatus,  StoreKey::kCollectionStatus1,
+      StoreKey::kCollectionStatus2, StoreKey::kCollectionStatus3, StoreKey::kCollectionStatus4};
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(between(1, 500)));
+  for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(between(0, 2));
+  if (bytes.size() == 420 || bytes.size() == 80 || bytes.size() == 88) bytes.pop_back();
+  world_.storeSetBytes(pick(keys), bytes);
 }
 
 void Monkey::paintAFrame() {

@@ -16,11 +16,12 @@ class Node;
 }
 
 /// A player with no idea what the game is: random taps (mostly on what can be touched, and on
-/// the top dialog's buttons while one is open), drags, held and cancelled touches, waits,
-/// clock jumps, trips to the background, host video and share results, purchase answers,
-/// network and server faults, time zones and restarts (some of them crashes, some with an
-/// older player's A-POINT history found in the store). Every move is chosen from the monkey's
-/// own random source, never the game's, so a seed always plays the same game.
+/// the top dialog's buttons while one is open), one and two fingers, drags, held and cancelled
+/// touches, waits, clock jumps, trips to the background, host video and share results,
+/// purchase answers, network and server faults, time zones and restarts (some of them
+/// crashes, some with an older player's A-POINT history or an array of the wrong length found
+/// in the store), with a leaning toward the fryer. Every move is chosen from the monkey's own
+/// random source, never the game's, so a seed always plays the same game.
 class Monkey {
  public:
   Monkey(MonkeyWorld& world, uint32_t seed);
@@ -37,6 +38,8 @@ class Monkey {
     void (Monkey::*run)();
   };
   static const std::vector<Move>& moves();
+  /// "move 12: drag", as the trail shows it.
+  std::string moveNote(const char* name) const;
 
   void tapControl();
   void tapPicture();
@@ -66,6 +69,7 @@ class Monkey {
   void answerGettime();
   void changeTimeZone();
   void restart();
+  void damageAnArray();
   void paintAFrame();
 
   /// Network and server faults last some moves, then the monkey's world mends them.

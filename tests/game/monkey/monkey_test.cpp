@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,8 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
   std::unique_ptr<MonkeyWorld> world = MonkeyWorld::open(trail, why);
   ASSERT_NE(world, nullptr) << why;
   world->note("monkey seed " + std::to_string(seed));
+  // The characters are drawn from the system's random device; the seed stands in for it too.
+  ASSERT_TRUE(world->command({"random", "device", std::to_string(seed)}));
   engine::LogCapture::setEchoToStderr(fromEnvironment("FRYER_MONKEY_LOG").has_value());
   ASSERT_TRUE(world->launch(why)) << why;
   const double start = world->session().clock().now();
@@ -69,8 +73,15 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
                                     trail.string());
   Monkey monkey(*world, seed);
   bool overLimitAllowed = false;
+  std::string stayedOn;
+  int stay = 0;
+  std::pair<int, std::string> longestStay;
   for (int i = 0; i < moves; ++i) {
     const std::string before = world->screen();
+    stay = before == stayedOn ? stay + 1 : 1;
+    stayedOn = before;
+    longestStay =
+        std::max(longestStay, {stay, before + " from move " + std::to_string(i - stay + 1)});
     const char* made = monkey.move();
     watchdog.beat();
     const std::string after = world->screen();
@@ -100,7 +111,8 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
   for (const auto& [screen, count] : monkey.movesOnScreens()) {
     std::cout << " " << screen << " " << count;
   }
-  std::cout << std::endl;
+  std::cout << "; longest stay: " << longestStay.first << " moves on " << longestStay.second
+            << std::endl;
   if (!HasFailure() && !fromEnvironment("FRYER_MONKEY_KEEP_TRAIL")) std::filesystem::remove(trail);
 }
 

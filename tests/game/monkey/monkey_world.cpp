@@ -127,11 +127,12 @@ std::string MonkeyWorld::screen() const {
 
 // --- Fingers ----------------------------------------------------------------------------------
 
-void MonkeyWorld::touch(Kind kind, engine::Vec2 at, const char* verb) {
+void MonkeyWorld::touch(Kind kind, engine::Vec2 at, int finger, const char* step) {
   at = whole(at);
-  trail(std::string("touch ") + verb + " " + pointText(at));
-  session_->backend().headless().inject({kind, harness::Session::kTouchId, at});
-  step();
+  trail((finger == 1 ? std::string("touch ") : "finger " + std::to_string(finger) + " ") + step +
+        " " + pointText(at));
+  session_->backend().headless().inject({kind, harness::Session::kTouchId - 1 + finger, at});
+  this->step();
 }
 
 void MonkeyWorld::tap(engine::Vec2 at) {
@@ -164,10 +165,18 @@ void MonkeyWorld::drag(engine::Vec2 from, engine::Vec2 to, int64_t moveFrames) {
   step();
 }
 
-void MonkeyWorld::touchDown(engine::Vec2 at) { touch(Kind::TouchBegan, at, "down"); }
-void MonkeyWorld::touchMove(engine::Vec2 at) { touch(Kind::TouchMoved, at, "move"); }
-void MonkeyWorld::touchUp(engine::Vec2 at) { touch(Kind::TouchEnded, at, "up"); }
-void MonkeyWorld::touchCancel(engine::Vec2 at) { touch(Kind::TouchCancelled, at, "cancel"); }
+void MonkeyWorld::touchDown(engine::Vec2 at, int finger) {
+  touch(Kind::TouchBegan, at, finger, "down");
+}
+void MonkeyWorld::touchMove(engine::Vec2 at, int finger) {
+  touch(Kind::TouchMoved, at, finger, "move");
+}
+void MonkeyWorld::touchUp(engine::Vec2 at, int finger) {
+  touch(Kind::TouchEnded, at, finger, "up");
+}
+void MonkeyWorld::touchCancel(engine::Vec2 at, int finger) {
+  touch(Kind::TouchCancelled, at, finger, "cancel");
+}
 
 // --- The device, the host, the store and the server -------------------------------------------
 
@@ -242,6 +251,12 @@ void MonkeyWorld::storeSetInt(const std::string& key, int value) {
   session_->storeChanged();
 }
 
+void MonkeyWorld::storeSetBytes(const std::string& key, const std::vector<uint8_t>& bytes) {
+  trail("store set " + key + " bytes " + quoted(harness::toHex(bytes)));
+  session_->store().setBytes(key, bytes);
+  session_->storeChanged();
+}
+
 bool MonkeyWorld::command(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
@@ -252,19 +267,4 @@ bool MonkeyWorld::command(const std::vector<std::string>& words) {
   const bool held = resolved->spec->handler(*session_, resolved->arguments).isHeld();
   session_->backend().setDrawing(false);
   return held;
-}
-
-void MonkeyWorld::twoFingerTap(engine::Vec2 first, engine::Vec2 second, bool sameFrameDown) {
-  first = whole(first);
-  second = whole(second);
-  trail("# two fingers " + pointText(first) + " and " + pointText(second));
-  auto& input = session_->backend().headless();
-  constexpr int kSecondFinger = harness::Session::kTouchId + 1;
-  input.inject({Kind::TouchBegan, harness::Session::kTouchId, first});
-  if (!sameFrameDown) step();
-  input.inject({Kind::TouchBegan, kSecondFinger, second});
-  step();
-  input.inject({Kind::TouchEnded, harness::Session::kTouchId, first});
-  input.inject({Kind::TouchEnded, kSecondFinger, second});
-  step();
 }

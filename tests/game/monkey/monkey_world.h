@@ -62,12 +62,11 @@ class MonkeyWorld {
   // --- Fingers, as the harness commands of the same names. ---------------------------------
   void tap(engine::Vec2 at);
   void drag(engine::Vec2 from, engine::Vec2 to, int64_t moveFrames);
-  void touchDown(engine::Vec2 at);
-  void touchMove(engine::Vec2 at);
-  void touchUp(engine::Vec2 at);
-  void touchCancel(engine::Vec2 at);
-  /// Two fingers: each goes down on its point, then both lift in one frame.
-  void twoFingerTap(engine::Vec2 first, engine::Vec2 second, bool sameFrameDown);
+  /// Finger 1 is the finger of taps and drags; finger 2 touches beside it.
+  void touchDown(engine::Vec2 at, int finger = 1);
+  void touchMove(engine::Vec2 at, int finger = 1);
+  void touchUp(engine::Vec2 at, int finger = 1);
+  void touchCancel(engine::Vec2 at, int finger = 1);
 
   // --- The device, the host, the store and the server. -------------------------------------
   void background();
@@ -86,6 +85,7 @@ class MonkeyWorld {
   void serverGettime(const std::string& body);
   /// Only while the game does not run, as a player's older data would be found at launch.
   void storeSetInt(const std::string& key, int value);
+  void storeSetBytes(const std::string& key, const std::vector<uint8_t>& bytes);
   /// Any command of the scenario language, as its words; false when it could not run (a
   /// mini-game command outside play, for instance).
   bool command(const std::vector<std::string>& words);
@@ -94,7 +94,7 @@ class MonkeyWorld {
   MonkeyWorld() = default;
   void step();
   void settle();
-  void touch(engine::InputEvent::Kind kind, engine::Vec2 at, const char* verb);
+  void touch(engine::InputEvent::Kind kind, engine::Vec2 at, int finger, const char* step);
   void trail(const std::string& line);
 
   std::unique_ptr<harness::Session> session_;
