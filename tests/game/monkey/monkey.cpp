@@ -401,7 +401,11 @@ void Monkey::switchNetwork() {
 
 void Monkey::breakOrMendServer() {
   const std::string path = pick(kServerPaths);
-  world_.serverFail(path);
+  if (chance(0.5)) {
+    world_.serverFail(path);
+  } else {
+    world_.serverHang(path);
+  }
   mendLater([this, path] { world_.serverOk(path); });
 }
 

@@ -98,6 +98,7 @@ void MonkeyWorld::step() {
   session_->clock().stepFrame();
   director().stepFrame(kFrameStep);
   settle();
+  mendLongHangs();
   if (!director().isTransitioning()) {
     transitionFrames_ = 0;
   } else if (!inBackground_) {
@@ -108,9 +109,26 @@ void MonkeyWorld::step() {
 void MonkeyWorld::settle() {
   engine::HttpClient& http = engine::HttpClient::instance();
   const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
-  while (http.requestsInFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+  while (http.requestsInFlight() > static_cast<std::size_t>(heldRequests()) &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
+}
+
+int MonkeyWorld::heldRequests() const {
+  int held = 0;
+  for (const auto& [path, hang] : hung_) {
+    held += session_->server().requestCount(path) - hang.requestsBefore;
+  }
+  return held;
+}
+
+void MonkeyWorld::mendLongHangs() {
+  std::vector<std::string> overdue;
+  for (auto& [path, hang] : hung_) {
+    if (++hang.frames >= kLongestHangFrames) overdue.push_back(path);
+  }
+  for (const std::string& path : overdue) serverOk(path);
 }
 
 void MonkeyWorld::frames(int64_t count) {
@@ -231,11 +249,19 @@ void MonkeyWorld::network(const std::string& state) {
 
 void MonkeyWorld::serverFail(const std::string& path) {
   trail("server fail " + path);
+  hung_.erase(path);
   session_->failPath(path);
+}
+
+void MonkeyWorld::serverHang(const std::string& path) {
+  trail("server hang " + path);
+  if (!hung_.contains(path)) hung_[path] = {session_->server().requestCount(path), 0};
+  session_->hangPath(path);
 }
 
 void MonkeyWorld::serverOk(const std::string& path) {
   trail("server ok " + path);
+  hung_.erase(path);
   session_->answerPath(path);
 }
 

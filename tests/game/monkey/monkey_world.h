@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,11 @@ class MonkeyWorld {
   /// "on", "off" or "auto".
   void network(const std::string& state);
   void serverFail(const std::string& path);
+  /// Requests to `path` get no answer until `serverOk`, or until `kLongestHangFrames` frames
+  /// have passed: the HTTP client's own time-out (30 s of real time) must never be what ends
+  /// the wait, or a replay, whose frames follow real time while a request hangs, would differ.
+  void serverHang(const std::string& path);
+  static constexpr int64_t kLongestHangFrames = 1200;
   void serverOk(const std::string& path);
   /// "now" for the server's normal answer.
   void serverGettime(const std::string& body);
@@ -96,6 +102,9 @@ class MonkeyWorld {
   void settle();
   void touch(engine::InputEvent::Kind kind, engine::Vec2 at, int finger, const char* step);
   void trail(const std::string& line);
+  /// Requests sent to hung paths since they were hung.
+  int heldRequests() const;
+  void mendLongHangs();
 
   std::unique_ptr<harness::Session> session_;
   std::unique_ptr<harness::CommandTable> commands_;
@@ -103,4 +112,9 @@ class MonkeyWorld {
   bool paintNext_ = false;
   bool inBackground_ = false;
   int64_t transitionFrames_ = 0;
+  struct Hang {
+    int requestsBefore = 0;
+    int64_t frames = 0;
+  };
+  std::map<std::string, Hang> hung_;
 };
