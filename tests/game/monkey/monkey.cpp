@@ -37,10 +37,8 @@ const std::vector<std::string> kServerPaths = {"/gettime",
                                                "/apps/frydle_kiyaku.html",
                                                "/apps/frydle_news_a.html",
                                                "/apps/frydle_tokutei_a.html"};
-const std::vector<std::string> kGettimeBodies = {"now",
-                                                 "now",
-                                                 "now",
-                                                 "garbage",
+// Bodies of a broken time server; the world mends it after some moves.
+const std::vector<std::string> kGettimeBodies = {"garbage",
                                                  "{\"time\": 0}",
                                                  "{\"time\": -5}",
                                                  "{\"time\": 99999999999}",
@@ -291,7 +289,7 @@ void Monkey::jumpTheClock() {
   constexpr int64_t kMinute = 60;
   constexpr int64_t kHour = 60 * kMinute;
   constexpr int64_t kDay = 24 * kHour;
-  switch (between(0, 4)) {
+  switch (between(0, 5)) {
     case 0:
       world_.advanceClock(between(1, 120));
       break;
@@ -302,7 +300,11 @@ void Monkey::jumpTheClock() {
       world_.advanceClock(between(kHour, 3 * kDay));
       break;
     case 3:
-      world_.advanceClock(-between(1, kHour));
+      world_.advanceClock(-between(1, chance(0.8) ? kHour : 3 * kDay));
+      break;
+    // Past 2038, where a 32-bit count of seconds since 1970 runs out.
+    case 4:
+      world_.advanceClock(chance(0.1) ? between(15, 20) * 365 * kDay : between(kMinute, kHour));
       break;
     // About one growth: characters planted before are ripe now.
     default:
