@@ -114,6 +114,7 @@ const std::vector<Monkey::Move>& Monkey::moves() {
 
 const char* Monkey::move() {
   ++movesMade_;
+  damaged_ = false;
   mendDueFaults();
   const std::string screen = world_.screen();
   ++movesOnScreens_[screen.empty() ? "(changing)" : screen];
@@ -439,6 +440,7 @@ void Monkey::damageAnArray() {
   for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(between(0, 2));
   if (bytes.size() == 420 || bytes.size() == 80 || bytes.size() == 88) bytes.pop_back();
   world_.storeSetBytes(pick(keys), bytes);
+  damaged_ = true;
 }
 
 void Monkey::paintAFrame() {

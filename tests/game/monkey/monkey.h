@@ -28,6 +28,8 @@ class Monkey {
 
   /// One random move; its name.
   const char* move();
+  /// Whether the last move changed the store behind the game's back (an array damaged).
+  bool lastMoveDamagedTheStore() const { return damaged_; }
   /// Moves made on each screen so far.
   const std::map<std::string, int>& movesOnScreens() const { return movesOnScreens_; }
 
@@ -91,5 +93,6 @@ class Monkey {
   std::mt19937 random_;
   std::map<std::string, int> movesOnScreens_;
   int64_t movesMade_ = 0;
+  bool damaged_ = false;
   std::multimap<int64_t, std::function<void()>> mends_;
 };

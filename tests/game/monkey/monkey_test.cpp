@@ -72,6 +72,7 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
                                     std::to_string(kMoveLimit.count()) + " s; its moves are in " +
                                     trail.string());
   Monkey monkey(*world, seed);
+  Progress progress = Progress::of(world->session().store());
   bool overLimitAllowed = false;
   std::string stayedOn;
   int stay = 0;
@@ -95,6 +96,12 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
                        isMiniGame(before) || isMiniGame(after);
     const std::vector<std::string> problems = storeProblems(store, overLimitAllowed);
     ASSERT_TRUE(problems.empty()) << lines(problems);
+    const Progress now = Progress::of(store);
+    if (!monkey.lastMoveDamagedTheStore()) {
+      const std::vector<std::string> lost = lostProgress(progress, now);
+      ASSERT_TRUE(lost.empty()) << lines(lost);
+    }
+    progress = now;
   }
 
   for (const char* key : {"UD_A_POINT", "UD_A_HISTORY", "UD_AMERICAN", "UD_FRYER_SLOT_INFO",

@@ -74,3 +74,61 @@ std::vector<std::string> storeProblems(const engine::KvStore& store, bool overLi
   }
   return problems;
 }
+
+Progress Progress::of(const engine::KvStore& store) {
+  Progress progress;
+  progress.history = store.getInt(StoreKey::kAHistory, 0);
+  progress.made = store.getInt(StoreKey::kAmerican, 0);
+  progress.highScore1 = store.getInt(StoreKey::kHighscore1, 0);
+  progress.highScore2 = store.getInt(StoreKey::kHighscore2, 0);
+  progress.miniGame1 = store.getInt(StoreKey::kMiniGame1Status, 0);
+  progress.miniGame2 = store.getInt(StoreKey::kMiniGame2Status, 0);
+  progress.agreed = store.getBool(StoreKey::kAgreeUser, false);
+  const auto statuses = [&store](const char* key, std::size_t count) {
+    const auto bytes = store.getBytes(key);
+    auto values = bytes ? decodeIntArray(*bytes, count) : std::nullopt;
+    return values.value_or(std::vector<int32_t>(count, 0));
+  };
+  for (const char* key : StoreKey::kCollectionStatus) {
+    const std::vector<int32_t> row = statuses(key, Utils::kCollectionRowCount);
+    progress.collection.insert(progress.collection.end(), row.begin(), row.end());
+  }
+  progress.wallpapers = statuses(StoreKey::kWallpapersStatus, Utils::kWallpaperCount);
+  return progress;
+}
+
+bool Progress::looksReset() const { return !agreed && history == 0 && made == 0; }
+
+namespace {
+
+void checkNotLower(const char* what, int before, int after, Problems& problems) {
+  if (after < before) {
+    problems.push_back(std::string(what) + " went back from " + std::to_string(before) + " to " +
+                       std::to_string(after));
+  }
+}
+
+void checkStillUnlocked(const char* what, const std::vector<int32_t>& before,
+                        const std::vector<int32_t>& after, Problems& problems) {
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i] != 0 && after[i] == 0) {
+      problems.push_back(std::string(what) + " " + std::to_string(i) + " was locked again");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> lostProgress(const Progress& before, const Progress& after) {
+  Problems problems;
+  if (after.looksReset()) return problems;
+  checkNotLower("UD_A_HISTORY", before.history, after.history, problems);
+  checkNotLower("UD_AMERICAN", before.made, after.made, problems);
+  checkNotLower("UD_HIGHSCORE_1", before.highScore1, after.highScore1, problems);
+  checkNotLower("UD_HIGHSCORE_2", before.highScore2, after.highScore2, problems);
+  checkNotLower("UD_MINI_GAME1_STATUS", before.miniGame1, after.miniGame1, problems);
+  checkNotLower("UD_MINI_GAME2_STATUS", before.miniGame2, after.miniGame2, problems);
+  checkStillUnlocked("collection entry", before.collection, after.collection, problems);
+  checkStillUnlocked("wallpaper", before.wallpapers, after.wallpapers, problems);
+  return problems;
+}

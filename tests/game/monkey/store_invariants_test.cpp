@@ -80,3 +80,44 @@ TEST(StoreInvariantsTest, NamesTheKeyOfEachDamage) {
 }
 
 }  // namespace
+
+struct ProgressCase {
+  const char* name;
+  std::function<void(Progress&)> change;
+  std::size_t lost;
+};
+
+TEST(StoreInvariantsTest, ProgressGoesBackOnlyThroughTheFullReset) {
+  Progress before;
+  before.agreed = true;
+  before.history = 3500;
+  before.made = 12;
+  before.highScore1 = 9;
+  before.collection.assign(88, 0);
+  before.collection[5] = 2;
+  before.wallpapers.assign(20, 0);
+  before.wallpapers[3] = 1;
+  const std::vector<ProgressCase> cases = {
+      {"more of everything",
+       [](Progress& p) {
+         p.history += 50;
+         p.collection[6] = 1;
+       },
+       0},
+      {"history back", [](Progress& p) { p.history -= 1; }, 1},
+      {"a made character forgotten and a score lowered",
+       [](Progress& p) {
+         p.collection[5] = 0;
+         p.highScore1 = 3;
+       },
+       2},
+      {"a wallpaper locked again", [](Progress& p) { p.wallpapers[3] = 0; }, 1},
+      {"the full reset", [](Progress& p) { p = Progress(); }, 0},
+  };
+  for (const ProgressCase& progressCase : cases) {
+    SCOPED_TRACE(progressCase.name);
+    Progress after = before;
+    progressCase.change(after);
+    EXPECT_EQ(lostProgress(before, after).size(), progressCase.lost);
+  }
+}
