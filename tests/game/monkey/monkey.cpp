@@ -23,6 +23,7 @@
 namespace {
 
 constexpr float kWidth = 640;
+constexpr double kYear2035 = 2051222400;
 constexpr float kHeight = 1136;
 /// A-POINT histories of older players: LEVELs 5, 10, 20, 40 and far beyond.
 const std::vector<int> kOlderHistories = {1000, 3500, 8500, 30000, 2'000'000};
@@ -303,9 +304,12 @@ void Monkey::jumpTheClock() {
     case 3:
       world_.advanceClock(-between(1, chance(0.8) ? kHour : 3 * kDay));
       break;
-    // Past 2038, where a 32-bit count of seconds since 1970 runs out.
+    // Once past 2038, where a 32-bit count of seconds since 1970 runs out (the fryer's records
+    // hold their times until 2106).
     case 4:
-      world_.advanceClock(chance(0.1) ? between(15, 20) * 365 * kDay : between(kMinute, kHour));
+      world_.advanceClock(chance(0.1) && world_.session().clock().now() < kYear2035
+                              ? between(15, 20) * 365 * kDay
+                              : between(kMinute, kHour));
       break;
     // About one growth: characters planted before are ripe now.
     default:

@@ -5,6 +5,7 @@
 // test.
 #include "monkey.h"
 
+#include "app/screen_names.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "monkey_world.h"
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr uint32_t kDefaultSeed = 20240611;
+// A seed whose game reaches every screen.
+constexpr uint32_t kDefaultSeed = 1;
 constexpr int kDefaultMoves = 3000;
 /// Far beyond the longest move (a minute of frames); only a hang gets there.
 constexpr auto kMoveLimit = std::chrono::seconds(120);
@@ -37,6 +39,15 @@ std::optional<long long> fromEnvironment(const char* name) {
   if (*end != '\0') return std::nullopt;
   return value;
 }
+
+const char* const kScreens[] = {
+    ScreenName::kSplashScene,  ScreenName::kConnectScene,   ScreenName::kConnectErrorScene,
+    ScreenName::kAgreeScene,   ScreenName::kConfigScene,    ScreenName::kTitleScene,
+    ScreenName::kMain,         ScreenName::kCollection,     ScreenName::kCollectionDetail,
+    ScreenName::kWallpaper,    ScreenName::kWallpaperAgree, ScreenName::kMiniGameSpotDiff,
+    ScreenName::kMiniGamePair, ScreenName::kWhatsNews,      ScreenName::kStaff,
+    ScreenName::kSetting,      ScreenName::kSettingNotify,  ScreenName::kSettingSoundVibrate,
+    ScreenName::kSettingHelp};
 
 bool isMiniGame(const std::string& screen) {
   return screen == "MiniGameSpotDiff" || screen == "MiniGamePair";
@@ -117,6 +128,10 @@ TEST(MonkeyTest, ThousandsOfRandomMovesNeitherBreakTheGameNorItsStore) {
             << " days; moves on each screen:";
   for (const auto& [screen, count] : monkey.movesOnScreens()) {
     std::cout << " " << screen << " " << count;
+  }
+  std::cout << "; not reached:";
+  for (const char* screen : kScreens) {
+    if (!monkey.movesOnScreens().contains(screen)) std::cout << " " << screen;
   }
   std::cout << "; longest stay: " << longestStay.first << " moves on " << longestStay.second
             << std::endl;
