@@ -26,7 +26,7 @@ namespace {
 
 // A seed whose game reaches every screen.
 constexpr uint32_t kDefaultSeed = 1;
-constexpr int kDefaultMoves = 3000;
+constexpr int kDefaultMoves = 5000;
 /// Far beyond the longest move (a minute of frames); only a hang gets there.
 constexpr auto kMoveLimit = std::chrono::seconds(120);
 constexpr int kBalanceLimit = 10'000'000;
