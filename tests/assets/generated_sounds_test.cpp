@@ -4,15 +4,16 @@
 #include "sound/sound_bank.h"
 #include "sound/tunes.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <vorbis/vorbisfile.h>
 
 namespace {
 
@@ -21,21 +22,37 @@ struct Decoded {
   std::vector<double> samples;  ///< -1 to 1
 };
 
-std::optional<Decoded> decode(const std::vector<uint8_t>& wav) {
-  SDL_AudioSpec spec;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &data,
-                     &length) == nullptr) {
+struct MemoryFile {
+  const std::vector<uint8_t>& bytes;
+  std::size_t at = 0;
+};
+
+std::size_t readMemory(void* into, std::size_t size, std::size_t count, void* source) {
+  auto& file = *static_cast<MemoryFile*>(source);
+  const std::size_t n = std::min(size * count, file.bytes.size() - file.at);
+  std::memcpy(into, file.bytes.data() + file.at, n);
+  file.at += n;
+  return size == 0 ? 0 : n / size;
+}
+
+// Decoded as the audio player decodes it: a mono Ogg Vorbis stream, every sample.
+std::optional<Decoded> decode(const std::vector<uint8_t>& ogg) {
+  MemoryFile file{ogg};
+  OggVorbis_File vorbis;
+  if (ov_open_callbacks(&file, &vorbis, nullptr, 0, {readMemory, nullptr, nullptr, nullptr}) != 0) {
     return std::nullopt;
   }
   Decoded decoded;
-  decoded.rate = spec.freq;
-  if (spec.format == AUDIO_S16LSB && spec.channels == 1) {
-    const auto* pcm = reinterpret_cast<const int16_t*>(data);
-    for (Uint32 i = 0; i < length / 2; ++i) decoded.samples.push_back(pcm[i] / 32768.0);
+  const vorbis_info* info = ov_info(&vorbis, -1);
+  decoded.rate = static_cast<int>(info->rate);
+  if (info->channels == 1) {
+    float** pcm = nullptr;
+    int section = 0;
+    for (long n; (n = ov_read_float(&vorbis, &pcm, 4096, &section)) > 0;) {
+      decoded.samples.insert(decoded.samples.end(), pcm[0], pcm[0] + n);
+    }
   }
-  SDL_FreeWAV(data);
+  ov_clear(&vorbis);
   return decoded;
 }
 
@@ -63,7 +80,7 @@ class GeneratedSounds : public ::testing::Test {
   static inline std::map<std::string, std::vector<uint8_t>> files_;
 };
 
-TEST_F(GeneratedSounds, EveryListedSoundIsShortAudibleWavAndOfItsOwn) {
+TEST_F(GeneratedSounds, EveryListedSoundIsShortAudibleOggVorbisAndOfItsOwn) {
   ASSERT_FALSE(kinds_.empty());
   std::set<std::vector<uint8_t>> seen;
   for (const auto& [file, kind] : kinds_) {
@@ -71,9 +88,9 @@ TEST_F(GeneratedSounds, EveryListedSoundIsShortAudibleWavAndOfItsOwn) {
     ASSERT_TRUE(files_.contains(file)) << "the synthesiser has no sound for it";
     EXPECT_TRUE(seen.insert(files_.at(file)).second) << "the same as another sound";
     const auto decoded = decode(files_.at(file));
-    ASSERT_TRUE(decoded) << SDL_GetError();
+    ASSERT_TRUE(decoded) << "not Ogg Vorbis";
     EXPECT_EQ(decoded->rate, 44100);
-    ASSERT_FALSE(decoded->samples.empty()) << "16-bit mono expected";
+    ASSERT_FALSE(decoded->samples.empty()) << "mono expected";
     const double seconds = double(decoded->samples.size()) / decoded->rate;
     if (kind == AssetEntry::Kind::Sound) {
       EXPECT_GT(seconds, 0.03);

@@ -1,8 +1,8 @@
 #include "sound/sound_bank.h"
 
+#include "sound/ogg_file.h"
 #include "sound/sound_effects.h"
 #include "sound/tunes.h"
-#include "sound/wav_file.h"
 
 namespace synth {
 
@@ -11,7 +11,7 @@ std::optional<std::vector<uint8_t>> SoundBank::make(const AssetEntry& entry) con
   if (entry.kind == AssetEntry::Kind::Sound) samples = soundEffect(entry.file);
   if (entry.kind == AssetEntry::Kind::Music) samples = musicTrack(entry.file);
   if (!samples) return std::nullopt;
-  return wavFile(*samples);
+  return oggVorbisFile(*samples);
 }
 
 }  // namespace synth
