@@ -7,7 +7,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk xvfb x11-apps imagemagick xdotool
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libtinyxml2-dev libgumbo-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  openjdk-17-jdk-headless default-jdk-headless nginx curl sox libcairo2-dev libvorbis-dev
+  openjdk-17-jdk-headless default-jdk-headless nginx curl sox libcairo2-dev libvorbis-dev fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

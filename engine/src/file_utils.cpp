@@ -79,8 +79,23 @@ std::vector<std::string> FileUtils::lookupFolders() const {
   return folders;
 }
 
+void FileUtils::setOnDemandSource(OnDemandSource source) {
+  std::lock_guard lock(mutex_);
+  onDemand_ = std::move(source);
+}
+
 std::string FileUtils::resolve(const std::string& name) const {
   if (name.empty()) return {};
+  if (std::string full = find(name); !full.empty()) return full;
+  OnDemandSource source;
+  {
+    std::lock_guard lock(mutex_);
+    source = onDemand_;
+  }
+  return source && source(name) ? find(name) : std::string();
+}
+
+std::string FileUtils::find(const std::string& name) const {
   if (fs::path(name).is_absolute()) return isRegularFile(name) ? name : std::string();
   std::lock_guard lock(mutex_);
   if (auto hit = found_.find(name); hit != found_.end()) return hit->second;

@@ -2,6 +2,7 @@
 set(BACKEND_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/backends)
 add_executable(engine_backend_tests
   ${BACKEND_TESTS_DIR}/canvas_fixture.cpp
+  ${BACKEND_TESTS_DIR}/font_cache_test.cpp
   ${BACKEND_TESTS_DIR}/headless_backend_test.cpp
   ${BACKEND_TESTS_DIR}/letterbox_test.cpp
   ${BACKEND_TESTS_DIR}/missing_picture_test.cpp

@@ -1,7 +1,11 @@
 #include "common/font_cache.h"
 
 #include "common/fallback_fonts.h"
+#include "common/utf8.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
+
+#include <filesystem>
 
 namespace engine {
 
@@ -23,6 +27,34 @@ TTF_Font* FontCache::font(const std::string& path, int pixelSize) {
   TTF_Font* result = opened.get();
   fonts_.emplace(std::move(key), std::move(opened));
   return result;
+}
+
+namespace {
+
+bool drawsAll(TTF_Font& font, std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); at = nextCodePoint(text, at)) {
+    const char32_t c = codePointAt(text, at);
+    if (c >= U' ' && !TTF_GlyphIsProvided32(&font, c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TTF_Font* FontCache::font(const std::string& path, int pixelSize, std::string_view text) {
+  TTF_Font* chosen = font(path, pixelSize);
+  if (chosen == nullptr || drawsAll(*chosen, text)) return chosen;
+  const std::string& full = fullEdition(path);
+  return full.empty() ? chosen : font(full, pixelSize);
+}
+
+const std::string& FontCache::fullEdition(const std::string& path) {
+  if (auto it = fullEditions_.find(path); it != fullEditions_.end()) return it->second;
+  const std::filesystem::path file(path);
+  const std::string full = FileUtils::instance().fullPathForFilename(
+      (file.parent_path() / "full" / file.filename()).string());
+  if (!full.empty()) log("Renderer", "a text needs the full edition of \"" + path + "\"");
+  return fullEditions_.emplace(path, full).first->second;
 }
 
 FontPtr FontCache::open(const std::string& path, int pixelSize) const {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -11,6 +12,11 @@ namespace engine {
 /// Open fonts by file and pixel size. A collection (.ttc) opens its first face, which is the
 /// Japanese one in the system's CJK collections. A file that cannot be opened is logged once
 /// and replaced by the first system Japanese font that opens.
+///
+/// A font may be shipped cut down to the characters its texts usually need, with its full
+/// edition under the same name in a folder "full" beside it (the browser's packs do so, and
+/// fetch that folder only when it is asked for): a text with a character the font cannot draw
+/// is drawn with the full edition when there is one.
 class FontCache {
  public:
   FontCache();
@@ -20,13 +26,17 @@ class FontCache {
 
   /// The font, a fallback for it, or null when neither can be opened.
   TTF_Font* font(const std::string& path, int pixelSize);
+  /// The font for `text`: as above, or its full edition when `text` needs it.
+  TTF_Font* font(const std::string& path, int pixelSize, std::string_view text);
 
  private:
+  const std::string& fullEdition(const std::string& path);
   FontPtr open(const std::string& path, int pixelSize) const;
   FontPtr openFallback(const std::string& path, int pixelSize) const;
 
   bool ready_ = false;
   std::map<std::pair<std::string, int>, FontPtr> fonts_;
+  std::map<std::string, std::string> fullEditions_;  ///< path -> full edition's, "" for none
 };
 
 }  // namespace engine

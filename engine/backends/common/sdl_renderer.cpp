@@ -126,7 +126,7 @@ void SdlRenderer::releaseUnusedPictures() {
 
 TextImage SdlRenderer::renderText(const TextRequest& request) {
   int pixelSize = std::max(1, static_cast<int>(std::lround(request.fontSize)));
-  TTF_Font* font = fonts_.font(request.fontPath, pixelSize);
+  TTF_Font* font = fonts_.font(request.fontPath, pixelSize, request.text);
   if (!font) return nullptr;
   RasterizedText text = rasterizeText(*font, request);
   if (text.pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -26,6 +27,12 @@ class FileUtils {
   void addSearchPath(const std::string& dir);
   std::vector<std::string> searchPaths() const;
 
+  /// Asked for a name (bare, or a path as given) that nothing holds, before it counts as
+  /// missing; true when it has made files available, and the search runs once more. For a
+  /// platform that fetches resources when they are first needed. Called outside the lock.
+  using OnDemandSource = std::function<bool(const std::string& name)>;
+  void setOnDemandSource(OnDemandSource source);
+
   /// The full path of the first regular file found for `name`, or "" when there is none.
   std::string fullPathForFilename(const std::string& name) const;
   /// True when `path` (absolute, or a name resolved as above) is a regular file.
@@ -43,12 +50,14 @@ class FileUtils {
 
  private:
   std::string resolve(const std::string& name) const;
+  std::string find(const std::string& name) const;
   std::vector<std::string> lookupFolders() const;
 
   mutable std::mutex mutex_;
   std::string root_;
   std::vector<std::string> searchPaths_;
   std::string writablePath_;
+  OnDemandSource onDemand_;
   /// Names found before; cleared whenever the search paths change.
   mutable std::unordered_map<std::string, std::string> found_;
 };

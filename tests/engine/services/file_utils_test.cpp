@@ -75,6 +75,27 @@ TEST_F(FileUtilsTest, AbsolutePathsAreUsedAsTheyAre) {
   EXPECT_FALSE(utils.readFile((dir.path() / "nothing").string()).has_value());
 }
 
+// A platform that fetches folders when first needed: asked only for what nothing holds, and
+// what it brings is found in search-path order; a name it cannot bring stays missing.
+TEST_F(FileUtilsTest, AnOnDemandSourceIsAskedOnlyForWhatIsMissing) {
+  utils.setSearchPaths({"misc", "S-300 Main", "sound"});
+  std::vector<std::string> asked;
+  utils.setOnDemandSource([&](const std::string& name) {
+    asked.push_back(name);
+    if (name != "koge_01.png" && name != "click.wav") return false;
+    writeText(dir.path() / "S-300 Main" / name, "fetched");
+    return true;
+  });
+  const fs::path main = dir.path() / "S-300 Main";
+  EXPECT_EQ(utils.fullPathForFilename("koge_01.png"), (main / "koge_01.png").string());
+  EXPECT_EQ(utils.fullPathForFilename("koge_01.png"), (main / "koge_01.png").string());
+  EXPECT_EQ(utils.fullPathForFilename("click.wav"), (dir.path() / "misc" / "click.wav").string());
+  EXPECT_FALSE(utils.isFileExist("nothing.png"));
+  EXPECT_FALSE(utils.isFileExist((main / "nothing.png").string()));
+  EXPECT_EQ(asked, (std::vector<std::string>{"koge_01.png", "nothing.png",
+                                             (main / "nothing.png").string()}));
+}
+
 TEST_F(FileUtilsTest, WrittenFilesReadBackExactlyAndReplaceWhole) {
   const std::string path = dir.file("data.bin");
   const std::vector<uint8_t> first = {0, 1, 0, 255, 0};
