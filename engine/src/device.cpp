@@ -1,8 +1,8 @@
 #include "engine/device.h"
 
 #include "engine/log.h"
+#include "engine/web_address.h"
 
-#include <cctype>
 #include <cstdio>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,40 +20,15 @@ std::unique_ptr<DeviceSink>& installedSink() {
   return sink;
 }
 
-bool hasSchemeNoCase(std::string_view url, std::string_view scheme) {
-  if (url.size() < scheme.size()) return false;
-  for (std::size_t i = 0; i < scheme.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool Device::isOpenableUrl(std::string_view url) {
-  if (url.empty() || url.size() > kMaxUrlLength) return false;
-  for (char c : url) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7f) return false;
-  }
-  std::string_view rest;
-  if (hasSchemeNoCase(url, "http://")) {
-    rest = url.substr(7);
-  } else if (hasSchemeNoCase(url, "https://")) {
-    rest = url.substr(8);
-  } else {
-    return false;
-  }
-  const std::size_t hostEnd = rest.find_first_of("/?#");
-  const std::string_view authority = rest.substr(0, hostEnd);
-  const std::size_t at = authority.rfind('@');
-  const std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
-  return !host.empty() && host.front() != ':';
+  return url.size() <= kMaxUrlLength && WebAddress::parse(url).has_value();
 }
 
 bool Device::openURL(const std::string& url) {
   if (!isOpenableUrl(url)) {
-    log("Device", "refused to open URL: " + url);
+    log("Device", "refused to open URL: " + WebAddress::forLog(url));
     return false;
   }
   return sink().openURL(url);

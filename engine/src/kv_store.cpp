@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 namespace engine {
@@ -37,6 +38,29 @@ double realFromColumn(sqlite3_stmt* row, int column) {
     return std::numeric_limits<double>::quiet_NaN();
   }
   return sqlite3_column_double(row, column);
+}
+
+// A value written by another program may lie outside the kind's range: it reads as the nearest
+// value in range (logged), never wrapped round to a number of the other sign.
+int32_t intFromColumn(sqlite3_stmt* row, int column, const std::string& key) {
+  const int64_t stored = sqlite3_column_int64(row, column);
+  const int64_t clamped = std::clamp<int64_t>(stored, std::numeric_limits<int32_t>::min(),
+                                              std::numeric_limits<int32_t>::max());
+  if (clamped != stored) {
+    log("KvStore", key + " holds " + std::to_string(stored) +
+                       ", beyond the range of int; read as " + std::to_string(clamped));
+  }
+  return static_cast<int32_t>(clamped);
+}
+
+float floatFromColumn(sqlite3_stmt* row, int column, const std::string& key) {
+  const double stored = realFromColumn(row, column);
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (!std::isfinite(stored) || std::abs(stored) <= kLargest) return static_cast<float>(stored);
+  const double clamped = std::clamp(stored, -kLargest, kLargest);
+  log("KvStore", key + " holds " + std::to_string(stored) +
+                     ", beyond the range of float; read as the largest float of its sign");
+  return static_cast<float>(clamped);
 }
 
 std::string textFromColumn(sqlite3_stmt* row, int column) {
@@ -111,10 +135,10 @@ bool KvStore::load() {
         committed_[key] = sqlite3_column_int64(row, 2) != 0;
         break;
       case Kind::Int:
-        committed_[key] = static_cast<int32_t>(sqlite3_column_int64(row, 2));
+        committed_[key] = intFromColumn(row, 2, key);
         break;
       case Kind::Float:
-        committed_[key] = static_cast<float>(realFromColumn(row, 2));
+        committed_[key] = floatFromColumn(row, 2, key);
         break;
       case Kind::Double:
         committed_[key] = realFromColumn(row, 2);

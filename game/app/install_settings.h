@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/web_address.h"
+#include "engine/web_address.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ class InstallSettings {
   static constexpr int kMaxVideoReward = 1000000;
   static constexpr const char* kFallbackServer = "http://127.0.0.1:8080";
   static constexpr const char* kSettingsFileName = "settings.ini";
+  /// A larger settings file, or anything but a regular file, is not read: the defaults apply.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+  /// Problems beyond this many are summed up in one last message.
+  static constexpr std::size_t kMaxProblemsReported = 100;
 
   // Paths of the maker's site and server, as the game asks for them.
   static constexpr const char* kTermsPath = "/apps/frydle_kiyaku.html";
@@ -37,8 +42,9 @@ class InstallSettings {
     std::vector<std::string> problems;
   };
 
-  // Reading. Every problem found is kept in `messages()` and logged; a value that cannot be
-  // used is replaced by its default, so loading always gives usable settings.
+  // Reading. Every problem found is kept in `messages()` and logged, control characters
+  // escaped and user names and passwords left out; a value that cannot be used is replaced by
+  // its default, so loading always gives usable settings.
   static CommandLine readCommandLine(int argc, const char* const* argv);
   /// `readCommandLine`, then `load` of "--settings FILE" (or the default file), then
   /// "--server URL".
@@ -88,16 +94,16 @@ class InstallSettings {
   void readFile(bool createWhenMissing);
   void applyEntry(int line, const std::string& key, const std::string& value);
   void report(std::string message);
-  WebAddress serverBase() const;
-  WebAddress site() const;
+  engine::WebAddress serverBase() const;
+  engine::WebAddress site() const;
 
   std::filesystem::path file_;
-  std::optional<WebAddress> timeServer_;
-  std::optional<WebAddress> site_;
-  std::optional<WebAddress> ticker_;
-  std::optional<WebAddress> socialPage_;
-  std::optional<WebAddress> serverOverride_;
-  std::optional<WebAddress> embedded_;
+  std::optional<engine::WebAddress> timeServer_;
+  std::optional<engine::WebAddress> site_;
+  std::optional<engine::WebAddress> ticker_;
+  std::optional<engine::WebAddress> socialPage_;
+  std::optional<engine::WebAddress> serverOverride_;
+  std::optional<engine::WebAddress> embedded_;
   int videoReward_ = kDefaultVideoReward;
   std::vector<std::string> messages_;
 };

@@ -1,5 +1,7 @@
 #include "app/settings_text.h"
 
+#include "engine/web_address.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
@@ -33,7 +35,8 @@ SettingsText SettingsText::parse(std::string_view text, const std::string& fileN
     const auto key = trimmed(line.substr(0, equals));
     if (equals == std::string_view::npos || key.empty()) {
       result.problems.push_back(fileName + ":" + std::to_string(lineIndex + 1) +
-                                ": expected \"key = value\", found \"" + std::string(line) + "\"");
+                                ": expected \"key = value\", found \"" +
+                                engine::WebAddress::forLog(line) + "\"");
       continue;
     }
     result.entries.push_back(

@@ -28,7 +28,7 @@ constexpr int kNoMiniGame = 0;
 
 engine::KvStore& store() { return engine::KvStore::shared(); }
 
-int balance() { return store().getInt(StoreKey::kAPoint, 0); }
+int balance() { return Utils::getAPointBalance(); }
 
 int history() { return store().getInt(StoreKey::kAHistory, 0); }
 

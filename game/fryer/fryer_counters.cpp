@@ -84,8 +84,7 @@ void refresh(engine::Node& screen) {
 
 void refreshApoint(engine::Node& screen) {
   if (auto* label = dynamic_cast<engine::Label*>(screen.getChildByTag(kApointTag))) {
-    label->setString(
-        withThousandsSeparators(engine::KvStore::shared().getInt(StoreKey::kAPoint, 0)));
+    label->setString(withThousandsSeparators(Utils::getAPointBalance()));
   }
 }
 

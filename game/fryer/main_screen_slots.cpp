@@ -40,7 +40,7 @@ void Main::putSeed(const int& slot) {
     leaveForConnectError(ScreenChange::kFadeSeconds);
     return;
   }
-  int balance = store().getInt(StoreKey::kAPoint, 0);
+  int balance = Utils::getAPointBalance();
   if (balance < offer->price) return;
   store().setInt(StoreKey::kAPoint, balance - offer->price);
   updateAPOINT();

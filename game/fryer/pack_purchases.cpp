@@ -75,7 +75,7 @@ bool PackPurchases::takeFirstPurchase() {
 }
 
 void PackPurchases::creditToBalance(int amount) {
-  const int64_t balance = store().getInt(StoreKey::kAPoint, 0);
+  const int64_t balance = Utils::getAPointBalance();
   if (balance + amount >= RewardChain::kBalanceLimit) {
     engine::log(kLogTag, "====" + std::to_string(amount) + " A-POINT bought would pass the limit");
     return;

@@ -6,7 +6,6 @@
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
-#include "engine/kv_store.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/menu.h"
@@ -49,8 +48,6 @@ constexpr float kPriceFontSize = 30;
 constexpr int kBalanceLimit = RewardChain::kBalanceLimit;
 
 void playEffect(const char* file) { engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-engine::KvStore& store() { return engine::KvStore::shared(); }
 
 engine::TouchDispatcher& touches() { return engine::Director::instance().touchDispatcher(); }
 
@@ -155,8 +152,7 @@ void PointShop::addPriceLabels() {
 void PointShop::showButtonVideo(bool show) { videoButton_->setVisible(show); }
 
 void PointShop::updateAPOINT() {
-  apointLabel_->setString(
-      fryer_counters::withThousandsSeparators(store().getInt(StoreKey::kAPoint, 0)));
+  apointLabel_->setString(fryer_counters::withThousandsSeparators(Utils::getAPointBalance()));
 }
 
 void PointShop::purchase(IAPType type) {
@@ -170,7 +166,7 @@ void PointShop::menuBuy(int pack) {
   playEffect("click.wav");
   if (pack < 0 || pack >= static_cast<int>(kPointPacks.size())) return;
   const PointPack& chosen = kPointPacks[std::size_t(pack)];
-  if (store().getInt(StoreKey::kAPoint, 1) < kBalanceLimit - chosen.apoint) {
+  if (Utils::getAPointBalance(1) < kBalanceLimit - chosen.apoint) {
     purchase(chosen.type);
   } else {
     showDialog11();

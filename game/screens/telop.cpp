@@ -75,19 +75,28 @@ void Telop::onHttpGetXMLContent(const engine::HttpResponse* response) {
     leaveForConnectError();
     return;
   }
-  if (response->body.size() > kMaxFileBytes) {
-    engine::log(kLogTag, "====ticker file of " + std::to_string(response->body.size()) +
-                             " bytes is too large; the kept text stays");
-  } else {
-    const std::string text(response->body.begin(), response->body.end());
-    engine::log(kLogTag, "=========" + text);
-    engine::KvStore::shared().setString(StoreKey::kXmlContent, text);
-  }
+  keepTickerFile(response->body);
   captions_ = getAllItems();
   ready_ = true;
   // Not through showTelop: a file that reads as "nothing kept" would be asked for again at
   // once, and again, for as long as the screen is shown.
   runNextCaption();
+}
+
+void Telop::keepTickerFile(const std::vector<char>& body) {
+  if (body.size() > kMaxFileBytes) {
+    engine::log(kLogTag, "====ticker file of " + std::to_string(body.size()) +
+                             " bytes is too large; the kept text stays");
+    return;
+  }
+  const std::string text(body.begin(), body.end());
+  engine::log(kLogTag, "=========" + text);
+  // A broken or empty file would leave the strip bare until the next good one.
+  if (parseTelopCaptions(text).empty()) {
+    engine::log(kLogTag, "====ticker file gives no caption; the kept text stays");
+    return;
+  }
+  engine::KvStore::shared().setString(StoreKey::kXmlContent, text);
 }
 
 std::vector<kCaption> Telop::getAllItems() const {

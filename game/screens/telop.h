@@ -48,7 +48,8 @@ class Telop : public engine::Layer {
   void downloadXML();
   /// The answer to `downloadXML`; null when none came at all. Applied only while the title
   /// screen is the current one and the download was started there; a failure then leads to the
-  /// connection-error screen, and a file over `kMaxFileBytes` is passed over.
+  /// connection-error screen, and a file over `kMaxFileBytes` or one without a caption is
+  /// passed over (the kept text stays).
   void onHttpGetXMLContent(const engine::HttpResponse* response);
   /// A new caption list read from the kept ticker text (nothing when none is kept or it does
   /// not read).
@@ -65,6 +66,9 @@ class Telop : public engine::Layer {
   engine::Label& label() const { return *label_; }
 
  private:
+  /// Stores a downloaded ticker file as the kept text, unless it is too large or gives no
+  /// caption.
+  void keepTickerFile(const std::vector<char>& body);
   /// Runs the next caption unless a download is pending or there is none.
   void runNextCaption();
   int drawCaptionIndex() const;

@@ -4,11 +4,28 @@
 #include "engine/kv_store.h"
 #include "state/store_keys.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <ctime>
+#include <string_view>
 
 namespace {
+
 constexpr int kLuckyEvery = 7;
+
+/// "YYYY-MM-DD": such texts sort as their dates do.
+bool isDateText(const std::string& text) {
+  static constexpr std::string_view kShape = "0000-00-00";
+  if (text.size() != kShape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (kShape[i] == '-' ? text[i] != '-' : !digit) return false;
+  }
+  return true;
 }
+
+}  // namespace
 
 std::string LoginDays::dateTextOf(long unixSeconds) {
   std::tm local = engine::DeviceClock::localTime(unixSeconds);
@@ -19,9 +36,13 @@ std::string LoginDays::dateTextOf(long unixSeconds) {
 
 bool LoginDays::countDay(const std::string& dateText) {
   engine::KvStore& store = engine::KvStore::shared();
-  int count = store.getInt(StoreKey::kCountNumLogin, 0);
-  if (store.getString(StoreKey::kLastLoginDate, "") == dateText) return false;
-  store.setInt(StoreKey::kCountNumLogin, count + 1);
+  const std::string last = store.getString(StoreKey::kLastLoginDate, "");
+  // Only a later date is a new day: a time zone moved back and forth, or a server clock gone
+  // back, gives dates already counted. A stored text that is no date counts as none.
+  if (!isDateText(dateText) || (isDateText(last) && dateText <= last)) return false;
+  const int count = std::max(store.getInt(StoreKey::kCountNumLogin, 0), 0);
+  const int counted = count == INT_MAX ? count : count + 1;  // stops at its maximum
+  store.setInt(StoreKey::kCountNumLogin, counted);
   store.setString(StoreKey::kLastLoginDate, dateText);
-  return (count + 1) % kLuckyEvery == 0;
+  return counted != count && counted % kLuckyEvery == 0;
 }

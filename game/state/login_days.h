@@ -9,7 +9,7 @@ class LoginDays {
 
   /// "%Y-%m-%d" of a Unix time in the device time zone.
   static std::string dateTextOf(long unixSeconds);
-  /// Counts `dateText` as a login day unless it was the last one counted. True when the count
-  /// has just become a multiple of 7 (the lucky day).
+  /// Counts `dateText` as a login day when it is later than the last one counted (the count
+  /// stops at INT_MAX). True when the count has just become a multiple of 7 (the lucky day).
   static bool countDay(const std::string& dateText);
 };

@@ -1,6 +1,12 @@
 #include "state/server_time_body.h"
 
+#include <nlohmann/json.hpp>
+
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -13,13 +19,42 @@ std::string_view numberTextOf(std::string_view body) {
   return body.substr(start, brace - start);
 }
 
-}  // namespace
-
-ServerTimeBody parseServerTimeBody(std::string_view body) {
+ServerTimeBody readByColonAndBrace(std::string_view body) {
   ServerTimeBody result;
   result.numberText = std::string(numberTextOf(body));
   result.seconds = std::strtol(result.numberText.c_str(), nullptr, 10);
-  result.usable = !body.empty() && result.seconds > 0 && result.seconds != kBrokenServerTime &&
-                  result.seconds <= kLatestServerTime;
+  return result;
+}
+
+long integerSeconds(const nlohmann::json& time) {
+  if (time.is_number_unsigned()) {
+    const auto value = time.get<std::uint64_t>();
+    return value > static_cast<std::uint64_t>(LONG_MAX) ? LONG_MAX : static_cast<long>(value);
+  }
+  if (time.is_number_integer()) return static_cast<long>(time.get<std::int64_t>());
+  return 0;
+}
+
+/// Nothing when the body is not a JSON object; else its "time" member (0 when it is missing or
+/// not an integer).
+std::optional<ServerTimeBody> readJsonObject(std::string_view body) {
+  const std::size_t first = body.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || body[first] != '{') return std::nullopt;
+  const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  ServerTimeBody result;
+  const auto time = json.find("time");
+  if (time == json.end()) return result;
+  result.numberText = time->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  result.seconds = integerSeconds(*time);
+  return result;
+}
+
+}  // namespace
+
+ServerTimeBody parseServerTimeBody(std::string_view body) {
+  std::optional<ServerTimeBody> fromJson = readJsonObject(body);
+  ServerTimeBody result = fromJson ? std::move(*fromJson) : readByColonAndBrace(body);
+  result.usable = result.seconds >= kEarliestServerTime && result.seconds <= kLatestServerTime;
   return result;
 }

@@ -3,20 +3,23 @@
 #include <string>
 #include <string_view>
 
-/// What the time server's answer says. The number follows the first ": " and ends before the
-/// first "}" (a one-member JSON object such as {"time": 1700000000}); without ": " it starts at
-/// the beginning, without a "}" after it it runs to the end.
+/// What the time server's answer says. A JSON object gives its "time" member, which must be an
+/// integer. Any other body gives the number that follows the first ": " and ends before the
+/// first "}"; without ": " it starts at the beginning, without a "}" after it it runs to the
+/// end.
 struct ServerTimeBody {
   std::string numberText;  ///< the text the number was read from
   long seconds = 0;     ///< its decimal value (leading blanks and sign accepted, 0 without digits)
   bool usable = false;  ///< seconds is a time the game clock can be anchored to
 };
 
+/// Earliest server time accepted, 2020-01-01 00:00:00 UTC: anything before it is a broken
+/// clock or a misread answer (as is 1193060347, which some broken servers give), and the game
+/// clock anchored to it would stay in the past.
+inline constexpr long kEarliestServerTime = 1577836800L;
 /// Largest server time accepted: the slot records keep game-clock seconds in 32 unsigned bits.
 inline constexpr long kLatestServerTime = 4294967295L;
-/// An answer some servers give when their own clock is broken; never a real time.
-inline constexpr long kBrokenServerTime = 1193060347L;
 
-/// Reads a time-server body. Never fails: unusable bodies (empty, no positive number, the
-/// broken-clock value, a time beyond kLatestServerTime) come back with usable false.
+/// Reads a time-server body. Never fails: unusable bodies (empty, no number, a time outside
+/// kEarliestServerTime to kLatestServerTime) come back with usable false.
 ServerTimeBody parseServerTimeBody(std::string_view body);

@@ -3,8 +3,8 @@
 // back as itself, the time server has no path, and the video reward stays in its range.
 #include "app/install_settings.h"
 #include "app/settings_text.h"
-#include "app/web_address.h"
 #include "engine/log.h"
+#include "engine/web_address.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 namespace {
+
+using engine::WebAddress;
 
 void require(bool condition) {
   if (!condition) std::abort();

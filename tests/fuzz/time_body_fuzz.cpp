@@ -1,6 +1,9 @@
-// Fuzz entry for the time server's body: the parser must never crash and must always give the
-// number that the rule gives, here worked out a second, independent way.
+// Fuzz entry for the time server's body: the parser must never crash; a JSON object must give
+// its integer "time" member or nothing usable, and any other body the number that the colon
+// rule gives, here worked out a second, independent way.
 #include "state/server_time_body.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <climits>
@@ -34,17 +37,37 @@ long ruleValue(const std::string& text) {
   return value;
 }
 
+bool isJsonObject(const std::string& body) {
+  const std::size_t first = body.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || body[first] != '{') return false;
+  const auto json = nlohmann::json::parse(body, nullptr, false);
+  return !json.is_discarded() && json.is_object();
+}
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void checkJsonObject(const std::string& body, const ServerTimeBody& parsed) {
+  if (!parsed.usable) return;
+  const auto json = nlohmann::json::parse(body, nullptr, false);
+  const auto time = json.find("time");
+  require(time != json.end() && time->is_number_integer());
+  require(time->get<long>() == parsed.seconds);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string body(reinterpret_cast<const char*>(data), size);
   ServerTimeBody parsed = parseServerTimeBody(body);
-  std::string text = ruleNumberText(body);
-  long value = ruleValue(text);
-  bool usable =
-      !body.empty() && value > 0 && value != kBrokenServerTime && value <= kLatestServerTime;
-  if (parsed.numberText != text || parsed.seconds != value || parsed.usable != usable) {
-    std::abort();
+  require(parsed.usable ==
+          (parsed.seconds >= kEarliestServerTime && parsed.seconds <= kLatestServerTime));
+  if (isJsonObject(body)) {
+    checkJsonObject(body, parsed);
+    return 0;
   }
+  std::string text = ruleNumberText(body);
+  require(parsed.numberText == text && parsed.seconds == ruleValue(text));
   return 0;
 }

@@ -176,7 +176,7 @@ void SoakPlayer::waitForTime() {
 
 void SoakPlayer::countLoginDay() {
   const std::string date = dateOf(gameNow());
-  if (date == lastLoginDate_) return;
+  if (date <= lastLoginDate_) return;  // only a later date is a new day
   lastLoginDate_ = date;
   ++ledger_.loginDays;
 }

@@ -14,6 +14,11 @@ void log(std::string_view tag, std::string_view line);
 /// are silent (for faults that would otherwise repeat every frame).
 void logOnce(std::string_view key, std::string_view tag, std::string_view line);
 
+/// `text` with what could disguise a log line escaped: control characters (C0, DEL, C1) and
+/// the bidirectional marks and overrides as "\xNN" or "\u{NNNN}", as are bytes that are not
+/// UTF-8. Everything else, Japanese text included, stays as it is.
+std::string escapedForLog(std::string_view text);
+
 /// The in-memory record of every logged line, read by tests and the headless harness. Each
 /// line is kept as "TAG: line" with a sequence number that keeps rising across `clear()`, so
 /// a reader can ask for what came after the last line it saw. Oldest lines are dropped beyond

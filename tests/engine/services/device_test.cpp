@@ -28,7 +28,15 @@ TEST_F(DeviceTest, OnlyAbsoluteHttpAndHttpsUrlsReachTheBrowser) {
       {"http://127.0.0.1:8080/apps/frydle_tokutei_a.html", true},
       {"https://example.org/", true},
       {"HTTPS://EXAMPLE.ORG/page?a=1&b=2#top", true},
-      {"https://user@example.org/", true},
+      {"https://user@example.org/", false},
+      {"https://user:secret@example.org/", false},
+      {"https://example.org:8443/", true},
+      {"https://example.org:0/", false},
+      {"https://example.org:99999/", false},
+      {"https://example.org/\xe2\x80\xae"
+       "gnp.exe",
+       false},
+      {"https://example.org/\xc2\x85", false},
       {"https://example.org", true},
       {"ftp://example.org/file", false},
       {"file:///etc/passwd", false},
@@ -63,6 +71,14 @@ TEST_F(DeviceTest, ARefusedUrlIsLogged) {
   const auto lines = LogCapture::linesSince(from);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "Device: refused to open URL: file:///etc/passwd");
+}
+
+TEST_F(DeviceTest, ARefusedUrlIsLoggedWithoutItsPasswordOrControlCharacters) {
+  const uint64_t from = LogCapture::nextSequence();
+  Device::openURL("https://me:hunter2@example.org/\x1b[2J");
+  const auto lines = LogCapture::linesSince(from);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Device: refused to open URL: https://***@example.org/\\x1B[2J");
 }
 
 TEST_F(DeviceTest, VibrationReachesTheSinkOnlyForAPositiveTime) {

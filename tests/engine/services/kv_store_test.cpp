@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -89,6 +90,28 @@ TEST_F(KvStoreTest, ValuesOfEveryKindSurviveReopenExactly) {
   EXPECT_EQ(store.getString("S_NUL", ""), withNul);
   EXPECT_EQ(store.getString("S_JAPANESE", ""), "壁紙プレゼント！");
   EXPECT_EQ(store.getString("S_LONG_TEXT", ""), "-1700000000");
+}
+
+// Another program may have written numbers the kinds cannot hold: the nearest one in range is
+// read, never one wrapped round to the other sign.
+TEST_F(KvStoreTest, StoredNumbersBeyondTheirKindAreClamped) {
+  execOnFile(
+      "INSERT INTO kv (key, kind, value) VALUES ('I_HUGE', 1, 9223372036854775807), "
+      "('I_JUST_OVER', 1, 2147483648), ('I_TINY', 1, -9223372036854775808), "
+      "('I_MAX', 1, 2147483647), ('F_HUGE', 2, 1e300), ('F_TINY', 2, -1e300)");
+  const uint64_t from = LogCapture::nextSequence();
+  reopen();
+  EXPECT_EQ(store.getInt("I_HUGE", 0), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(store.getInt("I_JUST_OVER", 0), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(store.getInt("I_TINY", 0), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(store.getInt("I_MAX", 0), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(store.getFloat("F_HUGE", 0), std::numeric_limits<float>::max());
+  EXPECT_EQ(store.getFloat("F_TINY", 0), -std::numeric_limits<float>::max());
+  const auto lines = LogCapture::linesSince(from);
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& line) { return line.find("beyond") != std::string::npos; }),
+            5);
 }
 
 TEST_F(KvStoreTest, BlobsSurviveReopenByteForByte) {

@@ -1,7 +1,7 @@
 #include "app/install_settings.h"
 
 #include "app/settings_text.h"
-#include "app/web_address.h"
+#include "engine/web_address.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+using engine::WebAddress;
 
 namespace fs = std::filesystem;
 
@@ -42,6 +45,9 @@ TEST(WebAddress, AcceptsOnlyPlainHttpAndHttpsAddresses) {
       {"http://example.test/a\nb", nullptr},
       {"http://-bad.test", nullptr},
       {"http://example.test?x=1", nullptr},
+      {"https://example.test/\xe2\x80\xaegnp.exe", nullptr},
+      {"https://example.test/a\x1b[2Jb", nullptr},
+      {"https://@example.test", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -201,8 +207,16 @@ TEST_F(InstallSettingsTest, ProblemsNameTheFileAndLineAndLeaveTheDefaults) {
       {"site = not an address\n",
        "1: site: \"not an address\" is not an http or https address; using the maker's server"},
       {"ticker = http://u:p@x.test/telop_android.txt\n",
-       "1: ticker: \"http://u:p@x.test/telop_android.txt\" is not an http or https address; "
+       "1: ticker: \"http://***@x.test/telop_android.txt\" is not an http or https address; "
        "using the maker's server"},
+      {"site = https://me:pa/ss@x.test\n",
+       "1: site: \"https://***@x.test\" is not an http or https address; using the maker's "
+       "server"},
+      {"https://me:secret@x.test\n",
+       "1: expected \"key = value\", found \"https://***@x.test\"; line ignored"},
+      {"site = http://x.test/\x1b[2J\xe2\x80\xae\n",
+       "1: site: \"http://x.test/\\x1B[2J\\u{202E}\" is not an http or https address; using "
+       "the maker's server"},
       {"colour = blue\n", "1: unknown setting \"colour\"; line ignored"},
       {"[section]\n", "1: expected \"key = value\", found \"[section]\"; line ignored"},
   };
@@ -240,6 +254,50 @@ TEST_F(InstallSettingsTest, AMissingSettingsFileGivenOnTheCommandLineIsReportedN
   expectAllAddressesAt(settings, "http://127.0.0.1:8080");
 }
 
+// Only a regular file of a settings file's size is read; anything else, however long it
+// would take to read, gives the defaults at once and says why.
+TEST_F(InstallSettingsTest, OnlyARegularFileOfAtMost64KiBIsRead) {
+  const auto fifo = scratch / "pipe.ini";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = scratch / "folder.ini";
+  fs::create_directory(folder);
+  const auto tooLarge = writeSettings("video_reward = 75\n" + std::string(64 * 1024, '#'));
+  struct Case {
+    fs::path file;
+    const char* reason;
+  };
+  const Case cases[] = {{fifo, "it is a pipe"},
+                        {"/dev/zero", "it is a device"},
+                        {folder, "it is a folder"},
+                        {tooLarge, "larger than 64 KiB"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto settings = fromArguments({"--settings", c.file.string()});
+    ASSERT_EQ(settings.messages().size(), 1u);
+    EXPECT_EQ(settings.messages()[0],
+              c.file.string() + ": cannot be read (" + c.reason + "); using the defaults");
+    EXPECT_EQ(settings.videoRewardAmount(), 50);
+    expectAllAddressesAt(settings, "http://127.0.0.1:8080");
+  }
+
+  std::string justFits = "video_reward = 75\n";
+  justFits += std::string(InstallSettings::kMaxFileBytes - justFits.size(), '#');
+  const auto settings = fromArguments({"--settings", writeSettings(justFits).string()});
+  EXPECT_TRUE(settings.messages().empty());
+  EXPECT_EQ(settings.videoRewardAmount(), 75);
+}
+
+TEST_F(InstallSettingsTest, AtMostAHundredProblemsAreReported) {
+  std::string text;
+  for (int line = 0; line < 5000; ++line) text += "nonsense\n";
+  text += "video_reward = 75\n";
+  const auto settings = fromArguments({"--settings", writeSettings(text).string()});
+  ASSERT_EQ(settings.messages().size(), 101u);
+  EXPECT_NE(settings.messages()[99].find(":100: expected"), std::string::npos);
+  EXPECT_EQ(settings.messages()[100], "more than 100 problems; the rest are not reported");
+  EXPECT_EQ(settings.videoRewardAmount(), 75);
+}
+
 TEST_F(InstallSettingsTest, ServerFlagBeatsTheFileAndTheEmbeddedServer) {
   const auto file = writeSettings(
       "time_server = http://time.test\n"
@@ -266,6 +324,12 @@ TEST_F(InstallSettingsTest, BadOrIncompleteFlagsAreReportedAndIgnored) {
             "(scheme://host[:port]); ignored");
   expectAllAddressesAt(bad, "http://127.0.0.1:40123");
   EXPECT_FALSE(bad.hasServerOverride());
+
+  const auto withPassword = fromArguments({"--server", "http://admin:hunter2@maker.test"});
+  ASSERT_FALSE(withPassword.messages().empty());
+  EXPECT_EQ(withPassword.messages().back(),
+            "--server \"http://***@maker.test\": not an http or https address without a path "
+            "(scheme://host[:port]); ignored");
 
   const auto missing = fromArguments({"--server"});
   ASSERT_FALSE(missing.messages().empty());

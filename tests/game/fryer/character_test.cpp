@@ -142,12 +142,15 @@ TEST_F(CharacterTest, RunsOffAfterExactlyOneDay) {
   EXPECT_TRUE(late.isGone());
   EXPECT_EQ(late.mainPicture().textureName(), "kubiwa_aka.png");
 
-  host().clearCalls();
-  Character& gone = restore(1, 88, kStart - 90000, 2250, SEEDTYPE::Cool);
-  EXPECT_TRUE(gone.isGone());
-  EXPECT_EQ(gone.mainPicture().textureName(), "kubiwa_ao.png");
-  EXPECT_TRUE(bridgeCalls("registerNotification").empty());
-  EXPECT_FALSE(gone.isScheduled("disappear"));
+  for (const long elapsed : {86400L, 90000L}) {
+    SCOPED_TRACE(elapsed);
+    host().clearCalls();
+    Character& gone = restore(1, 88, kStart - elapsed, 2250, SEEDTYPE::Cool);
+    EXPECT_TRUE(gone.isGone());
+    EXPECT_EQ(gone.mainPicture().textureName(), "kubiwa_ao.png");
+    EXPECT_TRUE(bridgeCalls("registerNotification").empty());
+    EXPECT_FALSE(gone.isScheduled("disappear"));
+  }
 }
 
 // Character 4 is the rare fourth of row 1: 20 A-POINT, "a_omachi1.mp3".

@@ -97,6 +97,24 @@ TEST_F(TelopDownloadTest, AnOversizedFileIsNotKeptAndTheOldCaptionsRun) {
   EXPECT_EQ(telop.label().string(), "new");
 }
 
+TEST_F(TelopDownloadTest, AFileWithoutACaptionIsNotKeptAndTheOldCaptionsRun) {
+  const std::string old = tickerXml({captionXml("old")});
+  for (const std::string& file : {std::string("<html><body>502 Bad Gateway</body></html>"),
+                                  std::string("garbage"), std::string(""), tickerXml({})}) {
+    SCOPED_TRACE(file);
+    keepTickerText(old);
+    server.setTickerFile(file);
+    setTitleCurrent(true);
+    Telop& telop = showScreenWithTelop();
+    telop.downloadXML();
+    ASSERT_TRUE(runUntil([&] { return telop.isReady(); }));
+    EXPECT_EQ(keptTickerText(), old);
+    EXPECT_EQ(telop.label().string(), "old");
+    EXPECT_EQ(runningScreen(), "Scene");
+  }
+  EXPECT_EQ(logCount("gives no caption; the kept text stays"), 4);
+}
+
 TEST_F(TelopDownloadTest, FilesThatLeaveNothingKeptAreNotAskedForAgainAndAgain) {
   const std::string tooLarge(Telop::kMaxFileBytes + 1, ' ');
   for (const std::string& file : {std::string("empty"), tooLarge}) {

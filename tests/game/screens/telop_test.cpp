@@ -188,13 +188,29 @@ TEST_F(TelopTapTest, ATapOnTheCaptionClicksAndOpensOnlyPlainWebLinks) {
     bool opens;
   };
   const std::vector<Case> cases = {
-      {"http://news.example/spring", true}, {"https://news.example/a?b=1&c=2#top", true},
-      {"HTTPS://NEWS.EXAMPLE/", true},      {"javascript:alert(1)", false},
-      {"file:///etc/passwd", false},        {"intent://x#Intent;end", false},
-      {"ftp://news.example/", false},       {"http://", false},
-      {"//news.example/", false},           {"news.example/spring", false},
-      {" http://news.example/", false},     {"http://news.example/a b", false},
-      {"http://news.example/\n", false},    {"http://news.example/\x01", false},
+      {"http://news.example/spring", true},
+      {"https://news.example/a?b=1&c=2#top", true},
+      {"HTTPS://NEWS.EXAMPLE/", true},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"intent://x#Intent;end", false},
+      {"ftp://news.example/", false},
+      {"http://", false},
+      {"//news.example/", false},
+      {"news.example/spring", false},
+      {" http://news.example/", false},
+      {"http://news.example/a b", false},
+      {"http://news.example/\n", false},
+      {"http://news.example/\x01", false},
+      // The same rule as the addresses of the settings.
+      {"http://news.example:8080/", true},
+      {"http://user:pw@news.example/", false},
+      {"http://a@news.example/", false},
+      {"http://news.example:0/", false},
+      {"http://news.example:65536/", false},
+      {"http://news.example/\xe2\x80\xae"
+       "fdp.exe",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,8 @@ TEST_F(GameClockTest, LoginDaysCountDistinctLocalDates) {
       {"Asia/Tokyo", {1700000000, 1700007200}, 1, "2023-11-15"},
       {"Asia/Tokyo", {1700000000, 1700080000}, 2, "2023-11-16"},
       {"America/Los_Angeles", {1700000000, 1700007200, 1700060000}, 2, "2023-11-15"},
-      {"UTC", {1700000000, 1700090000, 1700000000}, 3, "2023-11-14"},
+      // A date earlier than the last one counted is no new day.
+      {"UTC", {1700000000, 1700090000, 1700000000}, 2, "2023-11-15"},
   };
   for (const LoginCase& c : cases) {
     store().remove(StoreKey::kCountNumLogin);
@@ -119,6 +121,34 @@ TEST_F(GameClockTest, LoginDaysCountDistinctLocalDates) {
     EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), c.expectedCount) << c.zone;
     EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), c.expectedDate) << c.zone;
   }
+}
+
+// Moving the device's zone back and forth across the date line gives each date once.
+TEST_F(GameClockTest, SwitchingTimeZonesCountsNoExtraDays) {
+  int luckyDays = 0;
+  for (int i = 0; i < 14; ++i) {
+    ASSERT_TRUE(engine::DeviceClock::setTimeZone(i % 2 == 0 ? "Pacific/Kiritimati" : "Etc/GMT+12"));
+    if (LoginDays::countDay(LoginDays::dateTextOf(1700000000))) ++luckyDays;
+  }
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 1);
+  EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), "2023-11-15");
+  EXPECT_EQ(luckyDays, 0);
+}
+
+TEST_F(GameClockTest, TheLoginCountStopsAtItsMaximum) {
+  store().setInt(StoreKey::kCountNumLogin, INT_MAX);
+  store().setString(StoreKey::kLastLoginDate, "2023-11-13");
+  EXPECT_FALSE(LoginDays::countDay("2023-11-14"));
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), INT_MAX);
+  EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), "2023-11-14");
+}
+
+TEST_F(GameClockTest, AStoredTextThatIsNoDateCountsAsNone) {
+  store().setInt(StoreKey::kCountNumLogin, 3);
+  store().setString(StoreKey::kLastLoginDate, "zzzz");
+  LoginDays::countDay("2023-11-14");
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 4);
+  EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), "2023-11-14");
 }
 
 TEST_F(GameClockTest, EverySeventhDistinctDateIsLucky) {

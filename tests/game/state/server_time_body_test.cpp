@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
 
 struct BodyCase {
+  const char* name;
   std::string body;
   long seconds;
   bool usable;
 };
 
+// The case's name stands for it in test listings; its bytes would change from build to build.
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
 class ServerTimeBodyCases : public ::testing::TestWithParam<BodyCase> {};
 
-TEST_P(ServerTimeBodyCases, ReadsTheNumberAfterTheColon) {
+TEST_P(ServerTimeBodyCases, ReadsTheTimeOfTheAnswer) {
   const BodyCase& c = GetParam();
   ServerTimeBody parsed = parseServerTimeBody(c.body);
   EXPECT_EQ(parsed.seconds, c.seconds);
@@ -24,29 +29,44 @@ TEST_P(ServerTimeBodyCases, ReadsTheNumberAfterTheColon) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ServerTimeBodyCases,
     ::testing::Values(
-        BodyCase{R"({"time": 1700000000})", 1700000000, true},
-        BodyCase{R"({"anything": 1700000000})", 1700000000, true},
-        BodyCase{R"({"time": 0})", 0, false}, BodyCase{R"({"time": -5})", -5, false},
-        BodyCase{R"({"time": soon})", 0, false},
-        BodyCase{R"({"time": 1193060347})", 1193060347, false},
-        BodyCase{R"({"time": 1193060348})", 1193060348, true}, BodyCase{"", 0, false},
-        // Without ": " the number starts at the beginning, without "}" it runs to the end.
-        BodyCase{"1700000000", 1700000000, true}, BodyCase{"1700000000}", 1700000000, true},
-        BodyCase{R"({"time": 1700000000)", 1700000000, true},
-        BodyCase{R"({"time":1700000000})", 0, false}, BodyCase{"}: 1700000000", 1700000000, true},
-        BodyCase{"{\"time\": \t\n  1700000000 }", 1700000000, true},
-        BodyCase{R"({"time": +1700000000})", 1700000000, true},
-        BodyCase{R"({"time": 17e8})", 17, true}, BodyCase{R"({"time": 1, "other": 2})", 1, true},
-        BodyCase{R"({"time": "1700000000"})", 0, false},
-        BodyCase{std::string("{\"time\": 17\0 00}", 16), 17, true},
+        // A JSON object gives its "time" member, however it is spaced and wherever it stands.
+        BodyCase{"JsonObject", R"({"time": 1700000000})", 1700000000, true},
+        BodyCase{"CompactJson", R"({"time":1700000000})", 1700000000, true},
+        BodyCase{"OtherMemberFirst", R"({"offset": 5, "time": 1700000000})", 1700000000, true},
+        BodyCase{"OtherMemberAfter", R"({"time": 1700000000, "zone": "UTC"})", 1700000000, true},
+        BodyCase{"SpacedJson", "{\"time\": \t\n  1700000000 }", 1700000000, true},
+        BodyCase{"JsonWithoutTime", R"({"anything": 1700000000})", 0, false},
+        BodyCase{"JsonExponent", R"({"time": 1e9})", 0, false},
+        BodyCase{"JsonFraction", R"({"time": 1700000000.5})", 0, false},
+        BodyCase{"JsonText", R"({"time": "1700000000"})", 0, false},
+        BodyCase{"JsonZero", R"({"time": 0})", 0, false},
+        BodyCase{"JsonNegative", R"({"time": -5})", -5, false},
+        BodyCase{"JsonBrokenClock", R"({"time": 1193060347})", 1193060347, false},
+        BodyCase{"JsonLastSecondOf2019", R"({"time": 1577836799})", 1577836799, false},
+        BodyCase{"JsonFirstSecondOf2020", R"({"time": 1577836800})", 1577836800, true},
         // Beyond what the slot records can hold: asked again rather than anchored.
-        BodyCase{R"({"time": 4294967295})", 4294967295L, true},
-        BodyCase{R"({"time": 4294967296})", 4294967296L, false},
-        BodyCase{R"({"time": 99999999999999999999999})", 9223372036854775807L, false},
-        BodyCase{R"({"time": -99999999999999999999999})", -9223372036854775807L - 1, false}));
+        BodyCase{"JsonLatestTime", R"({"time": 4294967295})", 4294967295L, true},
+        BodyCase{"JsonBeyondTheLatest", R"({"time": 4294967296})", 4294967296L, false},
+        BodyCase{"JsonTooLargeForAnInteger", R"({"time": 99999999999999999999999})", 0, false},
+        // Other bodies: the number after the first ": ", up to the first "}"; without ": " it
+        // starts at the beginning, without "}" it runs to the end.
+        BodyCase{"Empty", "", 0, false}, BodyCase{"BareNumber", "1700000000", 1700000000, true},
+        BodyCase{"NumberAndBrace", "1700000000}", 1700000000, true},
+        BodyCase{"UnclosedObject", R"({"time": 1700000000)", 1700000000, true},
+        BodyCase{"BraceBeforeColon", "}: 1700000000", 1700000000, true},
+        BodyCase{"NotJsonWord", R"({"time": soon})", 0, false},
+        BodyCase{"NotJsonPlusSign", R"({"time": +1700000000})", 1700000000, true},
+        BodyCase{"NotJsonNulByte", std::string("{\"time\": 1700000000\0 00}", 24), 1700000000,
+                 true},
+        BodyCase{"NotJsonSmallNumber", "{\"t\": 5", 5, false},
+        BodyCase{"NotJsonHuge", "time: 99999999999999999999999", 9223372036854775807L, false},
+        BodyCase{"NotJsonHugeNegative", "time: -99999999999999999999999", -9223372036854775807L - 1,
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerTimeBody, KeepsTheNumberTextForTheLog) {
-  EXPECT_EQ(parseServerTimeBody(R"({"time": 1700000000})").numberText, " 1700000000");
+  EXPECT_EQ(parseServerTimeBody(R"({"time": 1700000000})").numberText, "1700000000");
+  EXPECT_EQ(parseServerTimeBody(R"({"zone": "UTC"})").numberText, "");
   EXPECT_EQ(parseServerTimeBody("{\"t\": 5").numberText, " 5");
   EXPECT_EQ(parseServerTimeBody("abc").numberText, "abc");
 }

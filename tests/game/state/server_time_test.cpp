@@ -103,7 +103,21 @@ TEST_F(ServerTimeTest, FirstAnswerAnchorsTheClockAndCountsDayOne) {
   EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 1);
   EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), "2023-11-14");
   EXPECT_TRUE(
-      logged(R"(=======tt=1700000000, numberInString  1700000000, buffer={"time": 1700000000})"));
+      logged(R"(=======tt=1700000000, numberInString 1700000000, buffer={"time": 1700000000})"));
+}
+
+// A JSON answer is read as JSON: a member before "time" or no blank after its colon must not
+// anchor the clock in 1970, where the server anchor, set once, would keep it.
+TEST_F(ServerTimeTest, JsonAnswersAnchorToTheirTimeMember) {
+  setDeviceNow(1650000000);
+  for (const char* body : {R"({"time":1700000000})", R"({"offset": 5, "time": 1700000000})"}) {
+    SCOPED_TRACE(body);
+    auto response = answer(body);
+    serverTime->onHttpGetRealDate(&response);
+    EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
+    EXPECT_EQ(GameClock::now(), 1700000000);
+  }
+  EXPECT_EQ(listener.received, (std::vector<bool>{false, false}));
 }
 
 TEST_F(ServerTimeTest, LaterAnswerOnTheSameDateReanchorsWithoutCountingADay) {
@@ -137,14 +151,17 @@ TEST_F(ServerTimeTest, UnusableAnswersAreAskedAgainWithNothingStored) {
                           R"({"time": later})",
                           R"({"time": 1193060347})",
                           "",
-                          R"({"time": 99999999999999999999})"};
+                          R"({"time": 99999999999999999999})",
+                          R"({"time": 1e9})",
+                          R"({"offset": 1700000000})",
+                          "5"};
   for (const char* body : bodies) {
     auto dud = answer(body);
     serverTime->getRealDate();
     serverTime->onHttpGetRealDate(&dud);
     EXPECT_TRUE(store().keys().empty()) << body;
   }
-  EXPECT_EQ(retries.delays, std::vector<float>(6, 1.0f));
+  EXPECT_EQ(retries.delays, std::vector<float>(9, 1.0f));
   EXPECT_EQ(listener.failures, 0);
   EXPECT_TRUE(listener.received.empty());
 }

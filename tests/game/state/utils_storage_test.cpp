@@ -63,6 +63,17 @@ TEST_F(Storage, AbsentLongReadsItsDefault) {
   EXPECT_FALSE(store().has(StoreKey::kServerAnchorDate));
 }
 
+TEST_F(Storage, ABalanceBelowZeroReadsAsZeroWithALogLine) {
+  EXPECT_EQ(Utils::getAPointBalance(), 0);
+  EXPECT_EQ(Utils::getAPointBalance(1), 1);
+  store().setInt(StoreKey::kAPoint, 250);
+  EXPECT_EQ(Utils::getAPointBalance(), 250);
+  EXPECT_FALSE(logged("below 0"));
+  store().setInt(StoreKey::kAPoint, -1);
+  EXPECT_EQ(Utils::getAPointBalance(), 0);
+  EXPECT_TRUE(logged("====stored A-POINT balance -1 is below 0; read as 0"));
+}
+
 TEST_F(Storage, InitialisersCreateZeroArraysOnce) {
   Utils::initWallpapersStatus();
   Utils::initCollectionStatus();

@@ -1,9 +1,12 @@
-#include "app/web_address.h"
+#include "engine/web_address.h"
+
+#include "engine/log.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
+namespace engine {
 namespace {
 
 int defaultPort(const std::string& scheme) { return scheme == "https" ? 443 : 80; }
@@ -43,6 +46,15 @@ std::string lowerCase(std::string_view text) {
   return lower;
 }
 
+/// Where the user name and password of `text` end (its last "@" after the scheme), or npos.
+/// Any "@" counts, also one past the host: a password may hold "/" or "#".
+std::size_t userInfoEnd(std::string_view text) {
+  const auto schemeEnd = text.find("://");
+  if (schemeEnd == std::string_view::npos) return std::string_view::npos;
+  const auto at = text.rfind('@');
+  return at != std::string_view::npos && at > schemeEnd ? at : std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<WebAddress> WebAddress::parse(std::string_view text) {
@@ -79,8 +91,18 @@ std::optional<WebAddress> WebAddress::parse(std::string_view text) {
   return address;
 }
 
+std::string WebAddress::forLog(std::string_view text) {
+  const auto at = userInfoEnd(text);
+  if (at == std::string_view::npos) return escapedForLog(text);
+  const auto authorityStart = text.find("://") + 3;
+  return escapedForLog(std::string(text.substr(0, authorityStart)) + "***" +
+                       std::string(text.substr(at)));
+}
+
 std::string WebAddress::text() const {
   std::string url = scheme + "://" + host;
   if (port != defaultPort(scheme)) url += ":" + std::to_string(port);
   return url + path;
 }
+
+}  // namespace engine
