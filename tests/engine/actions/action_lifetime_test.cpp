@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,9 @@ struct RemovalCase {
   const char* name;
   RemovingShape make;
 };
+
+// The case stands for itself in test listings by its name, not by its bytes.
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
 
 const RemovalCase kRemovalCases[] = {
     {"SequenceOfCalls",

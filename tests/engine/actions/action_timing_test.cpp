@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct EndCase {
   std::function<std::vector<float>(const Node&)> read;
   std::vector<float> expected;
 };
+
+// The case stands for itself in test listings by its name, not by its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<float> position(const Node& n) { return {n.position().x, n.position().y}; }
 std::vector<float> rotation(const Node& n) { return {n.rotation()}; }
@@ -225,6 +229,9 @@ struct RepeatCase {
   int expectedCalls;
   bool expectedDone;
 };
+
+// The case stands for itself in test listings by its name, not by its bytes.
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 
 class RepeatCount : public ActionFixture, public ::testing::WithParamInterface<RepeatCase> {};
 

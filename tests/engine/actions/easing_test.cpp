@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,9 @@ struct CurveCase {
   double expected;  ///< worked out by hand from the curve's definition
   bool inOut;
 };
+
+// The case stands for itself in test listings by its name, not by its bytes.
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 
 // Points chosen where the value is known in closed form: cos(pi/4), 2^-5, sin(pi/6) ...
 const CurveCase kCurves[] = {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct TimingCase {
   int frames;
   int expectedCalls;
 };
+
+// The case stands for itself in test listings by its name, not by its bytes.
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class SchedulerTiming : public ::testing::TestWithParam<TimingCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ struct MarkerCase {
   std::string body;
   std::optional<std::string> marker;
 };
+
+// The case stands for itself in test listings by its name, not by its bytes.
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
 class NewsMarkerTest : public ::testing::TestWithParam<MarkerCase> {};
 

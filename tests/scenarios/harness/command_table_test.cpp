@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ResolveCase {
   std::vector<std::string> arguments;
 };
 
+// The case stands for itself in test listings by its line, not by its bytes.
+void PrintTo(const ResolveCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
+
 class ResolvesCommand : public ::testing::TestWithParam<ResolveCase> {};
 
 TEST_P(ResolvesCommand, WithItsArguments) {
@@ -75,6 +79,9 @@ struct RefusalCase {
   std::string line;
   std::string why;
 };
+
+// The case stands for itself in test listings by its line, not by its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
 
 class RefusesCommand : public ::testing::TestWithParam<RefusalCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct SplitCase {
   std::string line;
   std::vector<std::string> words;
 };
+
+// The case stands for itself in test listings by its line, not by its bytes.
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
 
 class SplitsLine : public ::testing::TestWithParam<SplitCase> {};
 
@@ -43,6 +47,9 @@ struct BrokenCase {
   std::string line;
   std::string why;
 };
+
+// The case stands for itself in test listings by its line, not by its bytes.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
 
 class RefusesLine : public ::testing::TestWithParam<BrokenCase> {};
 
