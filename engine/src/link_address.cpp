@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -81,6 +82,45 @@ std::string cleaned(std::string_view pathAndMore) {
   return withoutDotSegments(pathAndMore.substr(0, end)) + std::string(pathAndMore.substr(end));
 }
 
+bool isUrlCharacter(unsigned char c) {
+  static constexpr std::string_view kAllowed = "-._~:/?#[]!$&'()*+,;=%@";
+  return std::isalnum(c) || kAllowed.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+/// `address` with each byte after its host that a URL cannot hold (blanks, quotes, non-ASCII
+/// text) written as %XX of its UTF-8 bytes, as a browser sends it.
+std::string percentEncoded(const std::string& address) {
+  const std::size_t schemeEnd = address.find("://");
+  const std::size_t hostEnd =
+      std::min(address.find_first_of("/?#", schemeEnd == std::string::npos ? 0 : schemeEnd + 3),
+               address.size());
+  std::string out = address.substr(0, hostEnd);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : std::string_view(address).substr(hostEnd)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (isUrlCharacter(byte)) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  return out;
+}
+
+std::string resolved(std::string_view pageUrl, std::string link) {
+  if (!schemeOf(link).empty()) return isWebScheme(schemeOf(link)) ? link : std::string{};
+  const std::optional<Address> page = split(pageUrl);
+  if (!page) return {};
+  const std::string origin = page->scheme + "://" + page->authority;
+  if (link.starts_with("//")) return page->scheme + ":" + link;
+  if (link.front() == '/') return origin + cleaned(link);
+  if (link.front() == '?') return origin + page->path + link;
+  const std::string folder = page->path.substr(0, page->path.rfind('/') + 1);
+  return origin + cleaned(folder + link);
+}
+
 }  // namespace
 
 std::string resolveLinkAddress(std::string_view pageUrl, std::string_view href) {
@@ -93,16 +133,7 @@ std::string resolveLinkAddress(std::string_view pageUrl, std::string_view href) 
   if (first == std::string::npos) return {};
   link = link.substr(first, link.find_last_not_of(" \f") - first + 1);
   if (link.front() == '#') return {};
-
-  if (!schemeOf(link).empty()) return isWebScheme(schemeOf(link)) ? link : std::string{};
-  const std::optional<Address> page = split(pageUrl);
-  if (!page) return {};
-  const std::string origin = page->scheme + "://" + page->authority;
-  if (link.starts_with("//")) return page->scheme + ":" + link;
-  if (link.front() == '/') return origin + cleaned(link);
-  if (link.front() == '?') return origin + page->path + link;
-  const std::string folder = page->path.substr(0, page->path.rfind('/') + 1);
-  return origin + cleaned(folder + link);
+  return percentEncoded(resolved(pageUrl, std::move(link)));
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace {
 int defaultPort(const std::string& scheme) { return scheme == "https" ? 443 : 80; }
 
 bool isUrlCharacter(char c) {
-  static constexpr std::string_view kAllowed = "-._~:/?#[]!$&'()*+,;=%";
+  static constexpr std::string_view kAllowed = "-._~:/?#[]!$&'()*+,;=%@";
   return std::isalnum(static_cast<unsigned char>(c)) || kAllowed.find(c) != std::string_view::npos;
 }
 

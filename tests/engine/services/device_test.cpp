@@ -31,6 +31,7 @@ TEST_F(DeviceTest, OnlyAbsoluteHttpAndHttpsUrlsReachTheBrowser) {
       {"https://user@example.org/", false},
       {"https://user:secret@example.org/", false},
       {"https://example.org:8443/", true},
+      {"https://example.org/@someone", true},
       {"https://example.org:0/", false},
       {"https://example.org:99999/", false},
       {"https://example.org/\xe2\x80\xae"

@@ -189,6 +189,12 @@ TEST(LinkAddress, ResolvesAgainstThePageAsABrowserDoes) {
       {"https://h/apps/news.html", "//cdn.example/x", "https://cdn.example/x"},
       {"http://h", "a.html", "http://h/a.html"},
       {"http://h/apps/news.html", "  \n/spaced\t.html ", "http://h/spaced.html"},
+      {"http://h/apps/news.html", "ニュース/2 月.html?q=\"a\"",
+       "http://h/apps/%E3%83%8B%E3%83%A5%E3%83%BC%E3%82%B9/2%20%E6%9C%88.html?q=%22a%22"},
+      {"http://h/apps/news.html",
+       "/a\xe2\x80\xae"
+       "b",
+       "http://h/a%E2%80%AEb"},
       {"http://h/apps/news.html", "#part", ""},
       {"http://h/apps/news.html", "mailto:a@b.example", ""},
       {"http://h/apps/news.html", "javascript:alert(1)", ""},
