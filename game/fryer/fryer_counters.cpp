@@ -14,7 +14,19 @@ namespace {
 
 constexpr float kCounterSize = 24;
 constexpr float kTotalSize = 18;
-constexpr engine::Color3B kTotalColour = {229, 0, 17};
+// Light on the counter board's dark brown: the values white, the totals a pale red.
+constexpr engine::Color3B kValueColour = {255, 250, 240};
+constexpr engine::Color3B kTotalColour = {255, 150, 140};
+
+// The board's two columns. Values end on a fixed right edge, so digits line up and grow to
+// the left, away from the captions of the art; nothing reaches the side tabs (x 558 on).
+constexpr float kLeftValuesRight = 290;
+constexpr float kRightValuesRight = 500;
+constexpr float kSlashX = 510;
+constexpr float kTotalsLeft = 520;
+constexpr float kTopRow = 1006;
+constexpr float kMiddleRow = 980;
+constexpr float kBottomRow = 952;
 
 std::string levelText() {
   char text[16];
@@ -26,14 +38,17 @@ std::string americanText() {
   return std::to_string(engine::KvStore::shared().getInt(StoreKey::kAmerican, 0));
 }
 
-/// A label of the counters; `leftAligned` ones grow to the right of their position.
+enum class Edge { Left, Right };
+
+/// A label of the counters whose `edge` stays at `at` whatever its text.
 engine::Label& addLabel(engine::Node& screen, const std::string& text, engine::Vec2 at, float size,
-                        bool leftAligned) {
+                        Edge edge, engine::Color3B colour = kValueColour) {
+  const bool left = edge == Edge::Left;
   auto label = engine::Label::createWithTTF(
-      text, kFryerFont, size, {},
-      leftAligned ? engine::TextAlign::Left : engine::TextAlign::Center);
-  if (leftAligned) label->setAnchorPoint({0, 0.5f});
+      text, kFryerFont, size, {}, left ? engine::TextAlign::Left : engine::TextAlign::Right);
+  label->setAnchorPoint({left ? 0.0f : 1.0f, 0.5f});
   label->setPosition(at);
+  label->setColor(colour);
   return screen.add(std::move(label));
 }
 
@@ -56,21 +71,26 @@ std::string withThousandsSeparators(long value) {
 }
 
 void addTo(engine::Node& screen) {
-  for (engine::Vec2 at : {engine::Vec2{584, 978}, engine::Vec2{584, 950}}) {
+  for (float row : {kMiddleRow, kBottomRow}) {
     auto slash = engine::Sprite::create("slash.png");
-    slash->setPosition(at);
+    slash->setPosition(kSlashX, row - 2);
     screen.add(std::move(slash));
   }
-  addLabel(screen, "", {162, 1006}, kCounterSize, true).setTag(kApointTag);
-  addLabel(screen, levelText(), {480, 1006}, kCounterSize, false).setName(kLevelName);
-  addLabel(screen, americanText(), {192, 980}, kCounterSize, true).setName(kAmericanName);
-  addLabel(screen, std::to_string(Utils::getCurrentCollection()), {556, 980}, kCounterSize, false)
+  addLabel(screen, "", {kLeftValuesRight, kTopRow}, kCounterSize, Edge::Right).setTag(kApointTag);
+  addLabel(screen, americanText(), {kLeftValuesRight, kMiddleRow}, kCounterSize, Edge::Right)
+      .setName(kAmericanName);
+  addLabel(screen, Utils::getTitle(), {kLeftValuesRight, kBottomRow}, kCounterSize, Edge::Right)
+      .setName(kTitleName);
+  addLabel(screen, levelText(), {kRightValuesRight, kTopRow}, kCounterSize, Edge::Right)
+      .setName(kLevelName);
+  addLabel(screen, std::to_string(Utils::getCurrentCollection()), {kRightValuesRight, kMiddleRow},
+           kCounterSize, Edge::Right)
       .setName(kCollectionName);
-  addLabel(screen, Utils::getTitle(), {204, 952}, kCounterSize, true).setName(kTitleName);
-  addLabel(screen, std::to_string(Utils::getCurrentWallpaper()), {556, 952}, kCounterSize, false)
+  addLabel(screen, std::to_string(Utils::getCurrentWallpaper()), {kRightValuesRight, kBottomRow},
+           kCounterSize, Edge::Right)
       .setName(kWallpaperName);
-  addLabel(screen, "88", {602, 978}, kTotalSize, false).setColor(kTotalColour);
-  addLabel(screen, "20", {602, 950}, kTotalSize, false).setColor(kTotalColour);
+  addLabel(screen, "88", {kTotalsLeft, kMiddleRow - 2}, kTotalSize, Edge::Left, kTotalColour);
+  addLabel(screen, "20", {kTotalsLeft, kBottomRow - 2}, kTotalSize, Edge::Left, kTotalColour);
   refreshApoint(screen);
 }
 

@@ -1,6 +1,7 @@
 #include "galleries/collection.h"
 
 #include "app/game_manager.h"
+#include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_scene.h"
@@ -23,6 +24,7 @@ void playEffect(const char* file) { engine::audio().playEffect(file, false, 1.0f
 std::unique_ptr<engine::Scene> Collection::createScene() { return makeScreenScene<Collection>(); }
 
 Collection::Collection() : engine::LayerColor(kWhite) {
+  ScreenBackdrop::addTo(*this);
   gallery_header::addTo(*this, gallery_header_looks::kCollection, [this] { menuCloseCallback(); });
   gallery_header::addBanner(*this);
   engine::audio().playMusic("loop.wav", true);

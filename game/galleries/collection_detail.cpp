@@ -1,6 +1,7 @@
 #include "galleries/collection_detail.h"
 
 #include "app/game_manager.h"
+#include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_scene.h"
@@ -23,6 +24,7 @@ std::unique_ptr<engine::Scene> CollectionDetail::createScene() {
 }
 
 CollectionDetail::CollectionDetail() : engine::LayerColor(kWhite) {
+  ScreenBackdrop::addTo(*this);
   gallery_header::addTo(*this, gallery_header_looks::kCollection, [this] { menuCloseCallback(); });
   setDisplay();
 }

@@ -18,7 +18,8 @@ class PageView;
 class CollectionDetail : public engine::LayerColor {
  public:
   static constexpr const char* kPagesName = "collection_pages";
-  static constexpr float kViewWidth = 650;
+  /// As wide as the screen, so a page turn moves whole pages.
+  static constexpr float kViewWidth = 640;
   static constexpr float kViewHeight = 726;
 
   static std::unique_ptr<engine::Scene> createScene();

@@ -10,7 +10,7 @@
 /// description, and the blinking "new" mark while a member is new.
 namespace collection_page {
 
-inline constexpr float kWidth = 650;
+inline constexpr float kWidth = 640;
 inline constexpr float kHeight = 726;
 inline constexpr const char* kEmptyFrame = "p_unz_flame.png";
 

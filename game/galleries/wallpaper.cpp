@@ -1,5 +1,6 @@
 #include "galleries/wallpaper.h"
 
+#include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_scene.h"
@@ -49,6 +50,7 @@ AlertDialogSetup galleryDialog(const char* tag, float stretch, const char* title
 std::unique_ptr<engine::Scene> Wallpaper::createScene() { return makeScreenScene<Wallpaper>(); }
 
 Wallpaper::Wallpaper() : engine::LayerColor(kWhite) {
+  ScreenBackdrop::addTo(*this);
   gallery_header::addTo(*this, gallery_header_looks::kWallpaper, [this] { menuCloseCallback(); });
   gallery_header::addBanner(*this);
   engine::audio().playMusic("loop.wav", true);

@@ -2,6 +2,7 @@
 // and the timer; the close button. The end of a game is in mini_game_frame_end.cpp.
 #include "minigames/mini_game_frame.h"
 
+#include "app/screen_backdrop.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
@@ -78,6 +79,7 @@ RewardChainHooks MiniGameFrame::chainHooks() {
 }
 
 void MiniGameFrame::buildScreen() {
+  ScreenBackdrop::addTo(*this);
   playMusicLater();
   addCloseButton();
   addHeader();

@@ -1,6 +1,7 @@
 #include "screens/agree_scene.h"
 
 #include "app/app_delegate.h"
+#include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_scene.h"
@@ -17,6 +18,7 @@ constexpr const char* kFont = "Gen Jyuu Gothic P.ttf";
 }  // namespace
 
 AgreeScene::AgreeScene() {
+  ScreenBackdrop::addTo(*this);
   addTermsPage();
   auto& agree = add(engine::ImageButton::create("kiyaku_close_off.png", "kiyaku_close_on.png",
                                                 [this] { menuAgree(); }));

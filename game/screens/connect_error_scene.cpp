@@ -1,5 +1,6 @@
 #include "screens/connect_error_scene.h"
 
+#include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_scene.h"
 #include "dialogs/alert_frame.h"
@@ -22,6 +23,7 @@ AlertDialogSetup errorNotice() {
 }  // namespace
 
 ConnectErrorScene::ConnectErrorScene() {
+  ScreenBackdrop::addTo(*this);
   // The frame sits on the screen itself: nothing lies below it to be dimmed or blocked.
   const AlertFrame frame = AlertFrame::addTo(*this, errorNotice());
   auto& button = add(engine::ImageButton::create(AlertFrame::buttonPicture(1, 1, false),

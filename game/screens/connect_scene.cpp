@@ -1,5 +1,6 @@
 #include "screens/connect_scene.h"
 
+#include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_scene.h"
@@ -11,6 +12,7 @@
 #include "state/store_keys.h"
 
 ConnectScene::ConnectScene() {
+  ScreenBackdrop::addTo(*this);
   add(engine::Sprite::create("logo01.png")).setPosition(320, 702);
   add(engine::Sprite::create("logo02.png")).setPosition(320, 490);
   add(engine::Sprite::create("loading.png")).setPosition(320, 332);

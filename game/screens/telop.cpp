@@ -35,8 +35,9 @@ Telop::Telop() {
   background.setAnchorPoint({0, 1});
   background.setPosition(0, 1136);
 
-  label_ = &add(engine::Label::createWithTTF("", kFont, kFontSize, {}, engine::TextAlign::Left), 0,
-                kLabelName);
+  label_ = &addCaptionStrip().add(
+      engine::Label::createWithTTF("", kFont, kFontSize, {}, engine::TextAlign::Left), 0,
+      kLabelName);
   label_->setAnchorPoint({0, 1});
   label_->setPosition(kLabelLeftAtRest, kCaptionTop);
 
@@ -45,6 +46,18 @@ Telop::Telop() {
   listener.onTouchBegan = [this](const engine::Touch& touch) { return onLabelTouchBegan(touch); };
   touchListener_ =
       engine::Director::instance().touchDispatcher().addWithSceneGraphPriority(listener, *label_);
+}
+
+engine::Node& Telop::addCaptionStrip() {
+  // The caption is drawn, and can be tapped, only right of the NEWS badge. It keeps the
+  // layer's own coordinates: the inner node undoes the strip's offset.
+  auto& strip = add(engine::Node::create());
+  strip.setPosition(kStripLeft, kStripBottom);
+  strip.setContentSize({kStartX - kStripLeft, 1136 - kStripBottom});
+  strip.setClippingEnabled(true);
+  auto& inLayerSpace = strip.add(engine::Node::create());
+  inLayerSpace.setPosition(-kStripLeft, -kStripBottom);
+  return inLayerSpace;
 }
 
 Telop::~Telop() { engine::Director::instance().touchDispatcher().remove(touchListener_); }

@@ -34,6 +34,10 @@ class Telop : public engine::Layer {
   /// passes x = 0.
   static constexpr float kStartX = 640;
   static constexpr float kCaptionTop = 1116;
+  /// The strip right of the background's NEWS badge, where captions show: from x 96 to the
+  /// right edge, from y 1064 to the top.
+  static constexpr float kStripLeft = 96;
+  static constexpr float kStripBottom = 1064;
   /// A larger ticker file is not kept: the strip goes on with the text kept before. The real
   /// file is a few kilobytes; this bounds what one answer can put into the store and the log.
   static constexpr std::size_t kMaxFileBytes = 256 * 1024;
@@ -70,6 +74,8 @@ class Telop : public engine::Layer {
   /// caption.
   void keepTickerFile(const std::vector<char>& body);
   /// Runs the next caption unless a download is pending or there is none.
+  /// Adds the clipped strip; returns the node inside it in which the label sits.
+  engine::Node& addCaptionStrip();
   void runNextCaption();
   int drawCaptionIndex() const;
   void runCaption(const kCaption& caption);

@@ -49,8 +49,9 @@ inline constexpr engine::Vec2 kCollectedCountAt{128, 102};
 inline constexpr engine::Vec2 kCollectionTotalAt{146, 98};
 inline constexpr engine::Vec2 kWallpaperCountAt{320, 102};
 inline constexpr engine::Vec2 kWallpaperTotalAt{336, 98};
-/// LEVEL and title, on one line above the counter frames, from the left.
-inline constexpr engine::Vec2 kLevelAt{40, 160};
+/// LEVEL and title, on one line above the counter frames, from the left; the word LEVEL is
+/// on the background's plate, left of the number.
+inline constexpr engine::Vec2 kLevelAt{112, 160};
 inline constexpr engine::Vec2 kTitleAt{190, 160};
 
 // The pictures that move in while the buttons wait (seconds, on the screen itself).

@@ -33,7 +33,7 @@ bool isAdded(TitleLayout::Shown shown, const TitlePanel::Progress& progress) {
 
 std::string levelText(int level) {
   char text[16];
-  std::snprintf(text, sizeof text, "LEVEL %03d", level);
+  std::snprintf(text, sizeof text, "%03d", level);
   return text;
 }
 

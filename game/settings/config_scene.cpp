@@ -1,5 +1,6 @@
 #include "settings/config_scene.h"
 
+#include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_scene.h"
@@ -29,6 +30,7 @@ AlertDialogSetup consentLook() {
 }  // namespace
 
 ConfigScene::ConfigScene() {
+  ScreenBackdrop::addTo(*this);
   // The frame is the whole screen here: nothing lies below it to be dimmed or blocked.
   const AlertFrame frame = AlertFrame::addTo(*this, consentLook());
   const float buttonY = frame.bottom->position().y + kButtonsAboveBottom;

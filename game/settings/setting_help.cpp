@@ -42,7 +42,7 @@ void SettingHelp::setDisplay() {
   const engine::Size pageSize{kPageWidth, kPageHeight};
   auto pages = engine::PageView::create(pageSize);
   pages->setName(kPagesName);
-  pages->setPosition(0, 200);
+  pages->setPosition(0, 0);
   for (int page = 1; page <= kPageCount; ++page) {
     auto container = engine::Node::create();
     container->setContentSize(pageSize);

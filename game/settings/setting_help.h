@@ -18,8 +18,9 @@ class SettingHelp : public engine::Layer {
   static constexpr const char* kCloseName = "help_close";
   static constexpr const char* kPagesName = "help_pages";
   static constexpr int kPageCount = 6;
-  static constexpr float kPageWidth = 660;
-  static constexpr float kPageHeight = 860;
+  /// The pages fill the screen from its bottom edge up to the ticker.
+  static constexpr float kPageWidth = 640;
+  static constexpr float kPageHeight = 1064;
 
   SettingHelp();
   static std::unique_ptr<engine::Scene> createScene();

@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "usage: assetgen --manifest FILE --out DIR --font FILE [--art DIR] [--stamp FILE]\n"
     "       assetgen --font FILE --sheet OUT.png [--screens A.png,B.png,...]\n"
+    "       assetgen --font FILE --screens-sheet OUT.png --screens A.png,B.png,...\n"
     "       assetgen --half IN.png --to OUT.png\n";
 
 std::map<std::string, std::string> readOptions(int argc, char** argv) {
@@ -75,6 +76,11 @@ int main(int argc, char** argv) {
   if (argc % 2 == 1 && options.contains("--sheet") && options.contains("--font")) {
     art::setFontFile(options["--font"]);
     return writeFile(options["--sheet"], art::contactSheet(splitCommas(options["--screens"])));
+  }
+  if (argc % 2 == 1 && options.contains("--screens-sheet") && options.contains("--font")) {
+    art::setFontFile(options["--font"]);
+    return writeFile(options["--screens-sheet"],
+                     art::screensSheet(splitCommas(options["--screens"])));
   }
   if (argc % 2 == 1 && options.contains("--half") && options.contains("--to")) {
     return writeFile(options["--to"], art::halfSize(options["--half"]));

@@ -23,7 +23,7 @@ TEST_F(TelopTest, BuildsAnEmptyStripAlongTheTopEdge) {
   EXPECT_EQ(background->position(), (engine::Vec2{0, 1136}));
 
   engine::Label& label = telop.label();
-  EXPECT_EQ(telop.getChildByName(Telop::kLabelName), &label);
+  EXPECT_EQ(label.name(), Telop::kLabelName);
   EXPECT_EQ(label.string(), "");
   EXPECT_EQ(label.fontFile(), "Gen Jyuu Gothic P.ttf");
   EXPECT_EQ(label.fontSize(), 35);
@@ -253,6 +253,28 @@ TEST_F(TelopTapTest, ATouchBesideTheCaptionPassesToTheScreenBeneath) {
   EXPECT_EQ(logCount("===touch label"), 0);
   EXPECT_EQ(effectsPlayed("click.wav"), 0);
   EXPECT_TRUE(openedUrls().empty());
+}
+
+TEST_F(TelopTapTest, UnderTheNewsBadgeTheCaptionIsNeitherShownNorTapped) {
+  keepTickerText(tickerXml({captionXml(kWideCaption, "", "MIDDLE", "http://news.example/")}));
+  Telop& telop = showScreenWithTelop();
+  putScreenBeneath();
+  telop.showTelop();
+  run(6.2f);  // 360 points wide, its left edge now near x = 20
+  ASSERT_LT(telop.label().boundingBox().origin.x, 40);
+  tap({50, 1100});
+  EXPECT_EQ(touchesBeneath, 1);
+  EXPECT_EQ(logCount("===touch label"), 0);
+  tap({200, 1100});
+  EXPECT_EQ(logCount("===touch label"), 1);
+
+  const engine::Node* strip = telop.label().parent();
+  while (strip != nullptr && !strip->isClippingEnabled()) strip = strip->parent();
+  ASSERT_NE(strip, nullptr);
+  const engine::Vec2 from = strip->convertToWorldSpace({0, 0});
+  EXPECT_EQ(from, (engine::Vec2{Telop::kStripLeft, Telop::kStripBottom}));
+  EXPECT_EQ(strip->contentSize(),
+            (engine::Size{640 - Telop::kStripLeft, 1136 - Telop::kStripBottom}));
 }
 
 TEST_F(TelopTapTest, TheLinkFollowsTheCaptionOnTheLabel) {

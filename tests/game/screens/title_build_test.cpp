@@ -95,10 +95,10 @@ TEST_P(TitleProgressTest, CountersShowTheStoredProgress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, TitleProgressTest,
-    ::testing::Values(ProgressCase{"new_player", 0, 0, 0, "LEVEL 001", "ど素人", false},
-                      ProgressCase{"level_9", 87, 19, kLevel9History, "LEVEL 009", "研修中", false},
-                      ProgressCase{"level_10", 12, 3, kLevel10History, "LEVEL 010", "研修中", true},
-                      ProgressCase{"all_complete", 88, 20, kLevel20History, "LEVEL 020", "スタッフ",
+    ::testing::Values(ProgressCase{"new_player", 0, 0, 0, "001", "ど素人", false},
+                      ProgressCase{"level_9", 87, 19, kLevel9History, "009", "研修中", false},
+                      ProgressCase{"level_10", 12, 3, kLevel10History, "010", "研修中", true},
+                      ProgressCase{"all_complete", 88, 20, kLevel20History, "020", "スタッフ",
                                    true}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) {
       return std::string(info.param.name);
@@ -113,7 +113,7 @@ TEST_F(TitleBuildTest, UpdateUIShowsTheMiniGameButtonOnceTheLevelAllows) {
   title().updateUI();
   EXPECT_TRUE(title().panel().miniGameButton().isVisible());
   EXPECT_EQ(text(TitlePanel::kWallpaperCountName), "1");
-  EXPECT_EQ(text(TitlePanel::kLevelName), "LEVEL 010");
+  EXPECT_EQ(text(TitlePanel::kLevelName), "010");
 }
 
 struct MiniGamesGiftCase {

@@ -103,8 +103,8 @@ TEST_F(SettingsTest, HelpHasSixPagesTurnedBySwipesAndNoneBeyond) {
               "help_0" + std::to_string(page + 1) + ".png");
   }
   EXPECT_EQ(pages.currentPageIndex(), 0);
-  EXPECT_EQ(pages.boundingBox().origin.x, 0);
-  EXPECT_EQ(pages.boundingBox().origin.y, 200);
+  // The pages fill the screen under the ticker, so no strip of it is left bare.
+  EXPECT_EQ(pages.boundingBox(), (engine::Rect{{0, 0}, {640, 1064}}));
 
   const auto swipeLeft = [&] {
     touch(engine::InputEvent::Kind::TouchBegan, {560, 600});

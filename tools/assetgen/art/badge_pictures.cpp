@@ -73,14 +73,20 @@ void slash(cairo_t* cr, double width, double height) {
   strokePath(cr, ink::kWhite, 2.6);
 }
 
+// The title centres this picture at (386, 458) and the news button's top-left corner is at
+// (416, 508): the mark sits on that corner, the rest of the picture stays see-through.
 void newsBadge(cairo_t* cr, double width, double height) {
-  circle(cr, width / 2, height / 2, width / 2 - 3);
-  fillGradientOutlined(cr, 0, height, Colour::hex(0xff6b5b), Colour::hex(0xe02a2a), 3, ink::kWhite);
+  constexpr double kRadius = 22;
+  const double cx = width / 2 + 34;
+  const double cy = height / 2 - 44;
+  circle(cr, cx, cy, kRadius);
+  fillGradientOutlined(cr, cy - kRadius, cy + kRadius, Colour::hex(0xff6b5b), Colour::hex(0xe02a2a),
+                       3, ink::kWhite);
   TextStyle style;
-  style.size = height * 0.62;
+  style.size = kRadius * 1.3;
   style.fill = ink::kWhite;
   style.weight = 1.5;
-  drawText(cr, "!", width / 2, height / 2 + 1, style);
+  drawText(cr, "!", cx, cy + 1, style);
 }
 
 void medal(cairo_t* cr, double width, double height) {

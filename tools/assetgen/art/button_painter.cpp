@@ -208,7 +208,7 @@ void drawButton(cairo_t* cr, double width, double height, const ButtonLook& look
   Saved saved(cr);
   switch (look.shape) {
     case ButtonLook::Shape::Pill:
-      pill(cr, width, height, look, pressed);
+      pill(cr, width, height - look.bottomInset, look, pressed);
       break;
     case ButtonLook::Shape::Round:
       roundButton(cr, width, height, look, pressed);

@@ -36,6 +36,8 @@ struct ButtonLook {
   /// Pixels left see-through along the top, where something else of the screen shows.
   double topInset = 0;
   const char* badge = nullptr;  ///< a short word in a round badge at the left end
+  /// Pixels left see-through along the bottom (pill buttons only).
+  double bottomInset = 0;
 };
 
 /// Draws the button filling `width` x `height`; `pressed` moves its face down onto its base.

@@ -28,15 +28,17 @@ const std::array kButtons{
   NamedButton{"help_close",       {S::Round, T::Red,    "とじる",   I::Cross}},
   // Title screen.
   NamedButton{"kiyaku_close",     {S::Pill,  T::Orange, "同意する"}},
-  NamedButton{"minigame",         {S::Pill,  T::Purple, "ミニゲーム", I::Gamepad}},
+  // ミニゲーム, 壁紙 and 図鑑 form the bottom row: they end 14 pixels above their pictures'
+  // edge, leaving the © line below them clear.
+  NamedButton{"minigame",         {S::Pill,  T::Purple, "ミニゲーム", I::Gamepad, nullptr, 0, nullptr, 14}},
   NamedButton{"tenvik",           {S::Round, T::Yellow, "スタッフ", I::Star}},
   NamedButton{"setup",            {S::Round, T::Green,  "設定",     I::Gear}},
   NamedButton{"shop",             {S::Pill,  T::Yellow, "ショップ", I::Coin}},
   NamedButton{"title_doga",       {S::Pill,  T::Pink,   "動画を見る", I::Play, "A-POINTがもらえる"}},
   NamedButton{"web",              {S::Round, T::Blue,   "公式",     I::Globe}},
   NamedButton{"whats_new",        {S::Pill,  T::Green,  "お知らせ", I::Bell}},
-  NamedButton{"wp",               {S::Pill,  T::Pink,   "壁紙",     I::Picture, nullptr, 24}},
-  NamedButton{"zukan",            {S::Pill,  T::Orange, "図鑑",     I::Book, nullptr, 24}},
+  NamedButton{"wp",               {S::Pill,  T::Pink,   "壁紙",     I::Picture, nullptr, 24, nullptr, 14}},
+  NamedButton{"zukan",            {S::Pill,  T::Orange, "図鑑",     I::Book, nullptr, 24, nullptr, 14}},
   // Wallpaper notice.
   NamedButton{"warning_close",    {S::Pill,  T::Orange, "同意する"}},
   NamedButton{"warning_close02",  {S::Pill,  T::Blue,   "同意しない"}},

@@ -17,6 +17,10 @@ namespace art {
 namespace {
 
 constexpr Colour kBrownText = Colour::hex(0x5a3418);
+// A form not found yet is veiled: the book draws the tile's quarter covers at opacity 145 of
+// 255, so the detail page's frames and the never-found tile veil to the same strength.
+constexpr Colour kVeil = Colour::hex(0x3a4560);
+constexpr double kVeilStrength = 145.0 / 255;
 constexpr std::array<DogKind, 4> kMembers{DogKind::Front, DogKind::Back, DogKind::Burnt,
                                           DogKind::Golden};
 constexpr std::array<const char*, 4> kMemberWords{"まえ", "うしろ", "こげ", "レア"};
@@ -84,29 +88,35 @@ void groupTile(cairo_t* cr, double width, double height, int row) {
   drawText(cr, numbered(row), width - 34, height - 16, number);
 }
 
-void unknownCharacter(cairo_t* cr, double cx, double cy, double tall) {
-  const double w = tall * 0.4;
-  roundedRect(cr, cx - 5, cy + tall * 0.3, 10, tall * 0.2, 4);
-  fillPath(cr, Colour::hex(0x8a94a8));
-  roundedRect(cr, cx - w / 2, cy - tall * 0.4, w, tall * 0.72, w / 2);
-  fillPath(cr, Colour::hex(0x8a94a8));
-  for (const double side : {-1.0, 1.0}) {
-    ellipse(cr, cx + side * w * 0.42, cy - tall * 0.36, w * 0.2, w * 0.22);
-  }
-  fillPath(cr, Colour::hex(0x8a94a8));
+// The question mark on a veil, as strong as the veil itself.
+void veilMark(cairo_t* cr, double cx, double cy, double strength) {
   TextStyle mark;
-  mark.size = tall * 0.34;
-  mark.fill = ink::kWhite;
+  mark.size = 54;
+  mark.fill = ink::kWhite.withAlpha(strength);
   mark.weight = 1.2;
-  drawText(cr, "?", cx, cy - tall * 0.05, mark);
+  drawText(cr, "?", cx, cy, mark);
 }
 
+// A group none of whose forms is found: every quarter veiled as the tile's covers veil the
+// forms still missing in a group begun; the book writes the group's name over the band.
 void emptyTile(cairo_t* cr, double width, double height) {
-  roundedRect(cr, 3, 3, width - 6, height - 6, 16);
-  fillGradientOutlined(cr, 0, height, Colour::hex(0xe6eaf2), Colour::hex(0xc4cada), 3);
-  drawStripes(cr, width, height * 0.6, 10, Colour{1, 1, 1, 0.15});
-  unknownCharacter(cr, width / 2, 82, 130);
-  // The group's name is written over this band by the book.
+  {
+    Saved saved(cr);
+    roundedRect(cr, 3, 3, width - 6, height - 6, 16);
+    cairo_clip(cr);
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double x = double(k % 2) * width / 2;
+      const double y = double(k / 2) * height / 2;
+      cairo_rectangle(cr, x, y, width / 2, height / 2);
+      fillPath(cr, kMemberGrounds[k].mix(kVeil, kVeilStrength));
+      veilMark(cr, x + width / 4, y + height / 4 - 10, kVeilStrength);
+    }
+    cairo_move_to(cr, width / 2, 0);
+    cairo_line_to(cr, width / 2, height);
+    cairo_move_to(cr, 0, height / 2);
+    cairo_line_to(cr, width, height / 2);
+    strokePath(cr, Colour{1, 1, 1, 0.5}, 2);
+  }
   roundedRect(cr, 10, 150, width - 20, 40, 20);
   fillOutlined(cr, ink::kCream, 2.5, Colour::hex(0x8a94a8));
   cardFrame(cr, width, height, Colour::hex(0xa8b0c4));
@@ -139,13 +149,9 @@ void coverPiece(cairo_t* cr, double width, double height, int member) {
     cairo_line_to(cr, width, height);
     cairo_line_to(cr, 3, height);
     cairo_close_path(cr);
-    fillPath(cr, Colour::hex(0x3a4560));
+    fillPath(cr, kVeil);
   }
-  TextStyle mark;
-  mark.size = 54;
-  mark.fill = ink::kWhite;
-  mark.weight = 1.2;
-  drawText(cr, "?", width / 2, height / 2, mark);
+  veilMark(cr, width / 2, height / 2, 1);
 }
 
 void detailPage(cairo_t* cr, double width, double height, int row) {
@@ -213,16 +219,17 @@ void detailPage(cairo_t* cr, double width, double height, int row) {
   }
 }
 
+// Over a member's card on the detail page: the same veil as the tile's quarter cover.
 void emptyFrame(cairo_t* cr, double width, double height) {
   roundedRect(cr, 3, 3, width - 6, height - 6, 18);
-  fillGradientOutlined(cr, 0, height, Colour::hex(0xe6eaf2), Colour::hex(0xc4cada), 3,
-                       Colour::hex(0x8a94a8));
-  unknownCharacter(cr, width / 2, height / 2 - 6, 150);
+  fillPath(cr, kVeil.withAlpha(kVeilStrength));
+  veilMark(cr, width / 2, height / 2 - 6, kVeilStrength);
 }
 
+// Centred on its description row (x 24-616, 68 high), the plate covers the whole row.
 void lockPlate(cairo_t* cr, double width, double height, const char* hint) {
-  roundedRect(cr, 4, 6, width - 8, height - 12, 20);
-  fillGradientOutlined(cr, 6, height - 6, Colour::hex(0x6a7590), Colour::hex(0x4a5470), 3);
+  roundedRect(cr, 2, 2, width - 4, height - 4, 22);
+  fillGradientOutlined(cr, 2, height - 2, Colour::hex(0x6a7590), Colour::hex(0x4a5470), 3);
   drawStripes(cr, width, height, 12, Colour{1, 1, 1, 0.05});
   drawIcon(cr, Icon::Lock, 56, height / 2, 50, ink::kGold);
   TextStyle style;

@@ -31,7 +31,9 @@ struct Colour {
 /// The house palette: every picture takes its colours from here, so the pack looks of a piece.
 namespace ink {
 inline constexpr Colour kOutline = Colour::hex(0x4a2c17);  ///< warm dark brown line of everything
-inline constexpr Colour kWhite = Colour::hex(0xffffff);
+/// The house white is a warm paper white: pure white on a screen is left for what nothing
+/// painted (a bare white layer), which the screen tests look for.
+inline constexpr Colour kWhite = Colour::hex(0xfffdf8);
 inline constexpr Colour kCream = Colour::hex(0xfff6e0);
 inline constexpr Colour kBatter = Colour::hex(0xf2b84b);
 inline constexpr Colour kBatterLight = Colour::hex(0xffe08a);

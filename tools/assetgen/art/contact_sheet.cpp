@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace art {
 
@@ -186,6 +187,61 @@ std::optional<std::vector<uint8_t>> contactSheet(
   drawPolkaDots(cr, kWidth, height, 70, 5, Colour::hex(0xffb347, 0.25));
   picture(cr, "title_logo_01.png", kWidth / 2.0 - 224, 0, 560, 200, 0.8);
   layOut(cr);
+  return canvas.png();
+}
+
+namespace {
+
+std::string captionOf(const std::filesystem::path& file) {
+  std::string words = file.stem().string();
+  const std::size_t numberEnd = words.find('_');
+  if (numberEnd != std::string::npos && words.find_first_not_of("0123456789") == numberEnd) {
+    words.erase(0, numberEnd + 1);
+  }
+  std::replace(words.begin(), words.end(), '_', ' ');
+  return words;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> screensSheet(
+    const std::vector<std::filesystem::path>& screenshots) {
+  std::vector<std::pair<Surface, std::string>> shots;
+  for (const auto& file : screenshots) {
+    if (auto shot = readPng(file)) shots.emplace_back(std::move(shot), captionOf(file));
+  }
+  if (shots.empty()) return std::nullopt;
+  constexpr int kColumns = 8;
+  constexpr double kScale = 0.25;
+  constexpr double kShotWidth = 640 * kScale;
+  constexpr double kShotHeight = 1136 * kScale;
+  constexpr double kGap = 14;
+  constexpr double kCaption = 30;
+  constexpr double kTop = 84;
+  const int rows = (int(shots.size()) + kColumns - 1) / kColumns;
+  const double width = 2 * kMargin + kColumns * kShotWidth + (kColumns - 1) * kGap;
+  const double height = kTop + rows * (kShotHeight + kCaption + kGap) + kMargin;
+  Canvas canvas(static_cast<int>(width), static_cast<int>(height), Canvas::Ground::Opaque);
+  cairo_t* cr = canvas.cr();
+  fillSky(cr, width, height, Colour::hex(0xfff3d6), Colour::hex(0xffe2b0));
+  sectionTitle(cr, kTop / 2, "ゲーム画面 ぜんぶ");
+  TextStyle caption;
+  caption.size = 17;
+  caption.fill = kBrownText;
+  caption.maxWidth = kShotWidth + kGap - 2;
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    const double x = kMargin + double(i % kColumns) * (kShotWidth + kGap);
+    const double y = kTop + double(i / kColumns) * (kShotHeight + kCaption + kGap);
+    Saved saved(cr);
+    roundedRect(cr, x - 3, y - 3, kShotWidth + 6, kShotHeight + 6, 8);
+    fillPath(cr, ink::kOutline);
+    drawText(cr, shots[i].second, x + kShotWidth / 2, y + kShotHeight + kCaption / 2 + 2, caption);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, kScale, kScale);
+    cairo_set_source_surface(cr, shots[i].first.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+  }
   return canvas.png();
 }
 

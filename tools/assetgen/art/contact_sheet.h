@@ -13,6 +13,12 @@ namespace art {
 std::optional<std::vector<uint8_t>> contactSheet(
     const std::vector<std::filesystem::path>& screenshots);
 
+/// Every screen of the game at a glance: the given screenshots in rows, each captioned with
+/// its file name without the order number ("12_collection_book.png": "collection book").
+/// Screenshots that cannot be read are left out.
+std::optional<std::vector<uint8_t>> screensSheet(
+    const std::vector<std::filesystem::path>& screenshots);
+
 /// A PNG file at half its size, for pages that show screenshots.
 std::optional<std::vector<uint8_t>> halfSize(const std::filesystem::path& png);
 

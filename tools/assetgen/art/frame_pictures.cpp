@@ -1,5 +1,6 @@
 #include "art/frame_pictures.h"
 
+#include "art/backdrop.h"
 #include "art/canvas.h"
 #include "art/icons.h"
 #include "art/lettering.h"
@@ -98,38 +99,6 @@ void tickerStrip(cairo_t* cr, double width, double height) {
   drawText(cr, "NEWS", 67, height / 2, style);
 }
 
-// The strip at the bottom of most screens; the host's advert may cover its lower half.
-void bottomStrip(cairo_t* cr, double width, double height) {
-  cairo_rectangle(cr, 0, 0, width, height);
-  verticalGradient(cr, 0, height, Colour::hex(0xc98a4e), Colour::hex(0x8a5a30));
-  cairo_fill(cr);
-  for (double y = 46; y < height; y += 34) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, width, y);
-  }
-  strokePath(cr, Colour::hex(0x6e4226, 0.5), 2);
-  for (int i = 0; i < 14; ++i) {
-    const double x = 20 + i * 47 + (i % 2) * 11;
-    cairo_move_to(cr, x, 52 + (i % 3) * 34);
-    cairo_line_to(cr, x + 18, 52 + (i % 3) * 34);
-  }
-  strokePath(cr, Colour::hex(0x6e4226, 0.35), 1.6);
-  const double cell = 20;
-  for (int i = 0; i * cell < width; ++i) {
-    for (int j = 0; j < 2; ++j) {
-      cairo_rectangle(cr, i * cell, j * cell, cell, cell);
-      fillPath(cr, (i + j) % 2 == 0 ? ink::kRed : ink::kWhite);
-    }
-  }
-  for (int i = 0; i * cell < width; ++i) {
-    cairo_arc(cr, i * cell + cell / 2, 2 * cell, cell / 2, 0, 3.1416);
-    fillPath(cr, i % 2 == 0 ? ink::kRed : ink::kWhite);
-  }
-  cairo_move_to(cr, 0, 1);
-  cairo_line_to(cr, width, 1);
-  strokePath(cr, ink::kOutline, 2);
-}
-
 // The header bar of the book and the gallery: the count sits in the disc at the left and the
 // close button at the right.
 void headerBar(cairo_t* cr, double width, double height, std::string_view title, Colour colour,
@@ -166,8 +135,11 @@ PictureRules framePictures() {
            [](cairo_t* cr, const PictureAsk& ask) { frameUnder(cr, ask.width, ask.height); }),
       rule(R"(bg_telop\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { tickerStrip(cr, ask.width, ask.height); }),
+      // The host's advert may cover the lower half of the bottom strip.
       rule(R"(banner\.png)",
-           [](cairo_t* cr, const PictureAsk& ask) { bottomStrip(cr, ask.width, ask.height); }),
+           [](cairo_t* cr, const PictureAsk& ask) { drawCounter(cr, ask.width, ask.height); }),
+      rule(R"(screen_back\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { drawBackdrop(cr, ask.width, ask.height); }),
       rule(R"(zukan_bar\.png)",
            [](cairo_t* cr, const PictureAsk& ask) {
              headerBar(cr, ask.width, ask.height, "図鑑", ink::kOrange, Icon::Book);

@@ -42,22 +42,25 @@ void backArrow(cairo_t* cr, Colour colour) {
   fillOutlined(cr, colour, kLine);
 }
 
+// Eight square teeth on a round body, and the axle hole.
 void gear(cairo_t* cr, Colour colour) {
+  constexpr int kTeeth = 8;
+  constexpr double kBody = 32;
+  constexpr double kTip = 45;
+  constexpr double kBaseHalf = 0.23;  // half a tooth's angle at the body
+  constexpr double kTipHalf = 0.15;   // and at its tip
   cairo_new_sub_path(cr);
-  for (int i = 0; i < 16; ++i) {
-    const double angle = i * kPi / 8;
-    const double radius = (i / 2) % 2 == 0 ? 44 : 34;
-    const double x = 50 + radius * std::cos(angle + kPi / 16);
-    const double y = 50 + radius * std::sin(angle + kPi / 16);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
+  for (int i = 0; i < kTeeth; ++i) {
+    const double middle = i * 2 * kPi / kTeeth;
+    cairo_arc(cr, 50, 50, kBody, middle - 2 * kPi / kTeeth + kBaseHalf, middle - kBaseHalf);
+    cairo_line_to(cr, 50 + kTip * std::cos(middle - kTipHalf),
+                  50 + kTip * std::sin(middle - kTipHalf));
+    cairo_line_to(cr, 50 + kTip * std::cos(middle + kTipHalf),
+                  50 + kTip * std::sin(middle + kTipHalf));
   }
   cairo_close_path(cr);
   fillOutlined(cr, colour, kLine);
-  circle(cr, 50, 50, 13);
+  circle(cr, 50, 50, 14);
   fillOutlined(cr, ink::kWhite, kLine);
 }
 

@@ -1,6 +1,7 @@
 // Sections: page frame, the six help pages, the speed-up offer and help, the lucky notice.
 #include "art/page_pictures.h"
 
+#include "art/backdrop.h"
 #include "art/button_painter.h"
 #include "art/canvas.h"
 #include "art/dog_painter.h"
@@ -59,11 +60,12 @@ void tapHand(cairo_t* cr, double x, double y, double size) {
 
 // ---- Page frame ---------------------------------------------------------------------------
 
-// A help page: the screen shows its left 640 pixels; its close button sits at the top right.
-void helpFrame(cairo_t* cr, double width, double height, int page, const char* title) {
+// A help page fills the screen below the ticker: its card in the upper 860 pixels, the
+// counter under it; its close button sits at the top right.
+void helpFrame(cairo_t* cr, double width, double pageHeight, int page, const char* title) {
   constexpr double kVisible = 640;
-  cairo_rectangle(cr, 0, 0, width, height);
-  fillPath(cr, Colour::hex(0xfff8e8));
+  constexpr double height = 860;
+  drawBackdrop(cr, width, pageHeight);
   roundedRect(cr, 14, 12, kVisible - 28, height - 24, 30);
   fillOutlined(cr, ink::kWhite, 4, ink::kOrange);
   drawPolkaDots(cr, kVisible, 120, 34, 3, Colour::hex(0xffb347, 0.25));

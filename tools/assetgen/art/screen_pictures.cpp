@@ -1,6 +1,7 @@
 // Sections: logos, entry and title screen, fryer kitchen, panels, item buttons.
 #include "art/screen_pictures.h"
 
+#include "art/backdrop.h"
 #include "art/button_painter.h"
 #include "art/canvas.h"
 #include "art/dog_painter.h"
@@ -127,6 +128,12 @@ void titleBackground(cairo_t* cr, double width, double height) {
   strokePath(cr, Colour::hex(0xe8c48a, 0.7), 2);
   roundedRect(cr, 26, titleY(360) - 24, 330, 48, 24);
   fillOutlined(cr, ink::kWhite, 3, ink::kOrange);
+  // The game writes the level's three digits just right of this word.
+  TextStyle level;
+  level.size = 19;
+  level.fill = ink::kOrange.darker(0.25);
+  level.weight = 0.6;
+  drawText(cr, "LEVEL", 104, titleY(360), level, Align::Right);
   drawBunting(cr, -10, 312, width + 10, 300, 34, 12);
 }
 
@@ -149,17 +156,20 @@ void titleCharacters(cairo_t* cr, double width, double height) {
   (void)height;
 }
 
+// Centred at design (30, 410): the bottles stand on y 392, just above the LEVEL plate, and
+// the picture's lower part stays see-through over it.
 void ketchupBottles(cairo_t* cr, double width, double height) {
+  const double floor = height / 2 + 410 - 392;
   const auto bottle = [&](double x, double w, double top, Colour colour, const char* cap) {
     roundedRect(cr, x + w * 0.3, top - 14, w * 0.4, 18, 4);
     fillOutlined(cr, cap[0] == 'w' ? ink::kWhite : ink::kGreen, 2.5);
-    roundedRect(cr, x, top, w, height - top - 4, w * 0.3);
-    fillGradientOutlined(cr, top, height, colour.lighter(0.2), colour, 2.5);
+    roundedRect(cr, x, top, w, floor - top, w * 0.3);
+    fillGradientOutlined(cr, top, floor, colour.lighter(0.2), colour, 2.5);
     ellipse(cr, x + w * 0.3, top + 24, w * 0.1, 16);
     fillPath(cr, Colour{1, 1, 1, 0.45});
   };
-  bottle(4, 30, 30, ink::kKetchup, "w");
-  bottle(28, 28, 52, ink::kMustard, "g");
+  bottle(4, 30, floor - 90, ink::kKetchup, "w");
+  bottle(28, 28, floor - 68, ink::kMustard, "g");
   (void)width;
 }
 
@@ -201,29 +211,21 @@ void counterCaption(cairo_t* cr, const char* word, double rightX, double designY
 }
 
 void kitchen(cairo_t* cr, double width, double height) {
-  cairo_rectangle(cr, 0, 0, width, height);
-  fillPath(cr, Colour::hex(0xfff4dc));
-  const double tile = 40;
-  for (int i = 0; i * tile < width; ++i) {
-    for (int j = 0; j * tile < height; ++j) {
-      if ((i + j) % 2 == 0) {
-        cairo_rectangle(cr, i * tile, j * tile, tile, tile);
-      }
-    }
-  }
-  fillPath(cr, Colour::hex(0xffe2b0));
+  drawCheckedCloth(cr, width, height);
   // The counter board; the game writes its values in white beside these captions.
   roundedRect(cr, 6, 30, width - 12, 104, 18);
   fillGradientOutlined(cr, 30, 134, Colour::hex(0x6e4226), Colour::hex(0x4e2c18), 3);
   roundedRect(cr, 12, 36, width - 24, 92, 14);
   strokePath(cr, Colour::hex(0xffb347, 0.6), 2);
   drawIcon(cr, Icon::Coin, 26, fryerY(1006), 24, ink::kGold);
+  // Captions end where the game's right-aligned values begin to have room (values end at
+  // x 290 and 500).
   counterCaption(cr, "A-POINT", 152, 1006);
-  counterCaption(cr, "LEVEL", 456, 1006);
-  counterCaption(cr, "作った数", 182, 980);
-  counterCaption(cr, "図鑑", 536, 980);
-  counterCaption(cr, "称号", 194, 952);
-  counterCaption(cr, "壁紙", 536, 952);
+  counterCaption(cr, "作った数", 152, 980);
+  counterCaption(cr, "称号", 152, 952);
+  counterCaption(cr, "LEVEL", 440, 1006);
+  counterCaption(cr, "図鑑", 440, 980);
+  counterCaption(cr, "壁紙", 440, 952);
   // The fryer: a steel body with its oil vat behind the fifteen slots.
   const double top = fryerY(880);
   const double bottom = fryerY(340);
@@ -285,6 +287,15 @@ void settingsBoard(cairo_t* cr, double width, double height) {
   drawDogAt(cr, dog(13), DogKind::Front, width - 70, height - 82, 130);
 }
 
+// The settings screens' ground from the bottom strip up to the ticker, with the board on it.
+void settingsScreen(cairo_t* cr, double width, double height) {
+  constexpr double kBoardWidth = 600;
+  constexpr double kBoardHeight = 820;
+  drawCheckedCloth(cr, width, height);
+  Saved saved(cr);
+  cairo_translate(cr, (width - kBoardWidth) / 2, height - kBoardHeight);
+  settingsBoard(cr, kBoardWidth, kBoardHeight);
+}
 void shopBoard(cairo_t* cr, double width, double height) {
   roundedRect(cr, 4, 4, width - 8, height - 8, 36);
   fillOutlined(cr, ink::kGold, 4);
@@ -318,23 +329,19 @@ void shopBoard(cairo_t* cr, double width, double height) {
   drawDogAt(cr, dog(2), DogKind::Front, width - 70, height - 40, 90);
 }
 
-void creditsPanel(cairo_t* cr, double width, double height) {
-  roundedRect(cr, 4, 4, width + 30, height - 8, 40);
-  fillOutlined(cr, ink::kPink, 4);
-  roundedRect(cr, 16, 16, width + 30, height - 32, 30);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  fillPath(cr, Colour::hex(0xfff0f6));
-  drawPolkaDots(cr, width, height, 40, 5, Colour::hex(0xffb0d2, 0.35));
-  cairo_restore(cr);
+// Centred at design (444, 522), this picture's left 640 x top 1136 pixels are the whole
+// screen: the kitchen, with a column of characters beside the staff card.
+void creditsGround(cairo_t* cr) {
+  constexpr double kScreenHeight = 1136;
+  drawBackdrop(cr, 640, kScreenHeight);
   for (int i = 0; i < 5; ++i) {
-    drawDogAt(cr, dog(3 + i * 4), DogKind::Front, width - 50, 110 + i * 150, 130);
+    drawDogAt(cr, dog(3 + i * 4), DogKind::Front, 592, kScreenHeight - (880 - i * 150), 120);
   }
 }
 
 void creditsList(cairo_t* cr, double width, double height) {
   roundedRect(cr, 6, 6, width - 12, height - 12, 28);
-  fillOutlined(cr, Colour::hex(0xffffff, 0.94), 4, ink::kOrange);
+  fillOutlined(cr, ink::kWhite, 4, ink::kOrange);
   Lettering lettering;
   lettering.size = 54;
   drawLettering(cr, "スタッフ", width / 2, 70, lettering);
@@ -368,31 +375,40 @@ void creditsList(cairo_t* cr, double width, double height) {
   drawText(cr, "© フライヤー制作チーム", width / 2, height - 50, role);
 }
 
+// Centred at design (320, 792), the picture's lower 1136 pixels are the whole screen; its
+// panel holds the notice and, at its foot, the agree (y 476) and disagree (y 336) buttons.
 void wallpaperNotice(cairo_t* cr, double width, double height) {
-  roundedRect(cr, 4, 4, width - 8, height - 8, 32);
+  const auto picY = [height](double designY) { return height - designY; };
+  {
+    Saved saved(cr);
+    cairo_translate(cr, 0, picY(1136));
+    drawBackdrop(cr, width, 1136);
+  }
+  const double top = picY(1090);
+  roundedRect(cr, 28, top, width - 56, picY(262) - top, 32);
   fillOutlined(cr, ink::kWhite, 4, ink::kPink);
-  roundedRect(cr, 30, 24, width - 60, 70, 35);
+  roundedRect(cr, 54, top + 24, width - 108, 70, 35);
   fillOutlined(cr, ink::kPink, 3);
-  drawIcon(cr, Icon::Picture, 80, 59, 46, ink::kPink);
+  drawIcon(cr, Icon::Picture, 104, top + 59, 46, ink::kPink);
   TextStyle heading;
   heading.size = 34;
   heading.fill = ink::kWhite;
   heading.outline = ink::kPink.darker(0.4);
   heading.outlineWidth = 3;
   heading.weight = 0.8;
-  drawText(cr, "壁紙について", width / 2 + 20, 59, heading);
+  drawText(cr, "壁紙について", width / 2 + 20, top + 59, heading);
   TextStyle body;
-  body.size = 25;
+  body.size = 26;
   body.fill = kBrownText;
-  body.lineHeight = 40;
-  body.maxWidth = width - 70;
+  body.lineHeight = 42;
+  body.maxWidth = width - 120;
   drawText(
       cr,
       "壁紙は、えらんだものを\n端末の写真フォルダに保存できます。\n\n保存した壁紙は、個人で楽しむ\n"
       "範囲でご利用ください。\n加工や再配布はご遠慮ください。\n\n同意して壁紙を見ますか？",
-      width / 2, 290, body);
-  drawDogAt(cr, dog(11), DogKind::Front, 66, height - 70, 110);
-  drawDogAt(cr, dog(4), DogKind::Front, width - 66, height - 70, 110);
+      width / 2, picY(790), body);
+  drawDogAt(cr, dog(11), DogKind::Front, 80, picY(400), 110);
+  drawDogAt(cr, dog(4), DogKind::Front, width - 80, picY(400), 110);
 }
 
 // ---- Item screen --------------------------------------------------------------------------
@@ -502,11 +518,10 @@ PictureRules screenPictures() {
       rule(R"(game_back\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { kitchen(cr, ask.width, ask.height); }),
       rule(R"(setup_back\.png)",
-           [](cairo_t* cr, const PictureAsk& ask) { settingsBoard(cr, ask.width, ask.height); }),
+           [](cairo_t* cr, const PictureAsk& ask) { settingsScreen(cr, ask.width, ask.height); }),
       rule(R"(kakin_back\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { shopBoard(cr, ask.width, ask.height); }),
-      rule(R"(staff_list_back\.png)",
-           [](cairo_t* cr, const PictureAsk& ask) { creditsPanel(cr, ask.width, ask.height); }),
+      rule(R"(staff_list_back\.png)", [](cairo_t* cr, const PictureAsk&) { creditsGround(cr); }),
       rule(R"(staff_list\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { creditsList(cr, ask.width, ask.height); }),
       rule(R"(warning\.png)",

@@ -18,6 +18,7 @@ CommandTable buildCommandTable() {
   addWidgetStateCommands(table);
   addPictureCommands(table);
   addMiniGameCommands(table);
+  addPaintedCommands(table);
   return table;
 }
 

@@ -21,6 +21,7 @@ void addFingerCommands(CommandTable& table);
 void addWidgetStateCommands(CommandTable& table);
 void addPictureCommands(CommandTable& table);
 void addMiniGameCommands(CommandTable& table);
+void addPaintedCommands(CommandTable& table);
 
 /// Every command of the scenario language.
 CommandTable buildCommandTable();
