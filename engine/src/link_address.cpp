@@ -1,5 +1,7 @@
 #include "link_address.h"
 
+#include "engine/web_address.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -82,11 +84,6 @@ std::string cleaned(std::string_view pathAndMore) {
   return withoutDotSegments(pathAndMore.substr(0, end)) + std::string(pathAndMore.substr(end));
 }
 
-bool isUrlCharacter(unsigned char c) {
-  static constexpr std::string_view kAllowed = "-._~:/?#[]!$&'()*+,;=%@";
-  return std::isalnum(c) || kAllowed.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 /// `address` with each byte after its host that a URL cannot hold (blanks, quotes, non-ASCII
 /// text) written as %XX of its UTF-8 bytes, as a browser sends it.
 std::string percentEncoded(const std::string& address) {
@@ -97,10 +94,10 @@ std::string percentEncoded(const std::string& address) {
   std::string out = address.substr(0, hostEnd);
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (const char c : std::string_view(address).substr(hostEnd)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (isUrlCharacter(byte)) {
+    if (WebAddress::isUrlCharacter(c)) {
       out += c;
     } else {
+      const auto byte = static_cast<unsigned char>(c);
       out += '%';
       out += kHex[byte >> 4];
       out += kHex[byte & 0xF];

@@ -11,11 +11,6 @@ namespace {
 
 int defaultPort(const std::string& scheme) { return scheme == "https" ? 443 : 80; }
 
-bool isUrlCharacter(char c) {
-  static constexpr std::string_view kAllowed = "-._~:/?#[]!$&'()*+,;=%@";
-  return std::isalnum(static_cast<unsigned char>(c)) || kAllowed.find(c) != std::string_view::npos;
-}
-
 bool isHostName(std::string_view host) {
   if (host.empty() || host.front() == '.' || host.front() == '-') return false;
   return std::all_of(host.begin(), host.end(), [](char c) {
@@ -56,6 +51,11 @@ std::size_t userInfoEnd(std::string_view text) {
 }
 
 }  // namespace
+
+bool WebAddress::isUrlCharacter(char c) {
+  static constexpr std::string_view kAllowed = "-._~:/?#[]!$&'()*+,;=%@";
+  return std::isalnum(static_cast<unsigned char>(c)) || kAllowed.find(c) != std::string_view::npos;
+}
 
 std::optional<WebAddress> WebAddress::parse(std::string_view text) {
   if (!std::all_of(text.begin(), text.end(), isUrlCharacter)) return std::nullopt;

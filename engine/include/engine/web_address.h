@@ -19,6 +19,9 @@ struct WebAddress {
   /// or any other character outside those of a URL.
   static std::optional<WebAddress> parse(std::string_view text);
 
+  /// A character an address may hold as it stands: letters, digits and "-._~:/?#[]!$&'()*+,;=%@".
+  static bool isUrlCharacter(char c);
+
   /// `text` fit for a log line, whether or not it parses: a user name and password before the
   /// host are left out ("http://***@host/") and control characters are escaped.
   static std::string forLog(std::string_view text);

@@ -66,20 +66,22 @@ TEST_F(DeviceTest, OnlyAbsoluteHttpAndHttpsUrlsReachTheBrowser) {
   }
 }
 
-TEST_F(DeviceTest, ARefusedUrlIsLogged) {
-  const uint64_t from = LogCapture::nextSequence();
-  Device::openURL("file:///etc/passwd");
-  const auto lines = LogCapture::linesSince(from);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Device: refused to open URL: file:///etc/passwd");
-}
-
+// The log line shows what was refused, but never a password or a control character.
 TEST_F(DeviceTest, ARefusedUrlIsLoggedWithoutItsPasswordOrControlCharacters) {
-  const uint64_t from = LogCapture::nextSequence();
-  Device::openURL("https://me:hunter2@example.org/\x1b[2J");
-  const auto lines = LogCapture::linesSince(from);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Device: refused to open URL: https://***@example.org/\\x1B[2J");
+  struct Case {
+    const char* url;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"file:///etc/passwd", "file:///etc/passwd"},
+      {"https://me:hunter2@example.org/\x1b[2J", "https://***@example.org/\\x1B[2J"},
+  };
+  for (const Case& c : cases) {
+    const uint64_t from = LogCapture::nextSequence();
+    Device::openURL(c.url);
+    EXPECT_EQ(LogCapture::linesSince(from),
+              std::vector<std::string>{std::string("Device: refused to open URL: ") + c.logged});
+  }
 }
 
 TEST_F(DeviceTest, VibrationReachesTheSinkOnlyForAPositiveTime) {

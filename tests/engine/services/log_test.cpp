@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -74,6 +75,23 @@ TEST_F(LogTest, LinesFromManyThreadsArriveWhole) {
     ASSERT_EQ(seen.size(), 500u);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "thread " << t;
   }
+}
+
+TEST(EscapedForLog, EscapesWhatCouldDisguiseALineAndKeepsTheRest) {
+  struct Case {
+    std::string text;
+    std::string escaped;
+  };
+  const Case cases[] = {
+      {"plain text, 日本語も", "plain text, 日本語も"},
+      {"new\nline\ttab\x1b[31mred\x7f", "new\\x0Aline\\x09tab\\x1B[31mred\\x7F"},
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+      {"c1\xc2\x85 and \xc2\xa0", "c1\\u{0085} and \xc2\xa0"},
+      {"abc\xe2\x80\xaetxt.exe \xe2\x81\xa6x", "abc\\u{202E}txt.exe \\u{2066}x"},
+      {"bad \xff\xc0\xaf \xe3\x81", "bad \\xFF\\xC0\\xAF \\xE3\\x81"},
+      {"surrogate \xed\xa0\x80", "surrogate \\xED\\xA0\\x80"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(escapedForLog(c.text), c.escaped) << c.escaped;
 }
 
 }  // namespace
