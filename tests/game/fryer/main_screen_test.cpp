@@ -9,6 +9,7 @@
 #include "fryer/seed_prices.h"
 #include "fryer_play_fixture.h"
 #include "native/delegate_slot.h"
+#include "state/int_array_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,51 @@ TEST_F(MainScreenTest, AHarvestOnTheFryerCreditsItsRewardAndRefreshesTheCounters
   EXPECT_EQ(text("name_american"), "1");
   EXPECT_EQ(text("name_collection"), "1");
   EXPECT_EQ(text("name_level"), "001");
+}
+
+engine::Rect worldBox(const engine::Node& node) {
+  const engine::Vec2 from = node.convertToWorldSpace({0, 0});
+  const engine::Vec2 to =
+      node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+  return {from, {to.x - from.x, to.y - from.y}};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+         a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+TEST_F(MainScreenTest, TheWidestCountersKeepTheirColumnsClearOfTheSlashesAndTheTabs) {
+  store().setInt(StoreKey::kAPoint, 9999999);
+  store().setInt(StoreKey::kAHistory, 9999999);
+  store().setInt(StoreKey::kAmerican, 1234567);
+  store().setBytes(StoreKey::kCollectionStatus1, encodeIntArray(std::vector<int32_t>(22, 1)));
+  store().setBytes(StoreKey::kWallpapersStatus, encodeIntArray(std::vector<int32_t>(20, 1)));
+  Main& fryer = openFryer();
+  std::vector<engine::Rect> keepClear;
+  for (const char* tab : {"button_back", "button_shop", "button_collection", "button_item"}) {
+    keepClear.push_back(worldBox(*fryer.findByName(tab)));
+  }
+  std::vector<const engine::Label*> counters;
+  for (const engine::Node* child : fryer.children()) {
+    if (child->textureName() == "slash.png") keepClear.push_back(worldBox(*child));
+    const auto* label = dynamic_cast<const engine::Label*>(child);
+    if (label != nullptr && label->position().y > 900) counters.push_back(label);
+  }
+  ASSERT_EQ(counters.size(), 8u);
+  ASSERT_EQ(keepClear.size(), 6u);
+  for (const engine::Label* label : counters) {
+    SCOPED_TRACE(label->string());
+    for (const engine::Rect& clear : keepClear) EXPECT_FALSE(overlap(worldBox(*label), clear));
+  }
+  // Values end on one right edge per column, whatever their width.
+  auto rightEdge = [&](const char* name) {
+    const engine::Rect box = worldBox(*fryer.getChildByName(name));
+    return box.origin.x + box.size.width;
+  };
+  EXPECT_EQ(rightEdge("name_american"), rightEdge("name_title"));
+  EXPECT_EQ(rightEdge("name_level"), rightEdge("name_collection"));
+  EXPECT_EQ(rightEdge("name_collection"), rightEdge("name_wallpaper"));
 }
 
 TEST_F(MainScreenTest, AHarvestOverTheBalanceLimitIsRefusedWhole) {

@@ -88,6 +88,14 @@ TEST_F(CollectionTest, PageFramesAndLocksTheMembersNotMadeYet) {
   EXPECT_EQ(detail.pages().pageCount(), 22);
 }
 
+TEST_F(CollectionTest, PagesAreExactlyAsWideAsTheScreen) {
+  CollectionDetail& detail = openDetail(3);
+  EXPECT_EQ(detail.pages().boundingBox(), (engine::Rect{{0, 200}, {640, 726}}));
+  const engine::Node& picture = *detail.pages().page(3)->children().front();
+  EXPECT_EQ(picture.textureName(), "pr_04.png");
+  EXPECT_EQ(picture.contentSize(), (engine::Size{640, 726}));
+}
+
 TEST_F(CollectionTest, SeenMarksStayInTheDetailsMemoryUntilItCloses) {
   storeGroup(8, {1, 1, 1, 1});
   CollectionDetail& detail = openDetail(8);
