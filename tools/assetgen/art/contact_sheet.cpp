@@ -211,7 +211,7 @@ std::optional<std::vector<uint8_t>> screensSheet(
     if (auto shot = readPng(file)) shots.emplace_back(std::move(shot), captionOf(file));
   }
   if (shots.empty()) return std::nullopt;
-  constexpr int kColumns = 8;
+  constexpr int kColumns = 9;
   constexpr double kScale = 0.25;
   constexpr double kShotWidth = 640 * kScale;
   constexpr double kShotHeight = 1136 * kScale;
