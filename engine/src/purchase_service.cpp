@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
+#include "store_ledger.h"
 
 #include <utility>
 
@@ -29,6 +30,10 @@ struct SimulatedStore::State {
   bool initialized = false;
   Answer next = Answer::Success;
   std::string appId = "local.test";
+  StoreLedger ledger;
+  bool holdNext = false;
+  std::vector<std::pair<std::string, Answer>> held;
+  bool losesFinishes = false;
 };
 
 SimulatedStore::SimulatedStore(MainThreadQueue& deliverTo)
@@ -38,15 +43,29 @@ SimulatedStore::SimulatedStore() : SimulatedStore(MainThreadQueue::instance()) {
 
 SimulatedStore::~SimulatedStore() = default;
 
-void SimulatedStore::initialize() { state_->initialized = true; }
+void SimulatedStore::initialize() {
+  state_->initialized = true;
+  state_->held.clear();
+  state_->holdNext = false;
+  state_->losesFinishes = false;
+  state_->ledger.load();
+}
 
 bool SimulatedStore::isInitialized() const { return state_->initialized; }
+
+void SimulatedStore::keepLedgerAt(std::string path) { state_->ledger.keepAt(std::move(path)); }
 
 void SimulatedStore::setListener(PurchaseListener* listener) { state_->listener = listener; }
 
 PurchaseListener* SimulatedStore::listener() const { return state_->listener; }
 
 void SimulatedStore::setNextAnswer(Answer answer) { state_->next = answer; }
+
+void SimulatedStore::holdNextPurchase() { state_->holdNext = true; }
+
+void SimulatedStore::loseFinishes() { state_->losesFinishes = true; }
+
+std::vector<Purchase> SimulatedStore::unfinished() const { return state_->ledger.unfinished(); }
 
 void SimulatedStore::setAppId(const std::string& appId) { state_->appId = appId; }
 
@@ -66,22 +85,59 @@ void SimulatedStore::purchase(const std::string& productName) {
     reason = "purchase failed";
   }
   log("SimulatedStore", "purchase " + productName);
+  if (reason.empty() && std::exchange(state_->holdNext, false)) {
+    state_->held.emplace_back(productName, answer);
+    return;
+  }
+  this->answer(productName, answer, reason);
+}
+
+void SimulatedStore::answerHeld() {
+  for (const auto& [productName, answer] : std::exchange(state_->held, {})) {
+    this->answer(productName, answer, "");
+  }
+}
+
+void SimulatedStore::answer(const std::string& productName, Answer answer,
+                            const std::string& reason) {
   std::weak_ptr<State> weak = state_;
+  if (answer == Answer::Success) {
+    // Paid, and in the ledger, before the game hears of it: an answer lost on its way comes
+    // again with the unfinished ones.
+    Purchase paid = state_->ledger.charge(state_->appId + "." + productName);
+    state_->queue.post([weak, paid] {
+      auto state = weak.lock();
+      if (state && state->listener) state->listener->onSuccess(paid);
+    });
+    return;
+  }
   state_->queue.post([weak, answer, productName, reason] {
     auto state = weak.lock();
     if (!state || !state->listener) return;
-    switch (answer) {
-      case Answer::Success:
-        state->listener->onSuccess(state->appId + "." + productName);
-        break;
-      case Answer::Fail:
-        state->listener->onFailure(productName, reason);
-        break;
-      case Answer::Cancel:
-        state->listener->onCanceled(productName);
-        break;
+    if (answer == Answer::Fail) {
+      state->listener->onFailure(productName, reason);
+    } else {
+      state->listener->onCanceled(productName);
     }
   });
+}
+
+void SimulatedStore::finishPurchase(const std::string& orderId) {
+  if (state_->losesFinishes) {
+    log("SimulatedStore", "finish of " + orderId + " lost");
+    return;
+  }
+  if (!state_->ledger.finish(orderId)) log("SimulatedStore", "no unfinished order " + orderId);
+}
+
+void SimulatedStore::deliverUnfinished() {
+  std::weak_ptr<State> weak = state_;
+  for (const Purchase& purchase : state_->ledger.unfinished()) {
+    state_->queue.post([weak, purchase] {
+      auto state = weak.lock();
+      if (state && state->listener) state->listener->onSuccess(purchase);
+    });
+  }
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/panel_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/purchase_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/store_ledger.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_address.cpp
 )
 target_link_libraries(engine PUBLIC SQLite::SQLite3 CURL::libcurl SDL2::SDL2 SDL2_mixer::SDL2_mixer)

@@ -11,9 +11,8 @@
 #include "engine/file_utils.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "engine/purchase_service.h"
 #include "engine/sdl_backend.h"
-#include "fryer/pack_purchases.h"
+#include "fryer/purchase_credits.h"
 #include "native/connect_native.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
@@ -78,8 +77,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   drawGrowPatternOnce();
   createStoredArrays();
   director.runWithScene(ScreenRegistry::instance().create(ScreenName::kSplashScene));
-  engine::purchases().initialize();
-  PackPurchases::instance().clear();
+  PurchaseCredits::instance().start();
   return true;
 }
 

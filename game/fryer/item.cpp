@@ -12,10 +12,10 @@
 #include "engine/layer_color.h"
 #include "engine/log.h"
 #include "engine/menu.h"
-#include "fryer/application_id.h"
 #include "fryer/fryer_fonts.h"
 #include "fryer/item_offers.h"
-#include "fryer/pack_purchases.h"
+#include "fryer/purchase_credits.h"
+#include "fryer/speedup_purchases.h"
 #include "fryer/speedup_dialog_texts.h"
 #include "state/store_keys.h"
 
@@ -76,7 +76,7 @@ Item::Item() {
 }
 
 Item::~Item() {
-  if (engine::purchases().listener() == this) engine::purchases().setListener(nullptr);
+  if (engine::purchases().listener() == this) PurchaseCredits::instance().hearStore();
   engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
   touches.remove(hiddenListener_);
   touches.remove(waitingListener_);
@@ -208,23 +208,18 @@ void Item::showWaitingPurchaseDialog() {
 
 void Item::hideWaitingPurchaseDialog() { removeBlocker(kWaitingPurchaseName, waitingListener_); }
 
-void Item::onSuccess(const std::string& productId) {
+void Item::onSuccess(const engine::Purchase& purchase) {
   hideWaitingPurchaseDialog();
-  std::string prefix = std::string(kApplicationId) + ".";
-  bool speedup = productId == prefix + kItemOffers[3].productName ||
-                 productId == prefix + kItemOffers[4].productName;
-  if (speedup && delegate_ != nullptr) delegate_->onPurchaseSuccess(pendingItem_);
-  // A pack bought in a point shop closed since: the panel took the store over, the pack is
-  // still paid for.
-  if (!speedup) PackPurchases::instance().onSuccess(productId);
+  const int item = speedup_purchases::itemConfirmedAs(purchase.productId);
+  if (item == 0 || delegate_ == nullptr) {
+    // A pack bought in a point shop closed since: the panel took the store over, the pack is
+    // still paid for.
+    PurchaseCredits::instance().onSuccess(purchase);
+    return;
+  }
+  PurchaseCredits::creditOnce(purchase, [this, item] { delegate_->onPurchaseSuccess(item); });
 }
 
-void Item::onFailure(const std::string& productName, const std::string&) {
-  hideWaitingPurchaseDialog();
-  PackPurchases::instance().ended(productName);
-}
+void Item::onFailure(const std::string&, const std::string&) { hideWaitingPurchaseDialog(); }
 
-void Item::onCanceled(const std::string& productName) {
-  hideWaitingPurchaseDialog();
-  PackPurchases::instance().ended(productName);
-}
+void Item::onCanceled(const std::string&) { hideWaitingPurchaseDialog(); }

@@ -46,7 +46,7 @@ class Item : public engine::Layer, public engine::PurchaseListener {
   void hideWaitingPurchaseDialog();
 
   // --- The purchase service's answers. ------------------------------------------------------
-  void onSuccess(const std::string& productId) override;
+  void onSuccess(const engine::Purchase& purchase) override;
   void onFailure(const std::string& productName, const std::string& reason) override;
   void onCanceled(const std::string& productName) override;
 

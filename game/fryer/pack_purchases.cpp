@@ -3,69 +3,39 @@
 #include "dialogs/reward_chain.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "engine/node.h"
+#include "fryer/point_packs.h"
+#include "fryer/purchase_credits.h"
 #include "fryer/reward_host.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 namespace {
 
 constexpr const char* kLogTag = "PointShop";
 
-std::size_t indexOf(const PointPack& pack) {
-  return static_cast<std::size_t>(&pack - kPointPacks.data());
-}
-
 engine::KvStore& store() { return engine::KvStore::shared(); }
 
 }  // namespace
 
-PackPurchases& PackPurchases::instance() {
-  static PackPurchases purchases;
-  return purchases;
-}
-
-void PackPurchases::asked(const PointPack& pack) { ++waiting_[indexOf(pack)]; }
-
-int PackPurchases::answered(const std::string& productId) {
-  const PointPack* pack = pointPackConfirmedAs(productId);
+PackPurchases::Credit PackPurchases::credit(const engine::Purchase& purchase, RewardHost* owner) {
+  const PointPack* pack = pointPackConfirmedAs(purchase.productId);
   if (pack == nullptr) {
-    engine::log(kLogTag, "====purchase of " + productId + " is no A-POINT pack; ignored");
-    return 0;
+    engine::log(kLogTag, "====purchase of " + purchase.productId + " is no A-POINT pack; ignored");
+    return {};
   }
-  int& waiting = waiting_[indexOf(*pack)];
-  if (waiting == 0) {
-    engine::log(kLogTag, "====no purchase of " + productId + " waits for an answer; ignored");
-    return 0;
-  }
-  --waiting;
-  return pack->apoint;
-}
-
-void PackPurchases::ended(const std::string& productName) {
-  if (const PointPack* pack = pointPackNamed(productName)) {
-    int& waiting = waiting_[indexOf(*pack)];
-    waiting = std::max(waiting - 1, 0);
-  }
-}
-
-bool PackPurchases::isWaiting() const {
-  return std::any_of(waiting_.begin(), waiting_.end(), [](int count) { return count > 0; });
-}
-
-void PackPurchases::clear() {
-  waiting_.fill(0);
-  owner_ = {};
-  if (engine::purchases().listener() == this) engine::purchases().setListener(nullptr);
-}
-
-void PackPurchases::hearAnswersFor(engine::NodeHandle owner) {
-  owner_ = owner;
-  engine::purchases().setListener(this);
+  Credit credit;
+  PurchaseCredits::creditOnce(purchase, [&] {
+    credit = {pack->apoint, takeFirstPurchase()};
+    if (credit.first) Utils::unlockWallpaper(kFirstPurchaseWallpaper);
+    if (owner != nullptr) {
+      owner->addApoint(credit.amount, true);
+    } else {
+      creditToBalance(credit.amount);
+    }
+  });
+  return credit;
 }
 
 bool PackPurchases::takeFirstPurchase() {
@@ -81,34 +51,4 @@ void PackPurchases::creditToBalance(int amount) {
     return;
   }
   store().setInt(StoreKey::kAPoint, static_cast<int32_t>(balance + amount));
-}
-
-void PackPurchases::onSuccess(const std::string& productId) {
-  const int amount = answered(productId);
-  if (amount > 0) {
-    // No shop is left to show the gift's notice; the wallpaper comes all the same.
-    if (takeFirstPurchase()) Utils::unlockWallpaper(kFirstPurchaseWallpaper);
-    if (auto* owner = owner_.as<RewardHost>()) {
-      owner->addApoint(amount, true);
-    } else {
-      creditToBalance(amount);
-    }
-  }
-  letStoreGoWhenDone();
-}
-
-void PackPurchases::onFailure(const std::string& productName, const std::string&) {
-  ended(productName);
-  letStoreGoWhenDone();
-}
-
-void PackPurchases::onCanceled(const std::string& productName) {
-  ended(productName);
-  letStoreGoWhenDone();
-}
-
-void PackPurchases::letStoreGoWhenDone() {
-  if (isWaiting()) return;
-  owner_ = {};
-  if (engine::purchases().listener() == this) engine::purchases().setListener(nullptr);
 }

@@ -15,6 +15,7 @@
 #include "fryer/pack_purchases.h"
 #include "fryer/point_packs.h"
 #include "fryer/point_shop_texts.h"
+#include "fryer/purchase_credits.h"
 #include "fryer/reward_host.h"
 #include "native/host_calls.h"
 #include "state/store_keys.h"
@@ -81,11 +82,6 @@ PointShop::PointShop(engine::NodeHandle owner) : owner_(owner) {
 
 PointShop::~PointShop() {
   touches().remove(dimmingListener_);
-  if (giftAmount_ > 0) {
-    // The screen went with the gift's notice still open: what was paid for is kept all the same.
-    Utils::unlockWallpaper(PackPurchases::kFirstPurchaseWallpaper);
-    PackPurchases::creditToBalance(std::exchange(giftAmount_, 0));
-  }
   releasePurchases();
 }
 
@@ -158,7 +154,6 @@ void PointShop::updateAPOINT() {
 void PointShop::purchase(IAPType type) {
   const PointPack* pack = pointPackOf(type);
   if (pack == nullptr) return;
-  PackPurchases::instance().asked(*pack);
   engine::purchases().purchase(iapProductName(type));
 }
 
@@ -201,51 +196,29 @@ void PointShop::showDialog11() {
                                     point_shop_texts::kCapTitle, point_shop_texts::kCapBody, {}));
 }
 
-void PointShop::showDialogWallpaperReawardAfterBuyInShop(int amount) {
-  giftAmount_ += amount;
+void PointShop::showDialogWallpaperReawardAfterBuyInShop() {
   AlertDialogSetup setup =
       okNotice(kGiftDialogTag, kNoticeZOrder, kNoticeDimAlpha, point_shop_texts::kGiftTitle,
-               point_shop_texts::kGiftBody, [this] { payGift(); });
+               point_shop_texts::kGiftBody, {});
   setup.openSound = "wpaper.mp3";
   AlertDialog::open(*this, std::move(setup));
 }
 
-void PointShop::payGift() {
-  Utils::unlockWallpaper(PackPurchases::kFirstPurchaseWallpaper);
-  creditOwner(std::exchange(giftAmount_, 0));
-}
-
-void PointShop::creditOwner(int amount) {
-  if (auto* owner = owner_.as<RewardHost>()) {
-    owner->addApoint(amount, true);
-  } else {
-    PackPurchases::creditToBalance(amount);
+void PointShop::onSuccess(const engine::Purchase& purchase) {
+  if (pointPackConfirmedAs(purchase.productId) == nullptr) {
+    // A speed-up bought before the shop opened over the item panel.
+    PurchaseCredits::instance().onSuccess(purchase);
+    return;
+  }
+  if (PackPurchases::credit(purchase, owner_.as<RewardHost>()).first) {
+    showDialogWallpaperReawardAfterBuyInShop();
   }
 }
 
-void PointShop::onSuccess(const std::string& productId) {
-  const int amount = PackPurchases::instance().answered(productId);
-  if (amount <= 0) return;
-  if (PackPurchases::takeFirstPurchase()) {
-    showDialogWallpaperReawardAfterBuyInShop(amount);
-  } else {
-    creditOwner(amount);
-  }
-}
+void PointShop::onFailure(const std::string&, const std::string&) {}
 
-void PointShop::onFailure(const std::string& productName, const std::string&) {
-  PackPurchases::instance().ended(productName);
-}
-
-void PointShop::onCanceled(const std::string& productName) {
-  PackPurchases::instance().ended(productName);
-}
+void PointShop::onCanceled(const std::string&) {}
 
 void PointShop::releasePurchases() {
-  if (engine::purchases().listener() != this) return;
-  if (PackPurchases::instance().isWaiting()) {
-    PackPurchases::instance().hearAnswersFor(owner_);
-  } else {
-    engine::purchases().setListener(nullptr);
-  }
+  if (engine::purchases().listener() == this) PurchaseCredits::instance().hearStore(owner_);
 }

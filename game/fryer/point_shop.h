@@ -19,10 +19,10 @@ class MenuItemImage;
 /// ready, and the purchase notice page. It opens over the title or the fryer screen, its
 /// owner, which the A-POINT bought are credited to (outside the history, so they never raise
 /// the LEVEL) and which receives the video's result. The first pack ever bought also brings a
-/// wallpaper, and its A-POINT wait in the gift notice until its OK.
+/// wallpaper, given with the pack at the purchase; the gift notice tells the player of it.
 ///
 /// While open it hears the purchase service. What the store answers after the shop has gone
-/// is still credited, once (PackPurchases).
+/// is still credited, once (PurchaseCredits).
 class PointShop : public engine::Layer, public engine::PurchaseListener {
  public:
   static constexpr int kTag = 100;
@@ -60,8 +60,8 @@ class PointShop : public engine::Layer, public engine::PurchaseListener {
   void purchase(IAPType type);
   /// The cap notice: the balance is too high for the pack.
   void showDialog11();
-  /// The first purchase's gift; its OK unlocks the wallpaper and credits `amount`.
-  void showDialogWallpaperReawardAfterBuyInShop(int amount);
+  /// The notice of the first purchase's gift: the wallpaper came with the pack.
+  void showDialogWallpaperReawardAfterBuyInShop();
 
   // --- Buttons. -----------------------------------------------------------------------------
   /// Pack 0-4: bought unless the balance would reach its limit, else the cap notice.
@@ -71,23 +71,19 @@ class PointShop : public engine::Layer, public engine::PurchaseListener {
   void menuCloseCallback();
 
   // --- The purchase service's answers. ------------------------------------------------------
-  void onSuccess(const std::string& productId) override;
+  void onSuccess(const engine::Purchase& purchase) override;
   void onFailure(const std::string& productName, const std::string& reason) override;
   void onCanceled(const std::string& productName) override;
 
   engine::Label& apointLabel() const { return *apointLabel_; }
   engine::MenuItemImage& videoButton() const { return *videoButton_; }
-  /// A-POINT held by the open gift notice.
-  int giftAmount() const { return giftAmount_; }
 
  private:
   void addDimming();
   void addButtons();
   void addPriceLabels();
   void addApointLabel();
-  void payGift();
-  void creditOwner(int amount);
-  /// Hands the purchase service on when the shop goes: to PackPurchases while answers are due.
+  /// Hands the purchase service back to PurchaseCredits when the shop goes.
   void releasePurchases();
 
   engine::NodeHandle owner_;
@@ -95,5 +91,4 @@ class PointShop : public engine::Layer, public engine::PurchaseListener {
   engine::Label* apointLabel_ = nullptr;          ///< owned as a child
   engine::MenuItemImage* videoButton_ = nullptr;  ///< owned by the menu
   engine::ListenerId dimmingListener_ = 0;
-  int giftAmount_ = 0;
 };

@@ -43,8 +43,10 @@ void Staff::menuCloseCallback() {
 }
 
 void Staff::openDialogUnlockWallpaperReward() {
-  AlertDialogSetup gift = okNotice(kGiftTag, kGiftZOrder, kGiftDimAlpha, kGiftTitle, kGiftBody,
-                                   [] { Utils::unlockWallpaper(kGiftWallpaper); });
+  // Given as the notice opens, in the frame that stores the visit: leaving before its button
+  // keeps the wallpaper, as every other unlock is kept once its notice is up.
+  Utils::unlockWallpaper(kGiftWallpaper);
+  AlertDialogSetup gift = okNotice(kGiftTag, kGiftZOrder, kGiftDimAlpha, kGiftTitle, kGiftBody, {});
   gift.openSound = "wpaper.mp3";
   AlertDialog::open(*this, std::move(gift));
 }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-/// The credits. The first visit also gives wallpaper 5: the visit is stored as soon as the
-/// gift's notice opens, so the notice never comes back, even if the game ends before its
-/// button is pressed (the wallpaper then stays locked).
+/// The credits. The first visit also gives wallpaper 5: the visit and the wallpaper are stored
+/// as soon as the gift's notice opens, so the notice never comes back and the wallpaper is kept
+/// even if the game ends before its button is pressed.
 class Staff : public engine::Layer {
  public:
   static constexpr const char* kCloseName = "staff_close";
@@ -25,6 +25,6 @@ class Staff : public engine::Layer {
   std::string className() const override { return "Staff"; }
 
   void menuCloseCallback();
-  /// The gift's notice; its button unlocks the wallpaper.
+  /// Unlocks the gift's wallpaper and opens its notice.
   void openDialogUnlockWallpaperReward();
 };

@@ -57,6 +57,7 @@ constexpr std::array kCatalogue = {
     KeyCatalogueEntry{StoreKey::kSoundOn, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kVibrate, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kNotifyOn, K::Boolean, true, R::StoreValue, true},
+    KeyCatalogueEntry{StoreKey::kCreditedOrders, K::String, S(""), R::Keep, kNone},
 };
 
 }  // namespace

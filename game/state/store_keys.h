@@ -49,6 +49,9 @@ inline constexpr const char* kVolume = "UD_VOLUME";
 inline constexpr const char* kSoundOn = "UD_SOUND_ON";
 inline constexpr const char* kVibrate = "UD_VIBRATE";
 inline constexpr const char* kNotifyOn = "UD_NOTIFY_ON";
+/// The store's order ids already credited, one a line (kept by the reset, so that an order the
+/// store delivers again is never paid twice).
+inline constexpr const char* kCreditedOrders = "UD_CREDITED_ORDERS";
 
 /// The four collection arrays; array k (1-4) is kCollectionStatus[k - 1].
 inline constexpr const char* kCollectionStatus[4] = {kCollectionStatus1, kCollectionStatus2,

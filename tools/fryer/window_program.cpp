@@ -123,8 +123,9 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   engine::FileUtils::instance().setWritableDataPath(dataFolder.string());
   engine::setAudio(std::make_unique<engine::RecordingAudio>(engine::makeSdlMixerAudio()));
   // Purchases in the window are asked for in the test store's own panel.
-  engine::setPurchases(
-      std::make_unique<engine::PanelStore>("Gen Jyuu Gothic P.ttf", kApplicationId));
+  auto purchases = std::make_unique<engine::PanelStore>("Gen Jyuu Gothic P.ttf", kApplicationId);
+  purchases->keepLedgerAt((dataFolder / engine::SimulatedStore::kLedgerFileName).string());
+  engine::setPurchases(std::move(purchases));
   configureHost(settings, dataFolder);
 
   engine::Director& director = engine::Director::instance();

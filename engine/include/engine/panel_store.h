@@ -14,7 +14,8 @@ namespace engine {
 /// a small panel over the screen, marked as a test store, that asks whether to buy the product
 /// or cancel, and the listener hears the player's choice on the next frame, as it would hear a
 /// real store (success carries the application id, ".", the product name). Nothing is paid.
-/// The panel takes every touch while it is up. Main thread only.
+/// The panel takes every touch while it is up. What was bought is kept in a ledger until the
+/// game finishes it, as a real store keeps it (`keepLedgerAt`). Main thread only.
 class PanelStore : public PurchaseService {
  public:
   static constexpr const char* kPanelName = "test_store_panel";
@@ -26,11 +27,15 @@ class PanelStore : public PurchaseService {
   ~PanelStore() override;
 
   void initialize() override { answers_.initialize(); }
+  /// The ledger of purchases bought and not yet finished lives in `path` (see SimulatedStore).
+  void keepLedgerAt(std::string path) { answers_.keepLedgerAt(std::move(path)); }
   void setListener(PurchaseListener* listener) override { answers_.setListener(listener); }
   PurchaseListener* listener() const override { return answers_.listener(); }
   /// Asks in the panel. Before `initialize()`, for an empty name, or while the panel still
   /// asks about another product, the purchase fails at once (on the next frame).
   void purchase(const std::string& productName) override;
+  void finishPurchase(const std::string& orderId) override { answers_.finishPurchase(orderId); }
+  void deliverUnfinished() override { answers_.deliverUnfinished(); }
 
   /// The panel asking now, or null.
   Node* panel() const { return panel_.get(); }

@@ -8,18 +8,31 @@ namespace engine {
 
 class MainThreadQueue;
 
+/// A purchase the store has been paid for.
+struct Purchase {
+  /// The store's own name of this one payment, never given to another.
+  std::string orderId;
+  /// The store's identifier of the product: the application id, ".", the product name.
+  std::string productId;
+};
+
 /// Hears how a purchase ended; called on the main thread.
 class PurchaseListener {
  public:
   virtual ~PurchaseListener() = default;
-  /// `productId` is the store's identifier: the application id, ".", the product name.
-  virtual void onSuccess(const std::string& productId) = 0;
+  /// The store keeps delivering `purchase` (now, or again at a later start) until the game
+  /// calls `finishPurchase` with its order id.
+  virtual void onSuccess(const Purchase& purchase) = 0;
   virtual void onFailure(const std::string& productName, const std::string& reason) = 0;
   virtual void onCanceled(const std::string& productName) = 0;
 };
 
 /// The platform's in-app purchase service. Main thread only. A listener must clear itself
-/// (`setListener(nullptr)`) before it is destroyed; an answer that finds no listener is dropped.
+/// (`setListener(nullptr)`) before it is destroyed; an answer that finds no listener is dropped
+/// (a success stays with the store and comes again with `deliverUnfinished`).
+///
+/// Like a real store it keeps a journal: every success stays recorded until the game finishes
+/// it, which the game does only once what it paid for is durably its own.
 class PurchaseService {
  public:
   virtual ~PurchaseService() = default;
@@ -29,6 +42,10 @@ class PurchaseService {
   virtual PurchaseListener* listener() const = 0;
   /// Buys the product; the answer comes later through the listener.
   virtual void purchase(const std::string& productName) = 0;
+  /// The game has what `orderId` paid for: the store stops delivering it.
+  virtual void finishPurchase(const std::string& orderId) = 0;
+  /// Every success not yet finished comes to the listener again, on a later frame.
+  virtual void deliverUnfinished() = 0;
 };
 
 /// The installed service (a SimulatedStore until one is set).
@@ -37,24 +54,44 @@ PurchaseService& purchases();
 void setPurchases(std::unique_ptr<PurchaseService> service);
 
 /// A test store: answers each purchase on the next frame (through MainThreadQueue) as told.
-/// A purchase before `initialize()`, or of an empty name, fails.
+/// A purchase before `initialize()`, or of an empty name, fails. Its ledger of paid, unfinished
+/// purchases lives in memory, or in a file (`keepLedgerAt`) that `initialize()` reads again, so
+/// that it outlives the process as a real store's does.
 class SimulatedStore : public PurchaseService {
  public:
   enum class Answer { Success, Fail, Cancel };
+  /// The ledger's file name in the data folder, by convention.
+  static constexpr const char* kLedgerFileName = "test_store_ledger.txt";
 
   /// Answers are delivered through `deliverTo`.
   explicit SimulatedStore(MainThreadQueue& deliverTo);
   SimulatedStore();
   ~SimulatedStore() override;
 
+  /// Reads the ledger file again (a new process of the game), forgetting held purchases and
+  /// lost finishes.
   void initialize() override;
   void setListener(PurchaseListener* listener) override;
   PurchaseListener* listener() const override;
   void purchase(const std::string& productName) override;
+  void finishPurchase(const std::string& orderId) override;
+  void deliverUnfinished() override;
 
+  /// The ledger lives in `path` (replaced atomically at every change) from the next
+  /// `initialize()` on.
+  void keepLedgerAt(std::string path);
   bool isInitialized() const;
   /// The answer to the next purchase only; later ones succeed again.
   void setNextAnswer(Answer answer);
+  /// The next purchase stays asked, neither paid nor answered, until `answerHeld()`.
+  void holdNextPurchase();
+  /// Answers the held purchases now (paying for them), as they were told when asked.
+  void answerHeld();
+  /// Until the next `initialize()`, the game's finishes are lost on their way, as when the
+  /// game is killed right after it stored a purchase.
+  void loseFinishes();
+  /// Paid purchases the game has not finished, oldest first.
+  std::vector<Purchase> unfinished() const;
   void setAppId(const std::string& appId);
   std::string appId() const;
   /// Every product name asked for, in order.
@@ -62,6 +99,8 @@ class SimulatedStore : public PurchaseService {
 
  private:
   struct State;
+  void answer(const std::string& productName, Answer answer, const std::string& reason);
+
   std::shared_ptr<State> state_;
   std::vector<std::string> requests_;
 };

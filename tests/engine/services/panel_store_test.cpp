@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -15,7 +17,10 @@ namespace {
 
 class HeardAnswers : public PurchaseListener {
  public:
-  void onSuccess(const std::string& productId) override { heard.push_back("ok " + productId); }
+  void onSuccess(const Purchase& purchase) override {
+    heard.push_back("ok " + purchase.productId);
+    orders.push_back(purchase.orderId);
+  }
   void onFailure(const std::string& productName, const std::string&) override {
     heard.push_back("fail " + productName);
   }
@@ -23,6 +28,7 @@ class HeardAnswers : public PurchaseListener {
     heard.push_back("cancel " + productName);
   }
   std::vector<std::string> heard;
+  std::vector<std::string> orders;
 };
 
 // The test store in a running scene on the headless backend, touched as a finger would.
@@ -94,6 +100,43 @@ TEST_F(PanelStoreTest, CancellingAnswersCancelAndTheScreenBelowNeverHearsATouch)
   EXPECT_EQ(listener.heard, std::vector<std::string>{"cancel 5xspeedup"});
   tap({320, 568});
   EXPECT_EQ(touchesBelow, 1);
+}
+
+// What was bought stays with the store, also for a later process, until the game finishes it;
+// a cancelled purchase leaves nothing.
+TEST_F(PanelStoreTest, KeepsWhatWasBoughtUntilItIsFinished) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("panel_ledger_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string ledger = (folder / SimulatedStore::kLedgerFileName).string();
+  PanelStore kept{"no-such-font.ttf", "com.example.fryer"};
+  kept.keepLedgerAt(ledger);
+  kept.initialize();
+  kept.setListener(&listener);
+  kept.purchase("5xspeedup");
+  kept.choose(false);
+  kept.purchase("2xspeedup");
+  kept.choose(true);
+  frame();
+  kept.setListener(nullptr);
+  ASSERT_EQ(listener.orders.size(), 1u);
+
+  PanelStore later{"no-such-font.ttf", "com.example.fryer"};
+  later.keepLedgerAt(ledger);
+  later.initialize();
+  later.setListener(&listener);
+  later.deliverUnfinished();
+  frame();
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"cancel 5xspeedup",
+                                                      "ok com.example.fryer.2xspeedup",
+                                                      "ok com.example.fryer.2xspeedup"}));
+  EXPECT_EQ(listener.orders.back(), listener.orders.front());
+  later.finishPurchase(listener.orders.back());
+  later.deliverUnfinished();
+  frame();
+  EXPECT_EQ(listener.heard.size(), 3u);
+  later.setListener(nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PanelStoreTest, RefusesWhatItCannotAsk) {

@@ -138,7 +138,9 @@ class LaunchTest : public ::testing::Test {
     auto audio = std::make_unique<engine::RecordingAudio>();
     audio_ = audio.get();
     engine::setAudio(std::move(audio));
+    // The store's ledger, like a real store's, outlives the process.
     auto purchases = std::make_unique<engine::SimulatedStore>();
+    purchases->keepLedgerAt((folder_ / engine::SimulatedStore::kLedgerFileName).string());
     purchases_ = purchases.get();
     engine::setPurchases(std::move(purchases));
   }

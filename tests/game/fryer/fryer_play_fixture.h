@@ -69,6 +69,7 @@ class FryerPlayTest : public ::testing::Test {
     engine::setAudio(std::move(audio));
     auto purchases = std::make_unique<engine::SimulatedStore>();
     purchases_ = purchases.get();
+    purchases_->keepLedgerAt((folder_ / engine::SimulatedStore::kLedgerFileName).string());
     purchases_->initialize();
     engine::setPurchases(std::move(purchases));
     auto device = std::make_unique<engine::RecordingDeviceSink>();

@@ -144,12 +144,12 @@ TEST_F(ItemTest, OnlyASpeedupProductStartsABoost) {
   openPanel();
   tapItem(4);
   dialog("dialog_19")->press(0);
-  item->onSuccess("local.test.1000apoint");
+  item->onSuccess({"order.1", "local.test.1000apoint"});
   EXPECT_FALSE(waitingForPurchase());
   EXPECT_EQ(store().getInt(StoreKey::kSpeedUp, 1), 1);
-  item->onSuccess("other.app.5xspeedup");
+  item->onSuccess({"order.2", "other.app.5xspeedup"});
   EXPECT_EQ(store().getInt(StoreKey::kSpeedUp, 1), 1);
-  item->onSuccess("local.test.5xspeedup");
+  item->onSuccess({"order.3", "local.test.5xspeedup"});
   EXPECT_EQ(store().getInt(StoreKey::kSpeedUp, 1), 5);
 }
 

@@ -2,7 +2,8 @@
 # store.
 add_executable(point_shop_tests
   ${CMAKE_CURRENT_LIST_DIR}/point_shop_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/point_shop_title_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/point_shop_title_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/purchase_restart_test.cpp)
 target_include_directories(point_shop_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/game/app
   ${PROJECT_SOURCE_DIR}/tests/game/screens)

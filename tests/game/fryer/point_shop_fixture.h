@@ -6,6 +6,7 @@
 #include "fryer/application_id.h"
 #include "fryer/pack_purchases.h"
 #include "fryer/point_shop.h"
+#include "fryer/purchase_credits.h"
 #include "fryer_play_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,10 @@
 #include <string>
 
 // The point shop opened by its button over the fryer screen, with the test store answering
-// one frame after each purchase. Purchases waiting for an answer are forgotten between tests,
-// as between two processes.
+// one frame after each purchase.
 class PointShopTest : public FryerPlayTest {
  protected:
   static constexpr engine::Vec2 kShopButton{598, 694};
-
-  void SetUp() override {
-    FryerPlayTest::SetUp();
-    PackPurchases::instance().clear();
-  }
-  void TearDown() override {
-    FryerPlayTest::TearDown();
-    PackPurchases::instance().clear();
-  }
 
   PointShop& openShop(Main& fryer) {
     tap(kShopButton);
@@ -58,6 +49,17 @@ class PointShopTest : public FryerPlayTest {
 
   static std::string productId(const char* name) {
     return std::string(kApplicationId) + "." + name;
+  }
+  // The order last credited, as the store would deliver it again.
+  static engine::Purchase lastCredited(const char* product) {
+    std::string orders = store().getString(StoreKey::kCreditedOrders, "");
+    if (!orders.empty()) orders.pop_back();
+    return {orders.substr(orders.rfind('\n') + 1), productId(product)};
+  }
+  // A success the test store never gave: an order of its own.
+  static engine::Purchase paid(const std::string& product) {
+    static int orders = 0;
+    return {"elsewhere." + std::to_string(++orders), product};
   }
   static int balance() { return store().getInt(StoreKey::kAPoint, -1); }
   static int history() { return store().getInt(StoreKey::kAHistory, -1); }

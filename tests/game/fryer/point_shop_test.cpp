@@ -2,6 +2,7 @@
 #include "fryer/item.h"
 #include "fryer/point_packs.h"
 #include "point_shop_fixture.h"
+#include "state/int_array_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,17 @@
 #include <vector>
 
 namespace {
+
+// The packs as sold, written out here rather than read from the table under test.
+struct SoldPack {
+  int apoint;
+  const char* priceLabel;
+};
+constexpr SoldPack kSoldPacks[] = {
+    {400, "400 A-POINT            120円"},       {1'300, "1,300 A-POINT          360円"},
+    {2'300, "2,300 A-POINT          600円"},     {4'800, "4,800 A-POINT        1,200円"},
+    {10'000, "10,000 A-POINT       2,200円"},
+};
 
 TEST_F(PointShopTest, OpensOverTheFryerWithItsPacksAndBalance) {
   store().setInt(StoreKey::kAPoint, 1234567);
@@ -24,8 +36,26 @@ TEST_F(PointShopTest, OpensOverTheFryerWithItsPacksAndBalance) {
   for (int pack = 0; pack < 5; ++pack) {
     auto* price = dynamic_cast<engine::Label*>(shop.findByName(PointShop::priceLabelName(pack)));
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->string(), kPointPacks[std::size_t(pack)].priceLabel);
+    EXPECT_EQ(price->string(), kSoldPacks[pack].priceLabel);
   }
+}
+
+TEST_F(PointShopTest, EveryPackCreditsItsOwnAmount) {
+  boughtBefore();
+  store().setInt(StoreKey::kAPoint, 0);
+  // The balance wallpapers are had, so no notice of the fryer's chain covers the shop.
+  Utils::unlockWallpaper(7);
+  Utils::unlockWallpaper(10);
+  Main& fryer = openFryer();
+  PointShop& shop = openShop(fryer);
+  int expected = 0;
+  for (int pack = 0; pack < 5; ++pack) {
+    SCOPED_TRACE("pack " + std::to_string(pack));
+    buy(shop, pack);
+    expected += kSoldPacks[pack].apoint;
+    EXPECT_EQ(balance(), expected);
+  }
+  EXPECT_EQ(expected, 18'800);
 }
 
 // What the balance lets the player buy: a pack only while the balance stays below the limit
@@ -63,7 +93,7 @@ TEST_F(PointShopTest, TheCapNoticeStandsInForPacksThatWouldReachTheLimit) {
     ASSERT_EQ(cap != nullptr, !c.buys);
     if (c.buys) {
       EXPECT_EQ(purchases_->requests().back(), iapProductName(pack.type));
-      EXPECT_EQ(balance(), c.balance.value_or(0) + pack.apoint);
+      EXPECT_EQ(balance(), c.balance.value_or(0) + kSoldPacks[c.pack].apoint);
     } else {
       EXPECT_EQ(cap->title(), "A-POINTの上限");
       EXPECT_EQ(cap->body(), "A-POINTが上限値に達している\nため購入することができません。");
@@ -76,7 +106,8 @@ TEST_F(PointShopTest, TheCapNoticeStandsInForPacksThatWouldReachTheLimit) {
   }
 }
 
-TEST_F(PointShopTest, TheFirstPackIsCreditedOnTheGiftsOkAndLaterOnesAtOnce) {
+// The gift comes with the first pack, in the same commit; its notice only tells of it.
+TEST_F(PointShopTest, TheFirstPackBringsItsWallpaperAtOnceAndItsNoticeTellsOfIt) {
   store().setInt(StoreKey::kAPoint, 100);
   Main& fryer = openFryer();
   PointShop& shop = openShop(fryer);
@@ -89,8 +120,10 @@ TEST_F(PointShopTest, TheFirstPackIsCreditedOnTheGiftsOkAndLaterOnesAtOnce) {
             "タイトル画面”壁紙”で御確認ください。");
   EXPECT_EQ(effectsPlayed("wpaper.mp3"), 1);
   EXPECT_EQ(store().getInt(StoreKey::kFirstBuyInShop, 0), 1);
-  EXPECT_EQ(balance(), 100);
-  EXPECT_EQ(wallpaper(PackPurchases::kFirstPurchaseWallpaper), 0);
+  EXPECT_EQ(balance(), 1400);
+  EXPECT_EQ(wallpaper(PackPurchases::kFirstPurchaseWallpaper), 1);
+  EXPECT_EQ(shop.apointLabel().string(), "1,400");
+  EXPECT_TRUE(purchases_->unfinished().empty());
 
   // The gift's veil takes the touches: the close button under it does nothing.
   tapOn(shop, PointShop::kCloseButtonName);
@@ -98,9 +131,8 @@ TEST_F(PointShopTest, TheFirstPackIsCreditedOnTheGiftsOkAndLaterOnesAtOnce) {
 
   tapNode(*gift->button(0));
   EXPECT_EQ(dialogOn(shop, PointShop::kGiftDialogTag), nullptr);
+  EXPECT_EQ(effectsPlayed("click.wav"), 2);
   EXPECT_EQ(balance(), 1400);
-  EXPECT_EQ(wallpaper(PackPurchases::kFirstPurchaseWallpaper), 1);
-  EXPECT_EQ(shop.apointLabel().string(), "1,400");
 
   buy(shop, 0);
   EXPECT_EQ(dialogOn(shop, PointShop::kGiftDialogTag), nullptr);
@@ -174,7 +206,7 @@ TEST_F(PointShopTest, NothingUnderTheShopHearsATouch) {
   tapOn(shop, PointShop::kCloseButtonName);
   EXPECT_EQ(effectsPlayed("click2.wav"), 1);
   EXPECT_EQ(PointShop::findOn(fryer), nullptr);
-  EXPECT_EQ(engine::purchases().listener(), nullptr);
+  EXPECT_EQ(engine::purchases().listener(), &PurchaseCredits::instance());
   tap(kFryerSlotPositions[10]);
   EXPECT_EQ(fryer.characters().size(), 1u);
 }
@@ -202,10 +234,7 @@ TEST_F(PointShopTest, FailedAndCancelledPurchasesChangeNothing) {
   EXPECT_EQ(balance(), 100);
   EXPECT_EQ(store().getInt(StoreKey::kFirstBuyInShop, 0), 0);
   EXPECT_EQ(shop.findByName(PointShop::kGiftDialogTag), nullptr);
-  EXPECT_FALSE(PackPurchases::instance().isWaiting());
-  // A success arriving after the failure (the store changing its mind) pays nothing either.
-  shop.onSuccess(productId("2300apoint"));
-  EXPECT_EQ(balance(), 100);
+  EXPECT_TRUE(purchases_->unfinished().empty());
 }
 
 // --- Purchases are never lost and never paid twice. ------------------------------------------
@@ -219,6 +248,7 @@ TEST_F(PointShopTest, AnAnswerAfterTheShopClosedIsCreditedOnce) {
     Utils::initWallpapersStatus();
     Main& fryer = openFryer();
     PointShop& shop = openShop(fryer);
+    purchases_->loseFinishes();
     shop.menuBuy(0);
     shop.menuCloseCallback();
     frames(3);
@@ -227,10 +257,12 @@ TEST_F(PointShopTest, AnAnswerAfterTheShopClosedIsCreditedOnce) {
     EXPECT_EQ(store().getInt(StoreKey::kFirstBuyInShop, 0), 1);
     // With no shop left for the gift's notice, the wallpaper still comes with the first pack.
     EXPECT_EQ(wallpaper(PackPurchases::kFirstPurchaseWallpaper), boughtBefore ? 0 : 1);
-    EXPECT_EQ(engine::purchases().listener(), nullptr);
+    EXPECT_EQ(engine::purchases().listener(), &PurchaseCredits::instance());
     // The store repeats itself: nothing more.
-    PackPurchases::instance().onSuccess(productId("400apoint"));
+    purchases_->deliverUnfinished();
+    frames(2);
     EXPECT_EQ(balance(), 500);
+    EXPECT_TRUE(logged("was credited before"));
   }
 }
 
@@ -245,8 +277,7 @@ TEST_F(PointShopTest, AnAnswerHeardByTheItemPanelIsStillCredited) {
   ASSERT_EQ(engine::purchases().listener(), &fryer.itemScreen());
   frames(3);
   EXPECT_EQ(balance(), 1400);
-  EXPECT_FALSE(PackPurchases::instance().isWaiting());
-  fryer.itemScreen().onSuccess(productId("1300apoint"));
+  fryer.itemScreen().onSuccess(lastCredited("1300apoint"));
   EXPECT_EQ(balance(), 1400);
 }
 
@@ -266,23 +297,62 @@ TEST_F(PointShopTest, AnAnswerAfterTheScreenWentGoesStraightToTheBalance) {
   EXPECT_EQ(balance(), 9'997'900);
   EXPECT_EQ(history(), 0);
   EXPECT_TRUE(logged("2300 A-POINT bought would pass the limit"));
-  EXPECT_EQ(engine::purchases().listener(), nullptr);
+  EXPECT_EQ(engine::purchases().listener(), &PurchaseCredits::instance());
 }
 
-TEST_F(PointShopTest, AGiftLeftOpenWhenTheScreenGoesIsStillPaid) {
+// A crash, or the screen going, with the gift's notice still open loses nothing and pays
+// nothing twice: all was stored with the purchase.
+TEST_F(PointShopTest, AGiftNoticeLeftOpenLosesNothing) {
   store().setInt(StoreKey::kAPoint, 100);
   Main& fryer = openFryer();
   PointShop& shop = openShop(fryer);
   buy(shop, 3);
   ASSERT_NE(dialogOn(shop, PointShop::kGiftDialogTag), nullptr);
-  ASSERT_EQ(balance(), 100);
+  engine::KvStore crashed;
+  ASSERT_TRUE(crashed.open(store().path()));
+  EXPECT_EQ(crashed.getInt(StoreKey::kAPoint, 0), 4900);
+  EXPECT_EQ(crashed.getInt(StoreKey::kFirstBuyInShop, 0), 1);
+  const auto wallpapers =
+      decodeIntArray(crashed.getBytes(StoreKey::kWallpapersStatus).value_or(std::vector<uint8_t>{}),
+                     Utils::kWallpaperCount);
+  ASSERT_TRUE(wallpapers.has_value());
+  EXPECT_EQ((*wallpapers)[PackPurchases::kFirstPurchaseWallpaper], 1);
+  crashed.close();
+
   fryer.removeFromParent();
   frames(2);
   EXPECT_EQ(balance(), 4900);
   EXPECT_EQ(wallpaper(PackPurchases::kFirstPurchaseWallpaper), 1);
 }
 
-TEST_F(PointShopTest, RepeatedUnaskedAndUnknownAnswersPayNothing) {
+// The credit and its order id are written in one commit before the store hears that the order
+// is done; while the store cannot be written, the order stays with the store.
+TEST_F(PointShopTest, AnOrderIsFinishedOnlyOnceItsCreditIsWritten) {
+  boughtBefore();
+  store().setInt(StoreKey::kAPoint, 100);
+  Main& fryer = openFryer();
+  PointShop& shop = openShop(fryer);
+  tapOn(shop, PointShop::packButtonName(1));
+  const std::string file = store().path();
+  store().close();
+  frame();
+  EXPECT_EQ(balance(), 1400);
+  EXPECT_EQ(purchases_->unfinished().size(), 1u);
+  EXPECT_TRUE(logged("left unfinished: store not written"));
+
+  ASSERT_TRUE(store().open(file));
+  ASSERT_EQ(balance(), 100) << "the crash lost the credit";
+  purchases_->deliverUnfinished();
+  frame();
+  EXPECT_EQ(balance(), 1400);
+  EXPECT_TRUE(purchases_->unfinished().empty());
+  engine::KvStore written;
+  ASSERT_TRUE(written.open(file));
+  EXPECT_EQ(written.getInt(StoreKey::kAPoint, 0), 1400);
+  EXPECT_TRUE(PurchaseCredits::wasCredited(lastCredited("1300apoint").orderId));
+}
+
+TEST_F(PointShopTest, RepeatedAndUnknownAnswersPayNothing) {
   boughtBefore();
   store().setInt(StoreKey::kAPoint, 100);
   Main& fryer = openFryer();
@@ -290,15 +360,13 @@ TEST_F(PointShopTest, RepeatedUnaskedAndUnknownAnswersPayNothing) {
   buy(shop, 0);
   ASSERT_EQ(balance(), 500);
 
-  shop.onSuccess(productId("400apoint"));
-  EXPECT_TRUE(logged("no purchase of " + productId("400apoint") + " waits for an answer"));
-  shop.onSuccess(productId("10000apoint"));
-  for (const std::string& other :
-       {productId("2xspeedup"), productId("5xspeedup"), std::string("other.app.400apoint"),
-        productId("400apoint") + "x", std::string("")}) {
+  shop.onSuccess(lastCredited("400apoint"));
+  EXPECT_TRUE(logged("was credited before"));
+  for (const std::string& other : {std::string("other.app.400apoint"),
+                                   productId("400apoint") + "x", std::string("")}) {
     engine::LogCapture::clear();
-    shop.onSuccess(other);
-    EXPECT_TRUE(logged("is no A-POINT pack; ignored")) << other;
+    shop.onSuccess(paid(other));
+    EXPECT_TRUE(logged("is no product of the game")) << other;
   }
   EXPECT_EQ(balance(), 500);
   EXPECT_EQ(AlertDialog::find(fryer, "dialog_ExceedLimitKissPoint"), nullptr);

@@ -1,6 +1,5 @@
 #include "engine/label.h"
 #include "engine/menu_item.h"
-#include "fryer/pack_purchases.h"
 #include "fryer/point_shop.h"
 #include "title_fixture.h"
 
@@ -13,15 +12,6 @@ namespace {
 // The point shop opened by its button on the title screen of a launched game.
 class PointShopOverTitleTest : public TitleTest {
  protected:
-  void SetUp() override {
-    TitleTest::SetUp();
-    PackPurchases::instance().clear();
-  }
-  void TearDown() override {
-    TitleTest::TearDown();
-    PackPurchases::instance().clear();
-  }
-
   // What the title's shop button runs.
   PointShop& openShop() {
     title().menuShop();

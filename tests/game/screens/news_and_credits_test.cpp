@@ -28,13 +28,15 @@ class NewsAndCreditsTest : public SettingsTest {
   }
 };
 
-TEST_F(NewsAndCreditsTest, FirstCreditsVisitGivesWallpaperFiveOnItsButton) {
+TEST_F(NewsAndCreditsTest, FirstCreditsVisitGivesWallpaperFiveAsItsNoticeOpens) {
   launchTo(ScreenName::kStaff);
   ASSERT_NE(gift(), nullptr);
   EXPECT_EQ(gift()->title(), "壁紙プレゼント！");
   EXPECT_EQ(gift()->body(), Staff::kGiftBody);
   EXPECT_EQ(store().getInt(StoreKey::kStafflistOpened, 0), 1);
-  EXPECT_EQ(wallpapers()[Staff::kGiftWallpaper], 0);
+  std::vector<int32_t> expected(Utils::kWallpaperCount, 0);
+  expected[Staff::kGiftWallpaper] = 1;
+  EXPECT_EQ(wallpapers(), expected);
 
   // The notice swallows every touch: the close button cannot be reached.
   tap(Staff::kCloseName);
@@ -42,8 +44,6 @@ TEST_F(NewsAndCreditsTest, FirstCreditsVisitGivesWallpaperFiveOnItsButton) {
   pressDialog(Staff::kGiftTag, 0);
   EXPECT_EQ(gift(), nullptr);
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"click.wav"});
-  std::vector<int32_t> expected(Utils::kWallpaperCount, 0);
-  expected[Staff::kGiftWallpaper] = 1;
   EXPECT_EQ(wallpapers(), expected);
 
   audio().clearCalls();
@@ -70,15 +70,15 @@ TEST_F(NewsAndCreditsTest, CreditsGiftOpensWithItsSoundOverTheStaffList) {
   EXPECT_EQ(list->position(), (engine::Vec2{284, 592}));
 }
 
-// The visit counts once the notice is open: a game ended before its button never asks again,
-// and the wallpaper stays locked.
-TEST_F(NewsAndCreditsTest, CreditsLeftWithTheGiftOpenNeverOfferItAgain) {
+// The visit and the wallpaper count once the notice is open: a game ended before its button
+// never asks again, and the wallpaper is the player's.
+TEST_F(NewsAndCreditsTest, CreditsLeftWithTheGiftOpenKeepItsWallpaper) {
   launchTo(ScreenName::kStaff);
   ASSERT_NE(gift(), nullptr);
   relaunch();
   openScreen(ScreenName::kStaff);
   EXPECT_EQ(gift(), nullptr);
-  EXPECT_EQ(wallpapers()[Staff::kGiftWallpaper], 0);
+  EXPECT_EQ(wallpapers()[Staff::kGiftWallpaper], 1);
 }
 
 TEST_F(NewsAndCreditsTest, NewsPageShowsThePlayersPageOnBlue) {

@@ -52,8 +52,8 @@ void storePlayedGame(engine::KvStore& kv) {
 std::string hexZeros(std::size_t bytes) { return std::string(bytes * 2, '0'); }
 
 // What the full reset leaves, key by key, written out here rather than taken from the
-// catalogue: the starting values, and the clock anchors, notification moment and ticker text
-// of the game before.
+// catalogue: the starting values, and the clock anchors, notification moment, ticker text and
+// credited orders of the game before.
 Snapshot resetStateOf(const Snapshot& before) {
   Snapshot reset = {
       {"UD_AGREE_USER", "false"},
@@ -94,7 +94,8 @@ Snapshot resetStateOf(const Snapshot& before) {
       {"UD_FRYER_SLOT_INFO", hexOf(SlotRecords::encode(SlotRecords::initialSlots()))},
   };
   for (const char* kept : {"UD_LOCAL_ANCHOR_DATE", "UD_SERVER_ANCHOR_DATE",
-                           "UD_TRIGGER_TIME_NOTIFICATION", "UD_XML_CONTENT"}) {
+                           "UD_TRIGGER_TIME_NOTIFICATION", "UD_XML_CONTENT",
+                           "UD_CREDITED_ORDERS"}) {
     reset[kept] = before.at(kept);
   }
   return reset;

@@ -45,7 +45,7 @@ TEST(KeyCatalogue, EveryEntryIsWellFormed) {
     }
     EXPECT_EQ(findCatalogueEntry(entry.key), &entry);
   }
-  EXPECT_EQ(seen.size(), 41u);
+  EXPECT_EQ(seen.size(), 42u);
   EXPECT_EQ(findCatalogueEntry("UD_NOT_A_KEY"), nullptr);
 }
 
@@ -143,6 +143,7 @@ TEST_F(GameReset, PutsBackTheStartingValuesAndKeepsClockAndTicker) {
       {"UD_SERVER_ANCHOR_DATE", "1234567"},
       {"UD_LOCAL_ANCHOR_DATE", "1234567"},
       {"UD_TRIGGER_TIME_NOTIFICATION", "1234567"},
+      {"UD_CREDITED_ORDERS", "changed"},
   };
   for (const auto& [key, value] : bools) EXPECT_EQ(store().getBool(key, !value), value) << key;
   for (const auto& [key, value] : ints) EXPECT_EQ(store().getInt(key, -1), value) << key;

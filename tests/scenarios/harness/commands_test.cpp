@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -151,7 +152,9 @@ TEST_F(CommandsTest, TheBrowserTheVibratorAndThePurchasesAreRecorded) {
 TEST_F(CommandsTest, TheTestStoreGivesTheToldAnswerToTheNextPurchaseOnly) {
   struct Listener : engine::PurchaseListener {
     std::string heard;
-    void onSuccess(const std::string& id) override { heard += "success " + id + ";"; }
+    void onSuccess(const engine::Purchase& paid) override {
+      heard += "success " + paid.productId + ";";
+    }
     void onFailure(const std::string& name, const std::string&) override {
       heard += "fail " + name + ";";
     }
@@ -166,6 +169,44 @@ TEST_F(CommandsTest, TheTestStoreGivesTheToldAnswerToTheNextPurchaseOnly) {
   expectHeld("frames 1");
   EXPECT_EQ(listener.heard, "cancel 2xspeedup;success local.test.5xspeedup;");
   engine::purchases().setListener(nullptr);
+}
+
+// The moments of a purchase a kill test aims at: asked, paid and not heard, heard and not
+// finished.
+TEST_F(CommandsTest, TheTestStoreHoldsPurchasesAndLosesFinishesWhenTold) {
+  struct Listener : engine::PurchaseListener {
+    std::vector<std::string> orders;
+    void onSuccess(const engine::Purchase& paid) override { orders.push_back(paid.orderId); }
+    void onFailure(const std::string&, const std::string&) override {}
+    void onCanceled(const std::string&) override {}
+  } listener;
+  engine::purchases().initialize();
+  engine::purchases().setListener(&listener);
+  expectHeld("iap hold");
+  engine::purchases().purchase("400apoint");
+  expectHeld("frames 1");
+  EXPECT_TRUE(listener.orders.empty());
+  expectHeld("expect iap unfinished 0");
+  expectHeld("iap answer");
+  expectHeld("expect iap unfinished 1");
+  expectHeld("frames 1");
+  ASSERT_EQ(listener.orders.size(), 1u);
+  expectHeld("iap lose finishes");
+  engine::purchases().finishPurchase(listener.orders[0]);
+  expectHeld("expect iap unfinished 1");
+  expectFailed("expect iap unfinished 0");
+  // The ledger is in the data folder, where the next process's store finds it.
+  EXPECT_TRUE(std::filesystem::exists(session_->dataFolder() /
+                                      engine::SimulatedStore::kLedgerFileName));
+  engine::purchases().setListener(nullptr);
+}
+
+TEST_F(CommandsTest, SleepHoldsStillWithoutFramesOrClock) {
+  const double before = session_->clock().now();
+  const auto frames = engine::Director::instance().frameCount();
+  expectHeld("sleep 0.01");
+  EXPECT_EQ(session_->clock().now(), before);
+  EXPECT_EQ(engine::Director::instance().frameCount(), frames);
 }
 
 TEST_F(CommandsTest, StoreExpectationsMatchTheWholeText) {

@@ -37,6 +37,39 @@ Outcome purchaseAnswer(Session& session, const Arguments& args) {
   return Outcome::held();
 }
 
+Outcome holdPurchase(Session& session, const Arguments&) {
+  engine::SimulatedStore* store = session.purchases();
+  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
+  store->holdNextPurchase();
+  return Outcome::held();
+}
+
+Outcome answerHeldPurchases(Session& session, const Arguments&) {
+  engine::SimulatedStore* store = session.purchases();
+  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
+  store->answerHeld();
+  return Outcome::held();
+}
+
+Outcome loseFinishes(Session& session, const Arguments&) {
+  engine::SimulatedStore* store = session.purchases();
+  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
+  store->loseFinishes();
+  return Outcome::held();
+}
+
+Outcome expectUnfinished(Session& session, const Arguments& args) {
+  engine::SimulatedStore* store = session.purchases();
+  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
+  std::vector<std::string> orders;
+  for (const engine::Purchase& purchase : store->unfinished()) {
+    orders.push_back(purchase.orderId + " " + purchase.productId);
+  }
+  if (orders.size() == std::size_t(args.integer(0))) return Outcome::held();
+  return Outcome::failed(std::to_string(args.integer(0)) + " unfinished purchases",
+                         listText(orders, kShownCalls, "none"));
+}
+
 std::vector<std::string> uncheckedCalls(Session& session) {
   std::vector<std::string> texts;
   const auto& calls = session.host().calls();
@@ -89,6 +122,22 @@ void addHostCommands(CommandTable& table) {
              {choice("ANSWER", {"success", "fail", "cancel"})},
              purchaseAnswer,
              "the test store's answer to the next purchase"});
+  table.add({"iap hold",
+             {},
+             holdPurchase,
+             "the test store leaves the next purchase asked: neither paid nor answered"});
+  table.add({"iap answer",
+             {},
+             answerHeldPurchases,
+             "the test store answers the held purchases now (paid; heard on the next frame)"});
+  table.add({"iap lose finishes",
+             {},
+             loseFinishes,
+             "until the next launch, the game's finishes of purchases never reach the test store"});
+  table.add({"expect iap unfinished",
+             {count("N")},
+             expectUnfinished,
+             "the test store holds N paid purchases the game has not finished"});
   table.add({"expect bridge",
              {word("NAME"), repeated(word("ARG"))},
              expectBridge,

@@ -1,12 +1,14 @@
-// Running the game: its process, frames, the device clock and zone, background and foreground.
+// Running the game: its process, frames, real-time pauses, the device clock and zone, background and foreground.
 #include "command_sets.h"
 #include "command_support.h"
 #include "engine/device_clock.h"
 #include "engine/random.h"
 #include "session.h"
 
+#include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace harness {
 namespace {
@@ -29,6 +31,11 @@ Outcome frames(Session& session, const Arguments& args) {
 
 Outcome wait(Session& session, const Arguments& args) {
   session.runFor(args.number(0));
+  return Outcome::held();
+}
+
+Outcome sleep(Session&, const Arguments& args) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(args.number(0)));
   return Outcome::held();
 }
 
@@ -78,6 +85,10 @@ void addProcessCommands(CommandTable& table) {
   table.add({"kill", {}, kill, "end the process as a crash: the last frame's writes are lost"});
   table.add({"frames", {count("N")}, frames, "run N frames of 1/60 s"});
   table.add({"wait", {seconds("S")}, wait, "run frames for S seconds"});
+  table.add({"sleep",
+             {seconds("S")},
+             sleep,
+             "hold still for S seconds of real time: no frame, the device clock unmoved"});
   table.add(
       {"clock set", {number("UNIX")}, clockSet, "set the device clock (seconds since the epoch)"});
   table.add({"clock advance",

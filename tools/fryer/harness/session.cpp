@@ -74,7 +74,9 @@ bool Session::start(const Options& options, std::string& why) {
   engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);
   engine::FileUtils::instance().setWritableDataPath(dataFolder_.string());
   engine::setAudio(std::make_unique<engine::RecordingAudio>());
-  engine::setPurchases(std::make_unique<engine::SimulatedStore>());
+  auto purchases = std::make_unique<engine::SimulatedStore>();
+  purchases->keepLedgerAt((dataFolder_ / engine::SimulatedStore::kLedgerFileName).string());
+  engine::setPurchases(std::move(purchases));
   engine::Device::setSink(std::make_unique<engine::RecordingDeviceSink>());
 
   backend_ = std::make_unique<FrameSkippingBackend>();

@@ -1,0 +1,74 @@
+#include "fryer/purchase_credits.h"
+
+#include "engine/kv_store.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "fryer/pack_purchases.h"
+#include "fryer/point_packs.h"
+#include "fryer/reward_host.h"
+#include "fryer/speedup_purchases.h"
+#include "state/store_keys.h"
+
+namespace {
+
+constexpr const char* kLogTag = "purchases";
+
+engine::KvStore& store() { return engine::KvStore::shared(); }
+
+}  // namespace
+
+PurchaseCredits& PurchaseCredits::instance() {
+  static PurchaseCredits credits;
+  return credits;
+}
+
+void PurchaseCredits::start() {
+  owner_ = {};
+  engine::PurchaseService& service = engine::purchases();
+  service.initialize();
+  service.setListener(this);
+  service.deliverUnfinished();
+}
+
+void PurchaseCredits::hearStore(engine::NodeHandle owner) {
+  owner_ = owner;
+  engine::purchases().setListener(this);
+}
+
+bool PurchaseCredits::wasCredited(const std::string& orderId) {
+  const std::string credited = "\n" + store().getString(StoreKey::kCreditedOrders, "");
+  return credited.find("\n" + orderId + "\n") != std::string::npos;
+}
+
+bool PurchaseCredits::creditOnce(const engine::Purchase& purchase,
+                                 const std::function<void()>& credit) {
+  const bool fresh = !wasCredited(purchase.orderId);
+  if (fresh) {
+    engine::log(kLogTag, "====order " + purchase.orderId + " of " + purchase.productId + " credited");
+    credit();
+    store().setString(StoreKey::kCreditedOrders,
+                      store().getString(StoreKey::kCreditedOrders, "") + purchase.orderId + "\n");
+  } else {
+    engine::log(kLogTag, "====order " + purchase.orderId + " was credited before");
+  }
+  if (store().commit()) {
+    engine::purchases().finishPurchase(purchase.orderId);
+  } else {
+    // The store delivers it again at the next start, when the credit is found written or not.
+    engine::log(kLogTag, "====order " + purchase.orderId + " left unfinished: store not written");
+  }
+  return fresh;
+}
+
+void PurchaseCredits::onSuccess(const engine::Purchase& purchase) {
+  if (pointPackConfirmedAs(purchase.productId) != nullptr) {
+    PackPurchases::credit(purchase, owner_.as<RewardHost>());
+    return;
+  }
+  if (const int item = speedup_purchases::itemConfirmedAs(purchase.productId)) {
+    creditOnce(purchase, [item] { speedup_purchases::startWithoutFryer(item); });
+    return;
+  }
+  engine::log(kLogTag, "====order " + purchase.orderId + " of " + purchase.productId +
+                           " is no product of the game; left with the store");
+}
