@@ -15,8 +15,8 @@
 #include "fryer/fryer_fonts.h"
 #include "fryer/item_offers.h"
 #include "fryer/purchase_credits.h"
-#include "fryer/speedup_purchases.h"
 #include "fryer/speedup_dialog_texts.h"
+#include "fryer/speedup_purchases.h"
 #include "state/store_keys.h"
 
 namespace {

@@ -197,9 +197,8 @@ void PointShop::showDialog11() {
 }
 
 void PointShop::showDialogWallpaperReawardAfterBuyInShop() {
-  AlertDialogSetup setup =
-      okNotice(kGiftDialogTag, kNoticeZOrder, kNoticeDimAlpha, point_shop_texts::kGiftTitle,
-               point_shop_texts::kGiftBody, {});
+  AlertDialogSetup setup = okNotice(kGiftDialogTag, kNoticeZOrder, kNoticeDimAlpha,
+                                    point_shop_texts::kGiftTitle, point_shop_texts::kGiftBody, {});
   setup.openSound = "wpaper.mp3";
   AlertDialog::open(*this, std::move(setup));
 }

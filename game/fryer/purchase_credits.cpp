@@ -44,7 +44,8 @@ bool PurchaseCredits::creditOnce(const engine::Purchase& purchase,
                                  const std::function<void()>& credit) {
   const bool fresh = !wasCredited(purchase.orderId);
   if (fresh) {
-    engine::log(kLogTag, "====order " + purchase.orderId + " of " + purchase.productId + " credited");
+    engine::log(kLogTag,
+                "====order " + purchase.orderId + " of " + purchase.productId + " credited");
     credit();
     store().setString(StoreKey::kCreditedOrders,
                       store().getString(StoreKey::kCreditedOrders, "") + purchase.orderId + "\n");

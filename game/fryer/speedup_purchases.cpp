@@ -18,9 +18,7 @@ namespace {
 constexpr int kTwofoldItem = 3;
 constexpr int kFivefoldItem = 4;
 
-int multiplierOf(int item) {
-  return item == kTwofoldItem ? 2 : item == kFivefoldItem ? 5 : 1;
-}
+int multiplierOf(int item) { return item == kTwofoldItem ? 2 : item == kFivefoldItem ? 5 : 1; }
 
 bool isGrowing(const SlotInfo& record, long now) {
   const long elapsed = now - long(record.startTime);

@@ -1,7 +1,10 @@
 // The fryer program killed with SIGKILL at random moments of its play: harvests, purchases,
-// resets and first starts. After every kill the store file must hold a whole state: the last
-// committed frame, never part of a harvest, a purchase or a reset.
+// resets and first starts, and at every moment of a pack purchase. After every kill the store
+// file must hold a whole state: the last committed frame, never part of a harvest, a purchase
+// or a reset; after the restart that follows a purchase round, every order the store was paid
+// is credited exactly once, the first purchase's gift wallpaper with it.
 #include "engine/kv_store.h"
+#include "engine/purchase_service.h"
 #include "fryer/slot_info.h"
 #include "round_scripts.h"
 #include "rules/character_table.h"
@@ -59,6 +62,25 @@ constexpr Round kCycle[] = {Round::Harvest,  Round::Purchase, Round::Harvest,   
 
 const store_consistency::PurchaseRound kPurchaseRound{SEEDTYPE::Cool,   22, 2, 400, kGameStart,
                                                       kGameStart + 3600};
+/// Kills at each moment of a pack purchase, for the first purchase and a later one.
+constexpr int kMomentRepeats = 3;
+constexpr round_scripts::PackMoment kMoments[] = {
+    round_scripts::PackMoment::Asked, round_scripts::PackMoment::Paid,
+    round_scripts::PackMoment::Credited, round_scripts::PackMoment::Finished};
+
+const char* nameOf(round_scripts::PackMoment moment) {
+  switch (moment) {
+    case round_scripts::PackMoment::Asked:
+      return "asked";
+    case round_scripts::PackMoment::Paid:
+      return "paid, not heard";
+    case round_scripts::PackMoment::Credited:
+      return "credited, not finished";
+    case round_scripts::PackMoment::Finished:
+      return "finished";
+  }
+  return "";
+}
 
 std::unique_ptr<engine::KvStore> readStore(const fs::path& file) {
   auto store = std::make_unique<engine::KvStore>();
@@ -112,7 +134,9 @@ class KillDurabilityTest : public ::testing::Test {
       store.setInt(StoreKey::kSpeedUp, 1);
       store.setString(StoreKey::kServerBoostStartTime, "0");
       store.setInt(StoreKey::kAPoint, 1000);
-      store.setInt(StoreKey::kFirstBuyInShop, 1);
+      store.setInt(StoreKey::kFirstBuyInShop, firstPurchase_ ? 0 : 1);
+      // The gift wallpaper locked again, so that a first purchase shows whether it came.
+      store.setBytes(StoreKey::kWallpapersStatus, std::vector<uint8_t>(80, 0));
     } else if (round == Round::Reset) {
       // Values unlike the reset's, so that a half-done reset shows.
       fillWithGrownCharacters(store, 6);
@@ -161,8 +185,10 @@ class KillDurabilityTest : public ::testing::Test {
   /// Runs the round's scenario; with `killAfter`, SIGKILL that long after its play began.
   /// Checks the store it leaves against the one it found.
   Outcome play(Round round, std::optional<std::chrono::microseconds> killAfter) {
+    if (round == Round::Purchase) firstPurchase_ = !firstPurchase_;
     prepare(round);
     const auto before = readStore(storeFile());
+    const int64_t ordersBefore = nextOrder();
     const fs::path script = folder_ / "round.scn";
     std::ofstream(script) << scriptFor(round, *before);
     fs::remove(playMark());
@@ -192,8 +218,81 @@ class KillDurabilityTest : public ::testing::Test {
                                   << (ending.killed ? "killed" : "not killed") << " after "
                                   << outcome.playSeconds << " s of play:" << describe(problems);
     outcome.progress = progressOf(round, *before, *after);
+    if (round == Round::Purchase) {
+      // The speed-up is asked for before the pack: the orders paid tell which were.
+      const int orders = ordersPaidSince(ordersBefore);
+      checkRestart(*before, {orders, orders >= 1, orders >= 2 ? 1 : 0}, nameOf(round));
+    }
     return outcome;
   }
+
+  /// A pack bought up to `moment`, the game killed there, then started again.
+  void killAt(round_scripts::PackMoment moment) {
+    prepare(Round::Purchase);
+    const auto before = readStore(storeFile());
+    const int64_t ordersBefore = nextOrder();
+    const round_scripts::Shown shown{before->getInt(StoreKey::kAmerican, 0),
+                                     before->getInt(StoreKey::kAPoint, 0)};
+    const std::string round =
+        std::string(firstPurchase_ ? "first" : "later") + " pack, " + nameOf(moment);
+    const ScenarioProcess::Ending ending =
+        run(round_scripts::packUntil(shown, moment, firstPurchase_, playMark()), true);
+    ASSERT_TRUE(ending.killed) << round << ": the game ended before its kill:\n" << ending.output;
+
+    const auto killed = readStore(storeFile());
+    const bool credited = moment >= round_scripts::PackMoment::Credited;
+    const int credit = credited ? kPurchaseRound.packAmount : 0;
+    Problems problems = store_consistency::checkAlwaysHolds(*killed);
+    if (killed->getInt(StoreKey::kAPoint, 0) != before->getInt(StoreKey::kAPoint, 0) + credit) {
+      problems.push_back("balance " + std::to_string(killed->getInt(StoreKey::kAPoint, 0)) +
+                         " at the kill");
+    }
+    EXPECT_TRUE(problems.empty()) << round << ", killed:" << describe(problems);
+    const int orders = ordersPaidSince(ordersBefore);
+    EXPECT_EQ(orders, moment == round_scripts::PackMoment::Asked ? 0 : 1) << round;
+    checkRestart(*before, {orders, false, orders}, round);
+  }
+
+  /// Starts the game again on what the round left and checks that what was paid came once.
+  void checkRestart(const engine::KvStore& before, const store_consistency::Paid& paid,
+                    const std::string& round) {
+    const ScenarioProcess::Ending ending = run(round_scripts::restart(), false);
+    EXPECT_EQ(ending.exitStatus, 0) << round << ": the restart fails:\n" << ending.output;
+    const auto after = readStore(storeFile());
+    Problems problems = store_consistency::checkAlwaysHolds(*after);
+    Problems once =
+        store_consistency::checkPaidOnce(before, *after, kPurchaseRound, paid, firstPurchase_);
+    problems.insert(problems.end(), once.begin(), once.end());
+    EXPECT_TRUE(problems.empty()) << round << ", after the restart:" << describe(problems);
+    ++restarts_;
+  }
+
+  /// Runs `script` to its end, or with `killAtMark` until it writes the play mark, then
+  /// SIGKILL.
+  ScenarioProcess::Ending run(const std::string& script, bool killAtMark) {
+    const fs::path file = folder_ / "round.scn";
+    std::ofstream(file) << script;
+    fs::remove(playMark());
+    ScenarioProcess process(FRYER_PROGRAM,
+                            {"--headless", "--script", file.string(), "--data", data().string()});
+    EXPECT_TRUE(process.started());
+    if (killAtMark) {
+      waitForPlay(process);
+      process.kill();
+    }
+    return process.wait();
+  }
+
+  /// The number the test store gives its next order; it only grows.
+  int64_t nextOrder() const {
+    std::ifstream ledger(data() / engine::SimulatedStore::kLedgerFileName);
+    for (std::string word; ledger >> word;) {
+      int64_t next = 0;
+      if (word == "next" && ledger >> next) return next;
+    }
+    return 1;
+  }
+  int ordersPaidSince(int64_t next) const { return int(nextOrder() - next); }
 
   Clock::time_point waitForPlay(ScenarioProcess& process) {
     const Clock::time_point limit = Clock::now() + 60s;
@@ -243,6 +342,9 @@ class KillDurabilityTest : public ::testing::Test {
   fs::path folder_;
   std::mt19937 random_{20240611};
   mutable int swipes_ = 0;
+  /// Every other purchase round is the player's first, with its gift.
+  bool firstPurchase_ = false;
+  int restarts_ = 0;
 };
 
 /// Rounds played to their end first: each does all its work, and its length aims the kills.
@@ -282,12 +384,33 @@ TEST_F(KillDurabilityTest, HundredKillsAtRandomMomentsLeaveWholeStates) {
   tally << kills << " kills (" << killsOf[Round::Harvest] << " harvest, "
         << killsOf[Round::Purchase] << " purchase, " << killsOf[Round::Reset] << " reset, "
         << killsOf[Round::FirstStart] << " first start), " << midPlay
-        << " of them between the first and the last change of their round";
+        << " of them between the first and the last change of their round; " << restarts_
+        << " restarts after purchase rounds";
   std::cout << tally.str() << "\n";
   RecordProperty("tally", tally.str());
   EXPECT_EQ(kills, kKills);
   // Kills that all fell before or after the play would prove nothing.
   EXPECT_GE(midPlay, kKills / 4) << tally.str();
+}
+
+TEST_F(KillDurabilityTest, KillsAtEveryMomentOfAPackPurchaseLoseAndDoubleNothing) {
+  int kills = 0;
+  for (int repeat = 0; repeat < kMomentRepeats; ++repeat) {
+    for (round_scripts::PackMoment moment : kMoments) {
+      for (bool first : {true, false}) {
+        firstPurchase_ = first;
+        killAt(moment);
+        ++kills;
+        if (HasFailure()) return;
+      }
+    }
+  }
+  const std::string tally = std::to_string(kills) + " kills at the moments of a pack purchase (" +
+                            std::to_string(kills / 2) + " of them first purchases), " +
+                            std::to_string(restarts_) + " restarts";
+  std::cout << tally << "\n";
+  RecordProperty("tally", tally);
+  EXPECT_EQ(kills, kMomentRepeats * int(std::size(kMoments)) * 2);
 }
 
 }  // namespace

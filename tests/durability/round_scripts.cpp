@@ -96,6 +96,39 @@ std::string purchases(const Shown& shown, const std::filesystem::path& playMark)
   return script.str();
 }
 
+std::string packUntil(const Shown& shown, PackMoment moment, bool firstPurchase,
+                      const std::filesystem::path& mark) {
+  std::ostringstream script;
+  toFryer(script, shown);
+  script << "tap button_shop\n"
+            "wait 1\n";
+  if (moment == PackMoment::Asked || moment == PackMoment::Paid) script << "iap hold\n";
+  if (moment == PackMoment::Credited) script << "iap lose finishes\n";
+  script << "tap 320 858\n"
+            "expect purchase 400apoint\n";
+  if (moment == PackMoment::Paid) {
+    script << "iap answer\n"
+              "expect iap unfinished 1\n";
+  } else {
+    script << "frames 2\n";
+  }
+  if (firstPurchase && moment >= PackMoment::Credited) {
+    script << "expect dialog showDialogWallpaperReawardAfterBuyInShop\n";
+  }
+  script << "store dump " << mark << "\n"
+         << "sleep 120\n"
+            "quit\n";
+  return script.str();
+}
+
+std::string restart() {
+  std::ostringstream script;
+  toTitle(script);
+  script << "expect iap unfinished 0\n"
+            "quit\n";
+  return script.str();
+}
+
 std::string resets(const std::filesystem::path& playMark) {
   std::ostringstream script;
   toTitle(script);

@@ -10,12 +10,14 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace store_consistency {
 namespace {
 
 constexpr std::size_t kWallpapers = 20;
 constexpr std::size_t kCollectionRows = 22;
+constexpr std::size_t kFirstPurchaseWallpaper = 1;
 
 std::string slotName(int slot) { return "slot " + std::to_string(slot); }
 
@@ -32,8 +34,9 @@ std::optional<std::vector<int32_t>> arrayOf(const engine::KvStore& store, const 
   return decodeIntArray(*bytes, count);
 }
 
-/// Collection status of character n; 0 when its array is missing.
+/// Collection status of character n; 0 when its array is missing or n is no character.
 int collected(const engine::KvStore& store, int n) {
+  if (!rules::isCharacterNumber(n)) return 0;
   const int array = n % 4 == 0 ? 4 : n % 4;
   const auto statuses = arrayOf(store, StoreKey::kCollectionStatus[array - 1], kCollectionRows);
   return statuses ? (*statuses)[std::size_t((n + 3) / 4 - 1)] : 0;
@@ -228,6 +231,11 @@ Problems checkHarvests(const engine::KvStore& before, const engine::KvStore& aft
       problems.push_back(slotName(slot) + " changed other than by a harvest");
       continue;
     }
+    if (!rules::isCharacterNumber(old.character)) {
+      problems.push_back(slotName(slot) + " harvested, holding no character (" +
+                         std::to_string(old.character) + ")");
+      continue;
+    }
     ++harvested;
     rewards += rules::harvestReward(old.character);
     if (collected(after, old.character) == 0) {
@@ -290,6 +298,56 @@ Problems checkPurchases(const engine::KvStore& before, const engine::KvStore& af
   }
   checkUnchanged(before, after, {StoreKey::kAHistory, StoreKey::kAmerican}, "purchase", problems);
   checkStatusesOnlyRise(before, after, problems);
+  return problems;
+}
+
+std::vector<std::string> creditedOrders(const engine::KvStore& store) {
+  std::vector<std::string> orders;
+  std::istringstream lines(store.getString(StoreKey::kCreditedOrders, ""));
+  for (std::string line; std::getline(lines, line);) orders.push_back(line);
+  return orders;
+}
+
+Problems checkPaidOnce(const engine::KvStore& before, const engine::KvStore& after,
+                       const PurchaseRound& round, const Paid& paid, bool firstPurchase) {
+  Problems problems;
+  const auto was = creditedOrders(before);
+  const auto now = creditedOrders(after);
+  const std::set<std::string> distinct(now.begin(), now.end());
+  if (distinct.size() != now.size()) problems.push_back("an order was credited twice");
+  if (now.size() != was.size() + std::size_t(paid.orders)) {
+    problems.push_back(std::to_string(paid.orders) + " orders paid, " +
+                       std::to_string(long(now.size()) - long(was.size())) + " credited");
+  }
+  const auto slotsBefore = slotsOf(before);
+  const auto slotsAfter = slotsOf(after);
+  int put = 0;
+  for (int slot = 0; slotsBefore && slotsAfter && slot < SlotRecords::kSlotCount; ++slot) {
+    put += !(*slotsBefore)[std::size_t(slot)].occupied && (*slotsAfter)[std::size_t(slot)].occupied;
+  }
+  const long moved = long(intOf(after, StoreKey::kAPoint)) - intOf(before, StoreKey::kAPoint);
+  const long bought = moved + long(put) * round.seedPrice;
+  if (bought != long(paid.packs) * round.packAmount) {
+    problems.push_back(std::to_string(paid.packs) + " packs paid, " + std::to_string(bought) +
+                       " A-POINT credited");
+  }
+  const int speedUp = after.getInt(StoreKey::kSpeedUp, 1);
+  if ((speedUp == round.speedUp) != paid.speedUp) {
+    problems.push_back(std::string("speed-up ") + (paid.speedUp ? "paid" : "not paid") +
+                       ", multiplier " + std::to_string(speedUp) + " stored");
+  }
+  const bool firstPack = firstPurchase && paid.packs > 0;
+  const bool flagged = intOf(after, StoreKey::kFirstBuyInShop) == 1;
+  if (flagged != (firstPack || !firstPurchase)) {
+    problems.push_back(std::string("first purchase ") + (flagged ? "stored" : "not stored") +
+                       " with " + std::to_string(paid.packs) + " packs paid");
+  }
+  const auto wallpapers = arrayOf(after, StoreKey::kWallpapersStatus, kWallpapers);
+  const bool gift = wallpapers && (*wallpapers)[kFirstPurchaseWallpaper] != 0;
+  if (firstPurchase && gift != firstPack) {
+    problems.push_back(std::string("gift wallpaper ") + (gift ? "unlocked" : "locked") + " with " +
+                       std::to_string(paid.packs) + " packs paid");
+  }
   return problems;
 }
 

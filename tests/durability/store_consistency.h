@@ -42,6 +42,20 @@ struct PurchaseRound {
 Problems checkPurchases(const engine::KvStore& before, const engine::KvStore& after,
                         const PurchaseRound& round);
 
+/// What the store was paid for in a round, read from its ledger.
+struct Paid {
+  int orders = 0;  ///< orders the store took
+  bool speedUp = false;
+  int packs = 0;
+};
+
+/// A purchase round, killed or not, followed by a restart: every order paid is credited
+/// exactly once (its id once among the credited orders), the balance moved by the packs paid
+/// and the seeds put, the speed-up stored if and only if it was paid, and with
+/// `firstPurchase` the first purchase and its gift wallpaper stored if and only if a pack was.
+Problems checkPaidOnce(const engine::KvStore& before, const engine::KvStore& after,
+                       const PurchaseRound& round, const Paid& paid, bool firstPurchase);
+
 /// A round of a fryer reset followed by a full game reset: each is wholly done or not at all,
 /// and the full one only after the fryer one.
 Problems checkResets(const engine::KvStore& before, const engine::KvStore& after);

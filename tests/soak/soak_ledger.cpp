@@ -56,7 +56,9 @@ void checkWallpapers(const engine::KvStore& store, int level, bool bought,
   std::vector<int> due = rules::levelWallpaperElementsUpTo(level);
   if (bought) due.push_back(PackPurchases::kFirstPurchaseWallpaper);
   for (int element : due) {
-    if (statuses[std::size_t(element)] == 0) {
+    if (element < 0 || std::size_t(element) >= statuses.size()) {
+      problems.push_back("wallpaper element " + std::to_string(element) + " due");
+    } else if (statuses[std::size_t(element)] == 0) {
       problems.push_back("wallpaper " + std::to_string(element + 1) + " due but locked");
     }
   }
@@ -101,6 +103,13 @@ void checkSpeedUp(const engine::KvStore& store, const SoakLedger& ledger, int64_
 }
 
 }  // namespace
+
+bool SoakLedger::countSeedPut(int seedType) {
+  if (seedType < 1 || seedType > 3) return false;
+  ++seedsPut[std::size_t(seedType)];
+  spent += kSeedPrices[std::size_t(seedType)];
+  return true;
+}
 
 SoakLedger::Problems SoakLedger::check(const engine::KvStore& store, int64_t gameNow) const {
   Problems problems;

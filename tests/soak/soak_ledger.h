@@ -15,6 +15,8 @@ class KvStore;
 /// the store against it.
 struct SoakLedger {
   using Problems = std::vector<std::string>;
+  /// A-POINT per seed, by seed type 1-3.
+  static constexpr std::array<int, 4> kSeedPrices = {0, 0, 22, 55};
 
   int daysPlayed = 0;
   int daysAway = 0;
@@ -42,6 +44,9 @@ struct SoakLedger {
   /// Tags of the notices the player acknowledged, and how often.
   std::map<std::string, int> notices;
 
+  /// Counts a seed of `seedType` (as the store holds it) put and paid; false, counting nothing,
+  /// for a type that is no seed.
+  bool countSeedPut(int seedType);
   /// The store against the play, at game second `gameNow`, right after a time fetch.
   Problems check(const engine::KvStore& store, int64_t gameNow) const;
   /// One line of what was played.

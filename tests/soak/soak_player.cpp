@@ -30,7 +30,6 @@ constexpr int64_t kDay = 86400;
 /// Hours after the morning of each visit.
 constexpr std::array<int64_t, 4> kVisitHours = {0, 5, 11, 15};
 constexpr int64_t kCharacterLife = 86400;
-constexpr int kSeedPrices[4] = {0, 0, 22, 55};
 /// Item buttons on the opened item panel: seeds 1-3, then the twofold and fivefold speed-ups.
 constexpr float kItemX = 280;
 constexpr float kSeedItemY[4] = {0, 816, 686, 556};
@@ -212,8 +211,10 @@ void SoakPlayer::visit(int day, int visitOfDay) {
 
 int SoakPlayer::chooseSeed() const {
   const int balance = store().getInt(StoreKey::kAPoint, 0);
-  if (day_ % 3 == 2 && balance >= kSeedPrices[3] * SlotRecords::kSlotCount + 2000) return 3;
-  if (day_ % 3 == 1 && balance >= kSeedPrices[2] * SlotRecords::kSlotCount + 500) return 2;
+  if (day_ % 3 == 2 && balance >= SoakLedger::kSeedPrices[3] * SlotRecords::kSlotCount + 2000)
+    return 3;
+  if (day_ % 3 == 1 && balance >= SoakLedger::kSeedPrices[2] * SlotRecords::kSlotCount + 500)
+    return 2;
   return 1;
 }
 
@@ -258,8 +259,7 @@ void SoakPlayer::putSeeds(int seedType) {
     const int put = int(after[slot].seedType);
     if (put != seedType)
       fail("seed " + std::to_string(put) + " put for " + std::to_string(seedType));
-    ++ledger_.seedsPut[std::size_t(put)];
-    ledger_.spent += kSeedPrices[put];
+    if (!ledger_.countSeedPut(put)) fail("slot " + std::to_string(slot) + " holds no seed type");
   }
   for (const SlotInfo& record : after) {
     if (!record.occupied) fail("an empty slot was left after putting seeds");
@@ -297,7 +297,7 @@ void SoakPlayer::buyPack() {
   world_.idle(0.5);
   world_.tap(kFirstPack);
   world_.idle(0.3);
-  // The first purchase's gift notice credits the pack when it is closed.
+  // The first purchase's gift notice tells of the wallpaper that came with the pack.
   dismiss();
   world_.tap(kShopClose);
   world_.idle(0.5);

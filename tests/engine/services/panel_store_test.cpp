@@ -127,9 +127,9 @@ TEST_F(PanelStoreTest, KeepsWhatWasBoughtUntilItIsFinished) {
   later.setListener(&listener);
   later.deliverUnfinished();
   frame();
-  EXPECT_EQ(listener.heard, (std::vector<std::string>{"cancel 5xspeedup",
-                                                      "ok com.example.fryer.2xspeedup",
-                                                      "ok com.example.fryer.2xspeedup"}));
+  EXPECT_EQ(listener.heard,
+            (std::vector<std::string>{"cancel 5xspeedup", "ok com.example.fryer.2xspeedup",
+                                      "ok com.example.fryer.2xspeedup"}));
   EXPECT_EQ(listener.orders.back(), listener.orders.front());
   later.finishPurchase(listener.orders.back());
   later.deliverUnfinished();

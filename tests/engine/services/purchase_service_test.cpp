@@ -94,7 +94,8 @@ TEST_F(SimulatedStoreTest, AnAnswerWithNoOneToHearItIsDropped) {
 class StoreLedgerTest : public SimulatedStoreTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("store_ledger_" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("store_ledger_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     store.keepLedgerAt(ledger().string());
     SimulatedStoreTest::SetUp();
@@ -175,8 +176,9 @@ TEST_F(StoreLedgerTest, LostFinishesLeaveTheSuccessWithTheStore) {
 }
 
 TEST_F(StoreLedgerTest, ADamagedLedgerKeepsWhatItCanRead) {
-  std::ofstream(ledger()) << "series 1700000000\nnext 9\nunfinished A.1 com.example.fryer.400apoint\n"
-                             "garbage here\nunfinished lonely\nnext -4\n\x01\x02\n";
+  std::ofstream(ledger())
+      << "series 1700000000\nnext 9\nunfinished A.1 com.example.fryer.400apoint\n"
+         "garbage here\nunfinished lonely\nnext -4\n\x01\x02\n";
   auto next = restarted();
   ASSERT_EQ(next->unfinished().size(), 1u);
   EXPECT_EQ(next->unfinished()[0].orderId, "A.1");

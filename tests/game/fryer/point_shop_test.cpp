@@ -18,8 +18,8 @@ struct SoldPack {
   const char* priceLabel;
 };
 constexpr SoldPack kSoldPacks[] = {
-    {400, "400 A-POINT            120円"},       {1'300, "1,300 A-POINT          360円"},
-    {2'300, "2,300 A-POINT          600円"},     {4'800, "4,800 A-POINT        1,200円"},
+    {400, "400 A-POINT            120円"},    {1'300, "1,300 A-POINT          360円"},
+    {2'300, "2,300 A-POINT          600円"},  {4'800, "4,800 A-POINT        1,200円"},
     {10'000, "10,000 A-POINT       2,200円"},
 };
 
@@ -362,8 +362,8 @@ TEST_F(PointShopTest, RepeatedAndUnknownAnswersPayNothing) {
 
   shop.onSuccess(lastCredited("400apoint"));
   EXPECT_TRUE(logged("was credited before"));
-  for (const std::string& other : {std::string("other.app.400apoint"),
-                                   productId("400apoint") + "x", std::string("")}) {
+  for (const std::string& other :
+       {std::string("other.app.400apoint"), productId("400apoint") + "x", std::string("")}) {
     engine::LogCapture::clear();
     shop.onSuccess(paid(other));
     EXPECT_TRUE(logged("is no product of the game")) << other;

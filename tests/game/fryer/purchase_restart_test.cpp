@@ -17,8 +17,9 @@ class PurchaseRestartTest : public LaunchTest {
  protected:
   int balance() { return store().getInt(StoreKey::kAPoint, -1); }
   int giftWallpaper() {
-    return Utils::getIntArrayForKey(StoreKey::kWallpapersStatus, Utils::kWallpaperCount)
-        [std::size_t(PackPurchases::kFirstPurchaseWallpaper)];
+    return Utils::getIntArrayForKey(
+        StoreKey::kWallpapersStatus,
+        Utils::kWallpaperCount)[std::size_t(PackPurchases::kFirstPurchaseWallpaper)];
   }
 };
 

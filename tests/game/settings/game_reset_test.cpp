@@ -93,9 +93,9 @@ Snapshot resetStateOf(const Snapshot& before) {
       {"UD_SPEED_UP", "1"},
       {"UD_FRYER_SLOT_INFO", hexOf(SlotRecords::encode(SlotRecords::initialSlots()))},
   };
-  for (const char* kept : {"UD_LOCAL_ANCHOR_DATE", "UD_SERVER_ANCHOR_DATE",
-                           "UD_TRIGGER_TIME_NOTIFICATION", "UD_XML_CONTENT",
-                           "UD_CREDITED_ORDERS"}) {
+  for (const char* kept :
+       {"UD_LOCAL_ANCHOR_DATE", "UD_SERVER_ANCHOR_DATE", "UD_TRIGGER_TIME_NOTIFICATION",
+        "UD_XML_CONTENT", "UD_CREDITED_ORDERS"}) {
     reset[kept] = before.at(kept);
   }
   return reset;

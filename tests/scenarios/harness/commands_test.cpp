@@ -196,8 +196,8 @@ TEST_F(CommandsTest, TheTestStoreHoldsPurchasesAndLosesFinishesWhenTold) {
   expectHeld("expect iap unfinished 1");
   expectFailed("expect iap unfinished 0");
   // The ledger is in the data folder, where the next process's store finds it.
-  EXPECT_TRUE(std::filesystem::exists(session_->dataFolder() /
-                                      engine::SimulatedStore::kLedgerFileName));
+  EXPECT_TRUE(
+      std::filesystem::exists(session_->dataFolder() / engine::SimulatedStore::kLedgerFileName));
   engine::purchases().setListener(nullptr);
 }
 

@@ -1,4 +1,5 @@
-// Running the game: its process, frames, real-time pauses, the device clock and zone, background and foreground.
+// Running the game: its process, frames, real-time pauses, the device clock and zone, background
+// and foreground.
 #include "command_sets.h"
 #include "command_support.h"
 #include "engine/device_clock.h"
