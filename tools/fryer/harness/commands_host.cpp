@@ -4,6 +4,8 @@
 #include "engine/purchase_service.h"
 #include "session.h"
 
+#include <functional>
+
 namespace harness {
 namespace {
 
@@ -27,40 +29,30 @@ Outcome share(Session& session, const Arguments& args) {
   return Outcome::held();
 }
 
-Outcome purchaseAnswer(Session& session, const Arguments& args) {
-  engine::SimulatedStore* store = session.purchases();
-  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
+Outcome notTheTestStore() {
+  return Outcome::error("the purchase service in use is not the test store");
+}
+
+/// A command that tells the test store what to do.
+Handler toldTheTestStore(std::function<void(engine::SimulatedStore&, const Arguments&)> tell) {
+  return [tell = std::move(tell)](Session& session, const Arguments& args) {
+    engine::SimulatedStore* store = session.purchases();
+    if (store == nullptr) return notTheTestStore();
+    tell(*store, args);
+    return Outcome::held();
+  };
+}
+
+void setNextAnswer(engine::SimulatedStore& store, const Arguments& args) {
   const std::string& answer = args.text(0);
-  store->setNextAnswer(answer == "success" ? engine::SimulatedStore::Answer::Success
-                       : answer == "fail"  ? engine::SimulatedStore::Answer::Fail
-                                           : engine::SimulatedStore::Answer::Cancel);
-  return Outcome::held();
-}
-
-Outcome holdPurchase(Session& session, const Arguments&) {
-  engine::SimulatedStore* store = session.purchases();
-  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
-  store->holdNextPurchase();
-  return Outcome::held();
-}
-
-Outcome answerHeldPurchases(Session& session, const Arguments&) {
-  engine::SimulatedStore* store = session.purchases();
-  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
-  store->answerHeld();
-  return Outcome::held();
-}
-
-Outcome loseFinishes(Session& session, const Arguments&) {
-  engine::SimulatedStore* store = session.purchases();
-  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
-  store->loseFinishes();
-  return Outcome::held();
+  store.setNextAnswer(answer == "success" ? engine::SimulatedStore::Answer::Success
+                      : answer == "fail"  ? engine::SimulatedStore::Answer::Fail
+                                          : engine::SimulatedStore::Answer::Cancel);
 }
 
 Outcome expectUnfinished(Session& session, const Arguments& args) {
   engine::SimulatedStore* store = session.purchases();
-  if (store == nullptr) return Outcome::error("the purchase service in use is not the test store");
+  if (store == nullptr) return notTheTestStore();
   std::vector<std::string> orders;
   for (const engine::Purchase& purchase : store->unfinished()) {
     orders.push_back(purchase.orderId + " " + purchase.productId);
@@ -120,19 +112,22 @@ void addHostCommands(CommandTable& table) {
              "the host reports a share result from a thread of its own"});
   table.add({"iap",
              {choice("ANSWER", {"success", "fail", "cancel"})},
-             purchaseAnswer,
+             toldTheTestStore(setNextAnswer),
              "the test store's answer to the next purchase"});
   table.add({"iap hold",
              {},
-             holdPurchase,
+             toldTheTestStore(
+                 [](engine::SimulatedStore& store, const Arguments&) { store.holdNextPurchase(); }),
              "the test store leaves the next purchase asked: neither paid nor answered"});
   table.add({"iap answer",
              {},
-             answerHeldPurchases,
+             toldTheTestStore(
+                 [](engine::SimulatedStore& store, const Arguments&) { store.answerHeld(); }),
              "the test store answers the held purchases now (paid; heard on the next frame)"});
   table.add({"iap lose finishes",
              {},
-             loseFinishes,
+             toldTheTestStore(
+                 [](engine::SimulatedStore& store, const Arguments&) { store.loseFinishes(); }),
              "until the next launch, the game's finishes of purchases never reach the test store"});
   table.add({"expect iap unfinished",
              {count("N")},
