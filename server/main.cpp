@@ -14,13 +14,15 @@ struct Options {
   std::string host = "127.0.0.1";
   int port = 8080;
   std::string content = FRYER_SERVER_CONTENT_DIR;
+  std::string web;
 };
 
 void printUsage() {
-  std::cerr << "usage: fryer-server [--port N] [--content DIR] [--host ADDRESS]\n"
+  std::cerr << "usage: fryer-server [--port N] [--content DIR] [--host ADDRESS] [--web DIR]\n"
                "  --port N         port to listen on (default 8080; 0 picks a free one)\n"
                "  --content DIR    folder with the pages and the ticker file\n"
-               "  --host ADDRESS   address to listen on (default 127.0.0.1)\n";
+               "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
+               "  --web DIR        also serve the game's browser build from DIR at /\n";
 }
 
 bool parsePort(std::string_view text, int& port) {
@@ -50,6 +52,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.content = value;
     } else if (flag == "--host") {
       options.host = value;
+    } else if (flag == "--web") {
+      options.web = value;
     } else {
       std::cerr << "fryer-server: unknown option " << flag << "\n";
       return false;
@@ -77,13 +81,21 @@ int main(int argc, char** argv) {
     std::cerr << "fryer-server: content folder " << options.content << " not found\n";
     return 1;
   }
+  if (!options.web.empty() && !std::filesystem::is_regular_file(options.web + "/index.html")) {
+    std::cerr << "fryer-server: no index.html in the web build folder " << options.web << "\n";
+    return 1;
+  }
   MakerServer server(options.content);
+  if (!options.web.empty()) server.serveWebBuild(options.web);
   if (!server.start(options.host, options.port)) {
     std::cerr << "fryer-server: cannot listen on " << options.host << ":" << options.port << "\n";
     return 1;
   }
   std::cout << "fryer-server: serving " << options.content << " at " << server.baseUrl()
             << std::endl;
+  if (!options.web.empty()) {
+    std::cout << "fryer-server: the game is at " << server.baseUrl() << "/" << std::endl;
+  }
   int received = 0;
   sigwait(&stopSignals, &received);
   server.stop();

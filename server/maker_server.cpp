@@ -48,6 +48,7 @@ struct MakerServer::Impl {
   std::string linkBase(const httplib::Request& request);
 
   ContentFolder content;
+  std::optional<ContentFolder> webBuild;
   TimeSource timeSource;
   FaultTable faults;
 
@@ -101,12 +102,19 @@ void MakerServer::Impl::handle(const httplib::Request& request, httplib::Respons
   } else {
     body = content.read(path);
   }
+  std::string servedPath = path;
+  if (!body && webBuild) {
+    servedPath = path == "/" ? "/index.html" : path;
+    body = webBuild->read(servedPath);
+    // A rebuilt page must not meet an old script or wasm in the browser's cache.
+    response.set_header("Cache-Control", "no-cache");
+  }
   if (!body) {
     response.status = 404;
     response.set_content("not found\n", "text/plain");
     return;
   }
-  response.set_content(*body, ContentFolder::contentType(path));
+  response.set_content(*body, ContentFolder::contentType(servedPath));
 }
 
 std::string MakerServer::Impl::gettimeBody() {
@@ -147,6 +155,10 @@ MakerServer::MakerServer(std::filesystem::path contentDir, TimeSource timeSource
     : impl_(std::make_unique<Impl>(std::move(contentDir), std::move(timeSource))) {}
 
 MakerServer::~MakerServer() { stop(); }
+
+void MakerServer::serveWebBuild(std::filesystem::path folder) {
+  impl_->webBuild.emplace(std::move(folder));
+}
 
 bool MakerServer::start(const std::string& host, int port) {
   if (isRunning()) return false;

@@ -39,6 +39,10 @@ class MakerServer {
   /// "http://HOST:PORT" without a trailing slash; empty when stopped.
   std::string baseUrl() const;
 
+  /// Also serves a browser build of the game from `folder` (its "index.html" at "/"), under
+  /// the maker's own paths, for playing it locally. Call before `start`.
+  void serveWebBuild(std::filesystem::path folder);
+
   // Answers, for tests and the harness.
   /// The whole "/gettime" body from now on; `nullopt` restores the normal `{"time": T}`.
   void setGettimeBody(std::optional<std::string> body);

@@ -8,11 +8,14 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libtinyxml2-dev libgumbo-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless default-jdk-headless nginx curl sox libcairo2-dev libvorbis-dev fonts-dejavu-core
+  emscripten chromium dpkg-dev tcl
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
+# The browser tests run on node with npm; a node that came with its own npm is kept.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
 sudo=""

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the game and runs it in a window. Without a display, runs the smoke scenario headless
-# instead and says where its screenshot is. Arguments go to the program.
+# instead and says where its screenshot is. Arguments go to the program. "--web" builds the
+# browser page instead and serves it on loopback with the maker's server (PORT: its port).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 tools/deps.sh
+if [ "${1:-}" = "--web" ]; then
+  exec tools/web/serve.sh
+fi
 cmake --preset default
 # Only the program: a test or benchmark that does not build must not keep the window shut.
 cmake --build --preset default --target fryer -j "$(nproc)"

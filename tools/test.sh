@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds both presets and runs every test in each, then one repetition of every benchmark.
+# Builds both presets and runs every test in each, then the browser page and its tests in
+# Chromium, then one repetition of every benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -9,6 +10,7 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+JOBS=$jobs tools/web/test.sh
 for b in build/default/bench/bench_*; do
   [ -x "$b" ] && "$b" --benchmark_repetitions=1 --benchmark_min_time=0.01
 done

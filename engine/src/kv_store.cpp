@@ -195,6 +195,7 @@ bool KvStore::commit() {
     }
   }
   pending_.clear();
+  if (commitListener_) commitListener_();
   return true;
 }
 

@@ -5,7 +5,6 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device_clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_utils.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/http_client.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kv_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_thread_queue.cpp
@@ -15,4 +14,4 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/store_ledger.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_address.cpp
 )
-target_link_libraries(engine PUBLIC SQLite::SQLite3 CURL::libcurl SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+target_link_libraries(engine PUBLIC SQLite::SQLite3 SDL2::SDL2 SDL2_mixer::SDL2_mixer)

@@ -8,8 +8,6 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/html_flattening.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/html_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/link_address.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_view.cpp
 )
-target_link_libraries(engine PRIVATE PkgConfig::GUMBO)

@@ -45,9 +45,9 @@ void CollectionArrays::markSeen(int group) {
 }
 
 bool CollectionArrays::anyMade(const Group& members) {
-  return std::ranges::any_of(members, [](int32_t s) { return s > kNotMade; });
+  return std::any_of(members.begin(), members.end(), [](int32_t s) { return s > kNotMade; });
 }
 
 bool CollectionArrays::anyNew(const Group& members) {
-  return std::ranges::any_of(members, [](int32_t s) { return s == kNew; });
+  return std::any_of(members.begin(), members.end(), [](int32_t s) { return s == kNew; });
 }

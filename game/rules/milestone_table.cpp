@@ -26,8 +26,8 @@ constexpr std::array<int, 8> kCollectionMilestones = {27, 36, 44, 53, 62, 71, 80
 // clang-format on
 
 bool isWallpaperMilestone(std::span<const WallpaperMilestone> table, int count) {
-  return std::ranges::any_of(table,
-                             [count](const WallpaperMilestone& m) { return m.count == count; });
+  return std::any_of(table.begin(), table.end(),
+                     [count](const WallpaperMilestone& m) { return m.count == count; });
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ bool isCharacterCountWallpaperMilestone(int charactersMade) {
 }
 
 bool isCollectionMilestone(int collectionCount) {
-  return std::ranges::find(kCollectionMilestones, collectionCount) != kCollectionMilestones.end();
+  return std::find(kCollectionMilestones.begin(), kCollectionMilestones.end(), collectionCount) !=
+         kCollectionMilestones.end();
 }
 
 bool isCollectionWallpaperMilestone(int collectionCount) {

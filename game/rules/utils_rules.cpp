@@ -23,7 +23,8 @@ engine::KvStore& store() { return engine::KvStore::shared(); }
 int storedCount(const char* key) { return store().getInt(key, 0); }
 
 int countAboveZero(const std::vector<int32_t>& statuses) {
-  return static_cast<int>(std::ranges::count_if(statuses, [](int32_t s) { return s > 0; }));
+  return static_cast<int>(
+      std::count_if(statuses.begin(), statuses.end(), [](int32_t s) { return s > 0; }));
 }
 
 }  // namespace

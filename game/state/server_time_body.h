@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,10 @@ struct ServerTimeBody {
 /// clock or a misread answer (as is 1193060347, which some broken servers give), and the game
 /// clock anchored to it would stay in the past.
 inline constexpr long kEarliestServerTime = 1577836800L;
-/// Largest server time accepted: the slot records keep game-clock seconds in 32 unsigned bits.
-inline constexpr long kLatestServerTime = 4294967295L;
+/// Largest server time accepted: the slot records keep game-clock seconds in 32 unsigned bits,
+/// and where `long` has 32 bits (the browser build) the game clock ends at its largest value.
+inline constexpr long long kLatestServerTime =
+    std::min(4294967295LL, static_cast<long long>(std::numeric_limits<long>::max()));
 
 /// Reads a time-server body. Never fails: unusable bodies (empty, no number, a time outside
 /// kEarliestServerTime to kLatestServerTime) come back with usable false.

@@ -8,12 +8,12 @@
 #include "host_timing.h"
 #include "native/host_calls.h"
 #include "network_probe.h"
+#include "notification_display.h"
 #include "picture_folder.h"
 #include "picture_saver.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace desktop_host {
 namespace {
@@ -87,8 +87,7 @@ void DesktopHost::showDueNotification(int64_t now) {
   auto due = notifications_.takeDue(now);
   if (!due) return;
   const std::string line = "notification (" + std::to_string(*due) + "): " + kNotificationText;
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
+  showNotification(line, kNotificationText, *due);
   engine::log(kTag, line);
   shown_.push_back(line);
 }
@@ -153,11 +152,13 @@ void DesktopHost::saveImageToDevice(const std::string& path) {
 void DesktopHost::registerNotification(int64_t when) {
   recordOnly("registerNotification", {std::to_string(when)});
   notifications_.registerAt(when, engine::DeviceClock::now());
+  expectNotification(notifications_.pending(), kNotificationText, engine::DeviceClock::now());
 }
 
 void DesktopHost::clearAllNotification() {
   recordOnly("clearAllNotification");
   notifications_.clearAll();
+  expectNotification(std::nullopt, kNotificationText, engine::DeviceClock::now());
 }
 
 void DesktopHost::recordOnly(const char* hostMethod, std::vector<std::string> args) {

@@ -5,7 +5,6 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <utility>
 
 namespace desktop_host {
 
@@ -23,16 +22,6 @@ bool serverReachable(const std::string& url, long timeoutMs) {
   curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
   return curl_easy_perform(curl.get()) == CURLE_OK;
-}
-
-CachedReachability::CachedReachability(Check check, Clock clock, std::chrono::milliseconds freshFor)
-    : check_(std::move(check)), clock_(std::move(clock)), freshFor_(freshFor) {}
-
-bool CachedReachability::reachable(const std::string& url, long timeoutMs) {
-  const auto now = clock_();
-  if (last_ && last_->url == url && now - last_->at < freshFor_) return last_->reachable;
-  last_ = Answer{url, check_(url, timeoutMs), now};
-  return last_->reachable;
 }
 
 }  // namespace desktop_host

@@ -52,8 +52,10 @@ std::optional<std::string> ContentFolder::read(const std::string& requestPath) c
 }
 
 std::string ContentFolder::contentType(const std::string& requestPath) {
-  static const std::array<std::pair<const char*, const char*>, 6> kTypes{{
+  static const std::array<std::pair<const char*, const char*>, 8> kTypes{{
       {".html", "text/html; charset=utf-8"},
+      {".js", "text/javascript; charset=utf-8"},
+      {".wasm", "application/wasm"},
       {".txt", "text/plain; charset=utf-8"},
       {".json", "application/json"},
       {".css", "text/css; charset=utf-8"},

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -290,6 +292,42 @@ TEST_F(MakerServerTest, UnknownAndEscapingPathsAreNotFound) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 404);
   }
+}
+
+TEST_F(MakerServerTest, ServesABrowserBuildBelowTheMakersOwnPaths) {
+  const std::filesystem::path site =
+      std::filesystem::path(::testing::TempDir()) / "maker_server_web_build";
+  std::filesystem::remove_all(site);
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "index.html") << "<title>page</title>";
+  std::ofstream(site / "fryer.0123456789abcdef.wasm") << "wasm";
+  std::ofstream(site / "fryer.0123456789abcdef.js") << "script";
+  // A file of the build that shares a name with the maker's content does not hide it.
+  std::filesystem::create_directories(site / "apps");
+  std::ofstream(site / "apps/frydle_news.html") << "not the news";
+  server.stop();
+  server.serveWebBuild(site);
+  ASSERT_TRUE(server.start());
+
+  const struct {
+    const char* path;
+    const char* body;
+    const char* type;
+  } kFiles[] = {{"/", "<title>page</title>", "text/html"},
+                {"/fryer.0123456789abcdef.wasm", "wasm", "application/wasm"},
+                {"/fryer.0123456789abcdef.js", "script", "text/javascript"}};
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.path);
+    const auto result = get(file.path);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, file.body);
+    EXPECT_EQ(result->get_header_value("Content-Type").rfind(file.type, 0), 0u);
+  }
+  EXPECT_NE(bodyOf("/apps/frydle_news.html"), "not the news");
+  EXPECT_EQ(statusOf("/../maker_server_web_build/index.html"), 404);
+  EXPECT_EQ(statusOf("/missing.js"), 404);
+  std::filesystem::remove_all(site);
 }
 
 TEST_F(MakerServerTest, CountsRequestsPerPath) {

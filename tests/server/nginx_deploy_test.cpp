@@ -70,6 +70,7 @@ class NginxDeployTest : public ::testing::Test {
                                 fs::perms::others_read | fs::perms::others_exec);
     for (const char* folder : {"logs", "run", "tmp"}) fs::create_directory(prefix / folder);
     fs::copy(FRYER_SERVER_CONTENT_DIR, prefix / "content", fs::copy_options::recursive);
+    writeWebBuild();
 
     port = freeLoopbackPort();
     const std::string deployed = readText(FRYER_DEPLOY_NGINX_CONF);
@@ -116,11 +117,23 @@ class NginxDeployTest : public ::testing::Test {
     FAIL() << "nginx never answered:\n" << readText(startupLog);
   }
 
-  httplib::Result get(const std::string& path) {
+  // A browser build as tools/web/build.sh writes it: the page and content-hashed files.
+  void writeWebBuild() {
+    fs::create_directory(prefix / "web");
+    std::ofstream(prefix / "web/index.html") << "<!doctype html><title>page</title>\n";
+    std::ofstream(prefix / "web" / kScript) << std::string(4096, ';') << "\n";
+    std::ofstream(prefix / "web" / kWasm) << std::string(4096, '\0');
+  }
+
+  httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) {
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(10s);
-    return client.Get(path);
+    client.set_decompress(false);
+    return client.Get(path, headers);
   }
+
+  static constexpr const char* kScript = "fryer.0123456789abcdef.js";
+  static constexpr const char* kWasm = "fryer.fedcba9876543210.wasm";
 
   std::string binary;
   fs::path prefix;
@@ -163,9 +176,34 @@ TEST_F(NginxDeployTest, ServesThePagesAndTheTickerFile) {
             std::string::npos);
 }
 
+TEST_F(NginxDeployTest, ServesTheBrowserPageUncachedAndItsHashedFilesForGood) {
+  const auto page = get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_EQ(page->body, readText(prefix / "web/index.html"));
+  EXPECT_EQ(page->get_header_value("Cache-Control"), "no-cache");
+
+  struct HashedFile {
+    std::string name;
+    std::string type;
+  };
+  for (const HashedFile& file :
+       {HashedFile{kScript, "text/javascript"}, HashedFile{kWasm, "application/wasm"}}) {
+    SCOPED_TRACE(file.name);
+    const auto result = get("/" + file.name, {{"Accept-Encoding", "gzip"}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->get_header_value("Content-Type").rfind(file.type, 0), 0u);
+    EXPECT_EQ(result->get_header_value("Content-Encoding"), "gzip");
+    EXPECT_NE(result->get_header_value("Cache-Control").find("max-age=31536000"),
+              std::string::npos);
+  }
+}
+
 TEST_F(NginxDeployTest, AnswersNothingOutsideTheGamesPaths) {
-  for (const char* path : {"/nginx.conf", "/logs/error.log", "/content/telop_android.txt",
-                           "/apps/../nginx.conf", "/apps/missing.html"}) {
+  for (const char* path :
+       {"/nginx.conf", "/logs/error.log", "/content/telop_android.txt", "/apps/../nginx.conf",
+        "/apps/missing.html", "/index.html", "/web/index.html"}) {
     SCOPED_TRACE(path);
     const auto result = get(path);
     ASSERT_TRUE(result);

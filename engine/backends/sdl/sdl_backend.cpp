@@ -77,6 +77,7 @@ struct SdlBackend::Window {
   std::unique_ptr<SdlRenderer> renderer;
   Size design = kDefaultDesign;
   SdlInputTranslator input;
+  std::vector<InputEvent> posted;
   FramePacer pacer;
 
   Size outputSize() const {
@@ -168,7 +169,15 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
   auto toDesign = [&w](Vec2 p) { return w.windowToDesign(p); };
   SDL_Event event;
   while (SDL_PollEvent(&event)) w.input.translate(event, w.windowSize(), toDesign, out);
+  out.insert(out.end(), w.posted.begin(), w.posted.end());
+  w.posted.clear();
 }
+
+void SdlBackend::setLifecycleSource(LifecycleSource source) {
+  window_->input.setWindowDrivesLifecycle(source == LifecycleSource::Window);
+}
+
+void SdlBackend::post(const InputEvent& event) { window_->posted.push_back(event); }
 
 void SdlBackend::waitForNextFrame(double interval) { window_->pacer.waitForNextFrame(interval); }
 

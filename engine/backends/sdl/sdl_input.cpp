@@ -121,6 +121,7 @@ void SdlInputTranslator::translateWindow(const SDL_WindowEvent& event,
 }
 
 void SdlInputTranslator::updateBackground(std::vector<InputEvent>& out) {
+  if (!windowDrivesLifecycle_) return;
   bool background = minimised_ || !focused_;
   if (background == inBackground_) return;
   inBackground_ = background;

@@ -25,6 +25,8 @@ class SdlInputTranslator {
 
   void translate(const SDL_Event& event, Size windowSize, const ToDesign& toDesign,
                  std::vector<InputEvent>& out);
+  /// False: minimising and focus are not heeded (someone else reports the background).
+  void setWindowDrivesLifecycle(bool drives) { windowDrivesLifecycle_ = drives; }
 
  private:
   void translateMouse(const SDL_Event& event, const ToDesign& toDesign,
@@ -48,6 +50,7 @@ class SdlInputTranslator {
   bool focused_ = true;
   bool inBackground_ = false;
   bool quitSent_ = false;
+  bool windowDrivesLifecycle_ = true;
 };
 
 }  // namespace engine

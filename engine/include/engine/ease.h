@@ -37,8 +37,9 @@ class EaseBy final : public ActionEase {
   float ease(float t) const override { return Curve(t); }
 };
 
-/// An ease by a curve with one parameter (a power rate, an elastic period).
-template <float (*Curve)(float, float), float kDefaultParameter>
+/// An ease by a curve with one parameter (a power rate, an elastic period). The default is
+/// named by reference: the browser's compiler takes no float as a template argument.
+template <float (*Curve)(float, float), const float& kDefaultParameter>
 class EaseByTuned final : public ActionEase {
  public:
   EaseByTuned(std::unique_ptr<FiniteTimeAction> action, float parameter)
@@ -56,9 +57,9 @@ class EaseByTuned final : public ActionEase {
 };
 
 /// Power eases: `rate` is the exponent (default 2).
-using EaseIn = EaseByTuned<&easing::rateIn, 2.0f>;
-using EaseOut = EaseByTuned<&easing::rateOut, 2.0f>;
-using EaseInOut = EaseByTuned<&easing::rateInOut, 2.0f>;
+using EaseIn = EaseByTuned<&easing::rateIn, easing::kDefaultRate>;
+using EaseOut = EaseByTuned<&easing::rateOut, easing::kDefaultRate>;
+using EaseInOut = EaseByTuned<&easing::rateInOut, easing::kDefaultRate>;
 
 using EaseSineIn = EaseBy<&easing::sineIn>;
 using EaseSineOut = EaseBy<&easing::sineOut>;

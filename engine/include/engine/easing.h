@@ -15,6 +15,7 @@ float quadOut(float t);
 float quadInOut(float t);
 
 /// Power curves: In is t^rate, Out is t^(1/rate), InOut is t^rate on each half.
+inline constexpr float kDefaultRate = 2.0f;
 float rateIn(float t, float rate);
 float rateOut(float t, float rate);
 float rateInOut(float t, float rate);

@@ -54,6 +54,9 @@ class KvStore {
   /// Forgets every change since the last commit (a crash, as the harness plays it).
   void discardPending();
   bool hasPending() const { return !pending_.empty(); }
+  /// Called after every commit that wrote changes to the file, for a platform whose files
+  /// need writing on to storage of their own (a browser's IndexedDB). Null: none.
+  void setCommitListener(std::function<void()> listener) { commitListener_ = std::move(listener); }
 
   // --- Values. -----------------------------------------------------------------------------
   bool getBool(std::string_view key, bool defaultValue) const;
@@ -96,6 +99,7 @@ class KvStore {
   std::map<std::string, Value, std::less<>> committed_;
   /// Changes since the last commit; nullopt marks a removed key.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  std::function<void()> commitListener_;
 };
 
 }  // namespace engine

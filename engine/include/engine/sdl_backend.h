@@ -44,6 +44,14 @@ class SdlBackend : public Backend {
   /// The SDL renderer in use ("opengl", "software" ...).
   std::string rendererName() const;
 
+  /// Where the background and the foreground come from: the window (minimised or out of
+  /// focus is the background), or only the events given to `post` (a browser page, whose
+  /// visibility says it; losing focus to another part of the page is no background there).
+  enum class LifecycleSource { Window, Posted };
+  void setLifecycleSource(LifecycleSource source);
+  /// An event reported from outside the window, handed out with the next `pollEvents`.
+  void post(const InputEvent& event);
+
  private:
   struct Window;
   explicit SdlBackend(std::unique_ptr<Window> window);

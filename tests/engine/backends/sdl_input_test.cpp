@@ -132,6 +132,17 @@ TEST_F(SdlInputTest, LeavingTheWindowCancelsTouchesAndGoesToTheBackgroundOnce) {
                {});
 }
 
+// In a browser page the page's visibility says where the game is: a canvas that loses focus
+// to another part of the page keeps playing and keeps its touches.
+TEST_F(SdlInputTest, WindowThatDoesNotDriveTheLifecycleKeepsPlayingOutOfFocus) {
+  translator.setWindowDrivesLifecycle(false);
+  feed({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 150)});
+  expectEvents(
+      feed({window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED),
+            mouseButton(SDL_MOUSEBUTTONUP, 30, 50), finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)}),
+      {{Kind::TouchEnded, 0, {300, 1500}}, {Kind::TouchBegan, 1, {500, 1000}}});
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowQuitsOnce) {
   expectEvents(feed({window(SDL_WINDOWEVENT_CLOSE), quitEvent(), quitEvent()}),
                {{Kind::Quit, 0, {}}});

@@ -238,6 +238,25 @@ TEST_F(KvStoreTest, AFailedCommitWritesNothingAndKeepsTheChanges) {
   EXPECT_EQ(store.getInt("UD_Z_AFTER", 0), 3);
 }
 
+// The browser's storage is written after each commit that changed the file, never otherwise.
+TEST_F(KvStoreTest, CommitListenerHearsOnlyCommitsThatWrote) {
+  int heard = 0;
+  store.setCommitListener([&heard] { ++heard; });
+  EXPECT_TRUE(store.commit());  // nothing pending
+  EXPECT_EQ(heard, 0);
+  store.setInt("UD_A_POINT", 5);
+  EXPECT_TRUE(store.commit());
+  EXPECT_EQ(heard, 1);
+
+  execOnFile(
+      "CREATE TRIGGER poison BEFORE INSERT ON kv WHEN NEW.key = 'UD_POISON' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  store.setInt("UD_POISON", 1);
+  EXPECT_FALSE(store.commit());
+  EXPECT_EQ(heard, 1);
+  store.setCommitListener(nullptr);
+}
+
 TEST(KvStoreFile, ANonStoreFileIsRefusedAndLeftAlone) {
   testing::TempDir dir;
   const std::string path = dir.file("not_a_store");

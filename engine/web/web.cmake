@@ -1,0 +1,17 @@
+# The browser page's side of the platform: HTTP on the browser's fetch, pages read by its HTML
+# parser, the page's frames and visibility, IndexedDB for the store's folder, vibration and
+# tabs. Each C++ file has its browser side in a script library next to it.
+set(FRYER_ENGINE_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+target_sources(engine PRIVATE
+  ${FRYER_ENGINE_WEB_DIR}/browser_storage.cpp
+  ${FRYER_ENGINE_WEB_DIR}/html_text_browser.cpp
+  ${FRYER_ENGINE_WEB_DIR}/http_client_fetch.cpp
+  ${FRYER_ENGINE_WEB_DIR}/web_device_sink.cpp
+  ${FRYER_ENGINE_WEB_DIR}/web_page.cpp
+)
+foreach(library http_fetch page_device page_life page_storage page_text)
+  target_link_options(engine PUBLIC "SHELL:--js-library ${FRYER_ENGINE_WEB_DIR}/${library}.js")
+  set_property(TARGET engine APPEND PROPERTY INTERFACE_LINK_DEPENDS
+    ${FRYER_ENGINE_WEB_DIR}/${library}.js)
+endforeach()
+target_link_options(engine PUBLIC -lidbfs.js)

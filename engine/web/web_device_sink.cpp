@@ -1,0 +1,33 @@
+// The browser page's vibrator and browser: navigator.vibrate, and a new tab for a URL.
+#include "engine/device.h"
+#include "engine/log.h"
+#include "platform_device_sink.h"
+
+#include <cmath>
+
+// The browser's side, in page_device.js.
+extern "C" {
+void fryer_vibrate(int milliseconds);
+int fryer_open_tab(const char* url);
+}
+
+namespace engine {
+namespace {
+
+class WebDeviceSink : public DeviceSink {
+ public:
+  void vibrate(float seconds) override {
+    fryer_vibrate(static_cast<int>(std::lround(seconds * 1000.0f)));
+  }
+  bool openURL(const std::string& url) override {
+    if (fryer_open_tab(url.c_str()) != 0) return true;
+    log("Device", "the browser did not open " + url);
+    return false;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<DeviceSink> makePlatformDeviceSink() { return std::make_unique<WebDeviceSink>(); }
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// The browser knows whether it is online; a server that is down shows in the time fetch's own
+// failure, which leads to the connection-error screen.
+#include "network_probe.h"
+
+extern "C" int fryer_browser_online();
+
+namespace desktop_host {
+
+bool serverReachable(const std::string&, long) { return fryer_browser_online() != 0; }
+
+}  // namespace desktop_host

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The browser tests: builds the page (the wasm libraries come from the cache once built), serves
+# it with the maker's server on a free loopback port and runs `node --test tests/web`, whose
+# tests drive Debian's Chromium with playwright-core (installed from tests/web/package.json).
+# The tests find in their environment: FRYER_WEB_URL (the served origin, no trailing slash),
+# FRYER_WEB_SITE (the site folder), FRYER_SERVER (fryer-server, to start servers of their own)
+# and CHROMIUM (the browser).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+tests=tests/web
+site=$(tools/web/build.sh | tail -n 1)
+if [ -z "$(find "$tests" -name '*.test.*' -not -path '*/node_modules/*' 2>/dev/null)" ]; then
+  echo "web: the page builds; no browser tests in $tests"
+  exit 0
+fi
+if [ -f "$tests/package.json" ]; then
+  install=install
+  [ -f "$tests/package-lock.json" ] && install=ci
+  (cd "$tests" && npm "$install" --no-audit --no-fund --loglevel=error)
+fi
+
+log=$(mktemp)
+server_pid=
+stop_server() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -f "$log"
+}
+trap stop_server EXIT
+build/default/server/fryer-server --host 127.0.0.1 --port 0 --web "$site" >"$log" 2>&1 &
+server_pid=$!
+url=
+for _ in $(seq 100); do
+  url=$(sed -n 's|^fryer-server: the game is at \(http://[^ ]*\)/$|\1|p' "$log")
+  [ -n "$url" ] && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$url" ]; then
+  echo "web: the maker's server did not start:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+export FRYER_WEB_URL=$url FRYER_WEB_SITE=$site FRYER_SERVER=$root/build/default/server/fryer-server
+export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
+node --test "$tests"
