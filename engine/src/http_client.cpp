@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
+#include "http_request_check.h"
 
 #include <curl/curl.h>
 
@@ -20,27 +21,6 @@ constexpr std::size_t kMaxWorkers = 4;
 void initCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool startsWithNoCase(const std::string& text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
-/// Why a request cannot be sent, or nullopt when it can.
-std::optional<std::string> invalidReason(const HttpRequest& request) {
-  if (!startsWithNoCase(request.url, "http://") && !startsWithNoCase(request.url, "https://")) {
-    return "unsupported URL: " + request.url;
-  }
-  for (const auto& header : request.headers) {
-    if (header.find_first_of("\r\n") != std::string::npos) {
-      return "header line with a line break refused";
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -106,7 +86,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 HttpResponse perform(const Shared& shared, const Job& job) {
   HttpResponse response;
   response.tag = job.request.tag;
-  if (auto reason = invalidReason(job.request)) {
+  if (auto reason = invalidRequestReason(job.request)) {
     response.error = *reason;
     return response;
   }

@@ -5,6 +5,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device_clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_utils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/http_request_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kv_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_thread_queue.cpp

@@ -3,8 +3,8 @@
 // the start of a frame as on the desktop. A request that is cancelled is aborted in the
 // browser (AbortController), so nothing of it comes back.
 #include "engine/http_client.h"
-#include "engine/log.h"
 #include "engine/main_thread_queue.h"
+#include "http_request_check.h"
 
 #include <cstdlib>
 #include <emscripten/emscripten.h>
@@ -53,27 +53,6 @@ void fryer_http_abort(int id);
 }
 
 namespace {
-
-bool startsWithNoCase(const std::string& text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
-/// Why a request cannot be sent, or nullopt when it can.
-std::optional<std::string> invalidReason(const HttpRequest& request) {
-  if (!startsWithNoCase(request.url, "http://") && !startsWithNoCase(request.url, "https://")) {
-    return "unsupported URL: " + request.url;
-  }
-  for (const auto& header : request.headers) {
-    if (header.find_first_of("\r\n") != std::string::npos) {
-      return "header line with a line break refused";
-    }
-  }
-  return std::nullopt;
-}
 
 void deliver(const std::shared_ptr<HttpClientState>& shared, HttpClientState::Job job,
              HttpResponse response) {
@@ -133,7 +112,7 @@ void HttpClient::send(HttpRequest request, Callback callback, std::weak_ptr<void
   const std::weak_ptr<void> none;
   const bool hasOwner = owner.owner_before(none) || none.owner_before(owner);
   HttpClientState::Job job{std::move(callback), hasOwner, std::move(owner), request.tag};
-  if (auto reason = invalidReason(request)) {
+  if (auto reason = invalidRequestReason(request)) {
     HttpResponse refused;
     refused.tag = request.tag;
     refused.error = *reason;
