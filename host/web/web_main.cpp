@@ -56,8 +56,9 @@ int main() {
     return 1;
   }
   engine::setAudio(std::make_unique<engine::RecordingAudio>(engine::makeSdlMixerAudio()));
-  engine::setPurchases(
-      std::make_unique<engine::PanelStore>("Gen Jyuu Gothic P.ttf", kApplicationId));
+  auto purchases = std::make_unique<engine::PanelStore>("Gen Jyuu Gothic P.ttf", kApplicationId);
+  purchases->keepLedgerAt(std::string(kSaveFolder) + "/" + engine::SimulatedStore::kLedgerFileName);
+  engine::setPurchases(std::move(purchases));
   static InstallSettings settings = pageSettings();
   configureHost(settings);
 
