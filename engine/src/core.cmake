@@ -17,6 +17,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/touch_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_stats.cpp
 )
 # actions, eases and the scheduler
 target_sources(engine PRIVATE

@@ -18,6 +18,27 @@ constexpr float kFadeTolerance = 1e-6f;
 
 }  // namespace
 
+// Splits a frame's wall time into its parts; reads no clock unless frames are being timed.
+class Director::FrameLaps {
+ public:
+  explicit FrameLaps(bool timing) : timing_(timing) {
+    if (timing_) last_ = std::chrono::steady_clock::now();
+  }
+  bool on() const { return timing_; }
+  /// Adds the time since the last lap to `part`.
+  void lap(double& part) {
+    if (!timing_) return;
+    const auto now = std::chrono::steady_clock::now();
+    part += std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+  }
+  FrameTiming parts;
+
+ private:
+  bool timing_;
+  std::chrono::steady_clock::time_point last_;
+};
+
 Director& Director::instance() {
   // Never destroyed: scenes hold game objects whose destructors may need other singletons
   // that static teardown has already taken.
@@ -123,20 +144,34 @@ void Director::swapScenes(std::unique_ptr<Scene> incoming) {
 // --- Frames ---------------------------------------------------------------------------------
 
 void Director::stepFrame(float dt) {
+  FrameLaps laps(frameStats_ != nullptr);
+  bool shown = false;
   {
     TreeWalkScope scope;
     ++frames_;
     MainThreadQueue::instance().drain();
     applyPendingScene();
     dispatchInput();
+    laps.lap(laps.parts.inputMs);
     if (animating_) {
       if (fade_) advanceFade(dt);
       actions_.update(dt);
       scheduler_.update(dt);
-      drawFrame();
+      laps.lap(laps.parts.updateMs);
+      drawFrame(laps);
+      shown = true;
     }
   }
   notifyFrameEnd();
+  laps.lap(laps.parts.finishMs);
+  // Frames in the background show nothing; only those a player sees are counted.
+  if (laps.on() && shown) recordFrame(laps.parts);
+}
+
+void Director::recordFrame(FrameTiming& timing) {
+  timing.frame = frames_;
+  timing.screen = running_ ? running_->className() : "none";
+  frameStats_->record(timing);
 }
 
 void Director::dispatchInput() {
@@ -177,14 +212,16 @@ void Director::handleLifecycle(InputEvent::Kind kind) {
   }
 }
 
-void Director::drawFrame() {
+void Director::drawFrame(FrameLaps& laps) {
   if (backend_ == nullptr) return;
   Renderer& renderer = backend_->renderer();
   backend_->beginFrame();
   if (running_) running_->visit(renderer, AffineTransform{});
   if (fade_) drawVeil(renderer);
   if (overlay_) overlay_->visit(renderer, AffineTransform{});
+  laps.lap(laps.parts.drawMs);
   backend_->endFrame();
+  laps.lap(laps.parts.presentMs);
 }
 
 void Director::drawVeil(Renderer& renderer) {

@@ -6,6 +6,7 @@ add_executable(engine_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/core/event_dispatcher_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/widgets_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/director_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/frame_stats_test.cpp
 )
 target_link_libraries(engine_core_tests PRIVATE engine GTest::gtest_main)
 fryer_target_warnings(engine_core_tests)

@@ -109,7 +109,7 @@ void SoakWorld::advanceClock(double seconds) { session_->clock().advance(seconds
 double SoakWorld::deviceNow() const { return session_->clock().now(); }
 
 void SoakWorld::tap(engine::Vec2 at) {
-  auto& input = session_->backend().headless();
+  auto& input = session_->backend();
   input.inject({Kind::TouchBegan, harness::Session::kTouchId, at});
   frame();
   input.inject({Kind::TouchEnded, harness::Session::kTouchId, at});
@@ -118,7 +118,7 @@ void SoakWorld::tap(engine::Vec2 at) {
 
 void SoakWorld::swipe(const std::vector<engine::Vec2>& path) {
   if (path.empty()) return;
-  auto& input = session_->backend().headless();
+  auto& input = session_->backend();
   input.inject({Kind::TouchBegan, harness::Session::kTouchId, path.front()});
   frame();
   for (std::size_t i = 1; i < path.size(); ++i) {
@@ -137,12 +137,12 @@ void SoakWorld::swipe(const std::vector<engine::Vec2>& path) {
 }
 
 void SoakWorld::sendToBackground() {
-  session_->backend().headless().inject({Kind::EnterBackground, 0, {}});
+  session_->backend().inject({Kind::EnterBackground, 0, {}});
   frame();
 }
 
 void SoakWorld::bringToForeground() {
-  session_->backend().headless().inject({Kind::EnterForeground, 0, {}});
+  session_->backend().inject({Kind::EnterForeground, 0, {}});
   frame();
 }
 

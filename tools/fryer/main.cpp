@@ -30,10 +30,12 @@ int main(int argc, char** argv) {
     return harness::kLineNotRun;
   }
   if (options.listCommands) return listCommands();
-  if (!options.headless) return runWindowProgram(options, argc, argv);
+  if (!options.script) return runWindowProgram(options, argc, argv);
 
   harness::Session::Options session;
   session.dataFolder = options.dataFolder.value_or(std::filesystem::path());
   session.echoLog = options.echoLog;
-  return harness::runScenarioFile(*options.script, session, std::cout, std::cerr);
+  session.window = options.scenarioInWindow;
+  return harness::runScenarioFile(*options.script, session, std::cout, std::cerr,
+                                  options.frameStats.value_or(std::filesystem::path()));
 }

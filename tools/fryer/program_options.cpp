@@ -18,6 +18,12 @@ std::optional<int64_t> positiveCount(std::string_view text) {
   return value;
 }
 
+std::optional<std::filesystem::path>& pathOption(ProgramOptions& options, std::string_view name) {
+  if (name == "--script") return options.script;
+  if (name == "--data") return options.dataFolder;
+  return options.frameStats;
+}
+
 }  // namespace
 
 ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
@@ -27,12 +33,14 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
     const bool hasValue = i + 1 < argc;
     if (argument == "--headless") {
       options.headless = true;
-    } else if (argument == "--script" || argument == "--data") {
+    } else if (argument == "--window") {
+      options.scenarioInWindow = true;
+    } else if (argument == "--script" || argument == "--data" || argument == "--frame-stats") {
       if (!hasValue) {
         options.problems.push_back(std::string(argument) + " needs a value");
         continue;
       }
-      (argument == "--script" ? options.script : options.dataFolder) = argv[++i];
+      pathOption(options, argument) = argv[++i];
     } else if (argument == "--quit-after-frames") {
       options.quitAfterFrames = hasValue ? positiveCount(argv[++i]) : std::nullopt;
       if (!options.quitAfterFrames) {
@@ -53,21 +61,30 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
   if (options.headless && !options.script && !options.listCommands) {
     options.problems.push_back("--headless needs --script FILE");
   }
-  if (options.quitAfterFrames && options.headless) {
+  if (options.quitAfterFrames && (options.headless || options.script)) {
     options.problems.push_back("--quit-after-frames runs only with the window");
   }
-  if (options.script && !options.headless) {
-    options.problems.push_back("--script runs only with --headless");
+  if (options.scenarioInWindow && options.headless) {
+    options.problems.push_back("--window and --headless exclude each other");
+  } else if (options.scenarioInWindow && !options.script) {
+    options.problems.push_back("--window needs --script FILE");
+  } else if (options.script && !options.headless && !options.scenarioInWindow) {
+    options.problems.push_back("--script runs only with --headless or --window");
   }
   return options;
 }
 
 std::string ProgramOptions::usage() {
   return "usage: fryer [--data DIR] [--server URL] [--settings FILE] [--quit-after-frames N]\n"
+         "             [--frame-stats FILE]\n"
          "         opens the game's window (and closes it after N frames)\n"
-         "       fryer --headless --script FILE [--data DIR] [--log]\n"
+         "       fryer --headless --script FILE [--data DIR] [--log] [--frame-stats FILE]\n"
          "         runs a scenario without a window (exit 0: all held, 1: an expectation\n"
          "         failed, 2: a line could not be read or run)\n"
+         "       fryer --window --script FILE [...]\n"
+         "         runs the scenario the same way, drawn in a window\n"
          "       fryer --commands\n"
-         "         lists the commands of the scenario language\n";
+         "         lists the commands of the scenario language\n"
+         "  --frame-stats FILE writes the wall time of the frames by screen as JSON at the end;\n"
+         "  a scenario then paints every frame and runs at the frame rate in real time\n";
 }

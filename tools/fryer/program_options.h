@@ -11,6 +11,10 @@
 struct ProgramOptions {
   bool headless = false;
   std::optional<std::filesystem::path> script;
+  /// The scenario is drawn in a window instead of the headless canvas.
+  bool scenarioInWindow = false;
+  /// Frame statistics are written here at the end of the run.
+  std::optional<std::filesystem::path> frameStats;
   /// Keeps the store and the host's files in this folder.
   std::optional<std::filesystem::path> dataFolder;
   /// Copies the game's log to stderr during a scenario.

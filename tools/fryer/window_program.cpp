@@ -6,11 +6,13 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/frame_stats.h"
 #include "engine/http_client.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/panel_store.h"
 #include "engine/sdl_backend.h"
+#include "frame_stats_file.h"
 #include "fryer/application_id.h"
 #include "server/maker_server.h"
 
@@ -132,6 +134,8 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   director.setBackend(backend.get());
   int status = 0;
   FrameWatch watch(options.quitAfterFrames, started);
+  engine::FrameStats frameStats;
+  if (options.frameStats) director.setFrameStats(&frameStats);
   {
     AppDelegate app(settings);
     director.setApplication(&app);
@@ -147,7 +151,13 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
     director.reset();
     engine::setPurchases(nullptr);
   }
+  director.setFrameStats(nullptr);
   director.setBackend(nullptr);
   if (server) server->stop();
+  std::string why;
+  if (options.frameStats && !harness::writeFrameStats(frameStats, *options.frameStats, why)) {
+    std::cerr << "fryer: " << why << "\n";
+    status = 1;
+  }
   return status;
 }

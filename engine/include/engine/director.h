@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/backend.h"
 #include "engine/event_dispatcher.h"
+#include "engine/frame_stats.h"
 #include "engine/geometry.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
@@ -74,6 +75,9 @@ class Director {
   void end() { ended_ = true; }
   bool hasEnded() const { return ended_; }
   uint64_t frameCount() const { return frames_; }
+  /// Each animated frame's wall time goes to `stats` (null: none is taken, at no cost).
+  void setFrameStats(FrameStats* stats) { frameStats_ = stats; }
+  FrameStats* frameStats() const { return frameStats_; }
   /// Called at the end of every frame, in order of registration; returns an id for removal.
   uint64_t addFrameEndObserver(std::function<void()> observer);
   void removeFrameEndObserver(uint64_t id);
@@ -84,8 +88,8 @@ class Director {
   ActionManager& actionManager() { return actions_; }
 
   /// Destroys every scene and the overlay's children, forgets listeners, observers, the
-  /// application and pending work of the frame; keeps the backend and design size. For tests
-  /// and the harness.
+  /// application and pending work of the frame; keeps the backend, design size and frame
+  /// statistics. For tests and the harness.
   void reset();
 
  private:
@@ -103,7 +107,9 @@ class Director {
   void startFade(std::unique_ptr<Scene> scene, float seconds);
   void advanceFade(float dt);
   void swapScenes(std::unique_ptr<Scene> incoming);
-  void drawFrame();
+  class FrameLaps;
+  void drawFrame(FrameLaps& laps);
+  void recordFrame(FrameTiming& timing);
   void drawVeil(Renderer& renderer);
   void notifyFrameEnd();
   void purgeScenes();
@@ -128,6 +134,7 @@ class Director {
   TouchDispatcher touches_;
   EventDispatcher events_;
   std::vector<InputEvent> inputBuffer_;
+  FrameStats* frameStats_ = nullptr;
 };
 
 }  // namespace engine

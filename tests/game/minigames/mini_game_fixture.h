@@ -149,11 +149,9 @@ class MiniGameTest : public ::testing::Test {
 
   // --- Fingers. ----------------------------------------------------------------------------
   void touchDown(engine::Vec2 at) {
-    backend_.headless().inject({engine::InputEvent::Kind::TouchBegan, 0, at});
+    backend_.inject({engine::InputEvent::Kind::TouchBegan, 0, at});
   }
-  void touchUp(engine::Vec2 at) {
-    backend_.headless().inject({engine::InputEvent::Kind::TouchEnded, 0, at});
-  }
+  void touchUp(engine::Vec2 at) { backend_.inject({engine::InputEvent::Kind::TouchEnded, 0, at}); }
   void tap(engine::Vec2 at) {
     touchDown(at);
     frame();

@@ -149,14 +149,14 @@ void MonkeyWorld::touch(Kind kind, engine::Vec2 at, int finger, const char* step
   at = whole(at);
   trail((finger == 1 ? std::string("touch ") : "finger " + std::to_string(finger) + " ") + step +
         " " + pointText(at));
-  session_->backend().headless().inject({kind, harness::Session::kTouchId - 1 + finger, at});
+  session_->backend().inject({kind, harness::Session::kTouchId - 1 + finger, at});
   this->step();
 }
 
 void MonkeyWorld::tap(engine::Vec2 at) {
   at = whole(at);
   trail("tap " + pointText(at));
-  auto& input = session_->backend().headless();
+  auto& input = session_->backend();
   input.inject({Kind::TouchBegan, harness::Session::kTouchId, at});
   step();
   input.inject({Kind::TouchEnded, harness::Session::kTouchId, at});
@@ -171,7 +171,7 @@ void MonkeyWorld::drag(engine::Vec2 from, engine::Vec2 to, int64_t moveFrames) {
   std::snprintf(seconds, sizeof seconds, "%.6f",
                 static_cast<double>(moveFrames) * harness::VirtualClock::kFrameStep);
   trail("drag " + pointText(from) + " " + pointText(to) + " " + seconds);
-  auto& input = session_->backend().headless();
+  auto& input = session_->backend();
   input.inject({Kind::TouchBegan, harness::Session::kTouchId, from});
   step();
   for (int64_t i = 1; i <= moveFrames; ++i) {
@@ -201,14 +201,14 @@ void MonkeyWorld::touchCancel(engine::Vec2 at, int finger) {
 void MonkeyWorld::background() {
   trail("background");
   inBackground_ = true;
-  session_->backend().headless().inject({Kind::EnterBackground, 0, {}});
+  session_->backend().inject({Kind::EnterBackground, 0, {}});
   step();
 }
 
 void MonkeyWorld::foreground() {
   trail("foreground");
   inBackground_ = false;
-  session_->backend().headless().inject({Kind::EnterForeground, 0, {}});
+  session_->backend().inject({Kind::EnterForeground, 0, {}});
   step();
 }
 

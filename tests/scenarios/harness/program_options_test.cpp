@@ -23,8 +23,22 @@ TEST(ProgramOptions, ScenarioRunNeedsHeadlessAndAScript) {
   EXPECT_EQ(parse({"--headless"}).problems,
             std::vector<std::string>{"--headless needs --script FILE"});
   EXPECT_EQ(parse({"--script", "a.scn"}).problems,
-            std::vector<std::string>{"--script runs only with --headless"});
+            std::vector<std::string>{"--script runs only with --headless or --window"});
   EXPECT_EQ(parse({"--headless", "--script"}).problems.front(), "--script needs a value");
+}
+
+TEST(ProgramOptions, ScenarioRunsInAWindowWhenAsked) {
+  const ProgramOptions run = parse({"--window", "--script", "a.scn", "--frame-stats", "f.json"});
+  EXPECT_TRUE(run.problems.empty());
+  EXPECT_TRUE(run.scenarioInWindow);
+  EXPECT_EQ(run.frameStats, "f.json");
+
+  EXPECT_EQ(parse({"--window"}).problems, std::vector<std::string>{"--window needs --script FILE"});
+  EXPECT_EQ(parse({"--window", "--headless", "--script", "a.scn"}).problems,
+            std::vector<std::string>{"--window and --headless exclude each other"});
+  EXPECT_EQ(parse({"--window", "--script", "a.scn", "--quit-after-frames", "5"}).problems,
+            std::vector<std::string>{"--quit-after-frames runs only with the window"});
+  EXPECT_EQ(parse({"--frame-stats"}).problems.front(), "--frame-stats needs a value");
 }
 
 TEST(ProgramOptions, InstallOptionsArePassedOverWithTheirValues) {

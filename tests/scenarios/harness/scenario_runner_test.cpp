@@ -1,6 +1,7 @@
 #include "scenario_runner.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,29 @@ TEST_F(ScenarioRunnerTest, TheDataFolderKeepsTheStoreBetweenRuns) {
   ASSERT_EQ(runScenarioFile(script, {data, false}, summary_, report_), kAllHeld) << report_.str();
   std::ofstream(script) << "expect store UD_A_POINT 22\n";
   EXPECT_EQ(runScenarioFile(script, {data, false}, summary_, report_), kAllHeld) << report_.str();
+}
+
+TEST_F(ScenarioRunnerTest, FrameStatisticsAreWrittenByScreenHoweverTheRunEnds) {
+  const std::filesystem::path script = folder_ / "frames.scn";
+  const std::filesystem::path stats = folder_ / "out" / "frames.json";
+  std::ofstream(script) << "launch\nframes 3\nexpect scene Nowhere\n";
+  EXPECT_EQ(runScenarioFile(script, {}, summary_, report_, stats), kExpectationFailed);
+
+  const nlohmann::json json = nlohmann::json::parse(std::ifstream(stats));
+  const nlohmann::json& splash = json.at("screens").at("SplashScene");
+  EXPECT_EQ(splash.at("frames"), 3);
+  EXPECT_EQ(json.at("frames"), 3);
+  for (const char* key : {"p50_ms", "p95_ms", "p99_ms", "worst_ms", "over_16_7_ms", "over_33_ms"}) {
+    EXPECT_TRUE(splash.contains(key)) << key;
+  }
+  const nlohmann::json& slowest = json.at("slowest").at(0);
+  EXPECT_EQ(slowest.at("screen"), "SplashScene");
+  EXPECT_GE(slowest.at("ms").get<double>(), slowest.at("draw_ms").get<double>());
+
+  const std::filesystem::path blocked = folder_ / "a file" / "frames.json";
+  std::ofstream(folder_ / "a file") << "in the way of a folder";
+  EXPECT_EQ(runScenarioFile(script, {}, summary_, report_, blocked), kLineNotRun);
+  EXPECT_NE(report_.str().find("cannot write"), std::string::npos) << report_.str();
 }
 
 }  // namespace

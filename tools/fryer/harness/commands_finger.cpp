@@ -16,7 +16,7 @@ Outcome touchAt(Session& session, Kind kind, engine::Vec2 point, int touchId = S
   event.kind = kind;
   event.touchId = touchId;
   event.point = point;
-  session.backend().headless().inject(event);
+  session.backend().inject(event);
   session.runFrames(1);
   return Outcome::held();
 }

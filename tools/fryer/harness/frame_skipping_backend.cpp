@@ -1,11 +1,13 @@
 #include "frame_skipping_backend.h"
 
+#include "engine/headless_backend.h"
+
 namespace harness {
 
 /// Loads and measures through the real renderer; draws nothing.
 class FrameSkippingBackend::MeasuringRenderer : public engine::Renderer {
  public:
-  explicit MeasuringRenderer(engine::HeadlessBackend& real) : real_(real) {}
+  explicit MeasuringRenderer(engine::Backend& real) : real_(real) {}
 
   std::shared_ptr<engine::Texture> loadTexture(const std::string& fullPath) override {
     return real_.renderer().loadTexture(fullPath);
@@ -20,24 +22,35 @@ class FrameSkippingBackend::MeasuringRenderer : public engine::Renderer {
   void popClip() override {}
 
  private:
-  engine::HeadlessBackend& real_;
+  engine::Backend& real_;
 };
 
 FrameSkippingBackend::FrameSkippingBackend()
-    : measuring_(std::make_unique<MeasuringRenderer>(headless_)) {}
+    : FrameSkippingBackend(std::make_unique<engine::HeadlessBackend>()) {}
+
+FrameSkippingBackend::FrameSkippingBackend(std::unique_ptr<engine::Backend> inner)
+    : inner_(std::move(inner)), measuring_(std::make_unique<MeasuringRenderer>(*inner_)) {}
 
 FrameSkippingBackend::~FrameSkippingBackend() = default;
 
 engine::Renderer& FrameSkippingBackend::renderer() {
-  return drawing_ ? headless_.renderer() : *measuring_;
+  return drawing_ ? inner_->renderer() : *measuring_;
 }
 
 void FrameSkippingBackend::beginFrame() {
-  if (drawing_) headless_.beginFrame();
+  if (drawing_) inner_->beginFrame();
 }
 
 void FrameSkippingBackend::endFrame() {
-  if (drawing_) headless_.endFrame();
+  if (drawing_) inner_->endFrame();
+}
+
+void FrameSkippingBackend::pollEvents(std::vector<engine::InputEvent>& out) {
+  // A window's queue is still emptied, or it would stop answering its desktop.
+  dropped_.clear();
+  inner_->pollEvents(dropped_);
+  out.insert(out.end(), injected_.begin(), injected_.end());
+  injected_.clear();
 }
 
 }  // namespace harness

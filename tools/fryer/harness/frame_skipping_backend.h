@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/headless_backend.h"
+#include "engine/backend.h"
 
 #include <memory>
 #include <string>
@@ -8,36 +8,43 @@
 
 namespace harness {
 
-/// The headless backend, with frames that can be left undrawn: while drawing is off, frames
-/// are stepped without painting the canvas (the game runs the same; pictures and text are
-/// still loaded and measured by the real renderer), so long waits cost little. Main thread
-/// only.
+/// The backend of a scenario: the headless canvas (or a window), with frames that can be left
+/// undrawn: while drawing is off, frames are stepped without painting (the game runs the
+/// same; pictures and text are still loaded and measured by the real renderer), so long waits
+/// cost little. Input comes only from `inject`; a window's own input is dropped, so nobody at
+/// the screen can change the run. Main thread only.
 class FrameSkippingBackend : public engine::Backend {
  public:
+  /// Draws into a new headless canvas.
   FrameSkippingBackend();
+  /// Draws into `inner`, a window for instance.
+  explicit FrameSkippingBackend(std::unique_ptr<engine::Backend> inner);
   ~FrameSkippingBackend() override;
 
   /// Off: the following frames paint nothing and the last painted frame stays.
   void setDrawing(bool on) { drawing_ = on; }
   bool isDrawing() const { return drawing_; }
-  engine::HeadlessBackend& headless() { return headless_; }
+  /// Queues an event for the next frame, as if the platform had reported it.
+  void inject(const engine::InputEvent& event) { injected_.push_back(event); }
 
-  std::string name() const override { return headless_.name(); }
-  void setDesignSize(engine::Size size) override { headless_.setDesignSize(size); }
+  std::string name() const override { return inner_->name(); }
+  void setDesignSize(engine::Size size) override { inner_->setDesignSize(size); }
   engine::Renderer& renderer() override;
   void beginFrame() override;
   void endFrame() override;
-  void pollEvents(std::vector<engine::InputEvent>& out) override { headless_.pollEvents(out); }
+  void pollEvents(std::vector<engine::InputEvent>& out) override;
   void waitForNextFrame(double) override {}
   bool saveScreenshot(const std::string& pngPath) override {
-    return headless_.saveScreenshot(pngPath);
+    return inner_->saveScreenshot(pngPath);
   }
 
  private:
   class MeasuringRenderer;
 
-  engine::HeadlessBackend headless_;
+  std::unique_ptr<engine::Backend> inner_;
   std::unique_ptr<MeasuringRenderer> measuring_;
+  std::vector<engine::InputEvent> injected_;
+  std::vector<engine::InputEvent> dropped_;
   bool drawing_ = true;
 };
 

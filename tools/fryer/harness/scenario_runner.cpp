@@ -1,6 +1,7 @@
 #include "scenario_runner.h"
 
 #include "command_sets.h"
+#include "frame_stats_file.h"
 #include "tokenizer.h"
 
 #include <exception>
@@ -16,23 +17,10 @@ std::string lineLabel(const std::filesystem::path& script, int number) {
   return script.filename().string() + ":" + std::to_string(number);
 }
 
-}  // namespace
-
-ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Session::Options& options,
-                               std::ostream& summary, std::ostream& report) {
-  std::ifstream in(script, std::ios::binary);
-  if (!in) {
-    report << script.string() << ": cannot read the scenario\n";
-    return kLineNotRun;
-  }
-  std::string why;
-  std::unique_ptr<Session> session = Session::open(options, why);
-  if (!session) {
-    report << script.string() << ": " << why << "\n";
-    return kLineNotRun;
-  }
+ScenarioStatus runLines(std::istream& in, const std::filesystem::path& script, Session& session,
+                        std::ostream& summary, std::ostream& report) {
   const CommandTable table = buildCommandTable();
-
+  std::string why;
   std::string line;
   int number = 0;
   int commands = 0;
@@ -53,7 +41,7 @@ ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Sessio
     }
     Outcome outcome;
     try {
-      outcome = command->spec->handler(*session, command->arguments);
+      outcome = command->spec->handler(session, command->arguments);
     } catch (const std::exception& error) {
       outcome = Outcome::error(error.what());
     }
@@ -71,6 +59,33 @@ ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Sessio
   }
   summary << script.filename().string() << ": all " << commands << " commands held\n";
   return kAllHeld;
+}
+
+}  // namespace
+
+ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Session::Options& options,
+                               std::ostream& summary, std::ostream& report,
+                               const std::filesystem::path& frameStatsFile) {
+  std::ifstream in(script, std::ios::binary);
+  if (!in) {
+    report << script.string() << ": cannot read the scenario\n";
+    return kLineNotRun;
+  }
+  Session::Options sessionOptions = options;
+  sessionOptions.timeFrames = options.timeFrames || !frameStatsFile.empty();
+  std::string why;
+  std::unique_ptr<Session> session = Session::open(sessionOptions, why);
+  if (!session) {
+    report << script.string() << ": " << why << "\n";
+    return kLineNotRun;
+  }
+  const ScenarioStatus status = runLines(in, script, *session, summary, report);
+  if (frameStatsFile.empty()) return status;
+  if (!writeFrameStats(session->frameStats(), frameStatsFile, why)) {
+    report << script.string() << ": " << why << "\n";
+    return kLineNotRun;
+  }
+  return status;
 }
 
 }  // namespace harness

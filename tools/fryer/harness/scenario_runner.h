@@ -14,8 +14,11 @@ enum ScenarioStatus { kAllHeld = 0, kExpectationFailed = 1, kLineNotRun = 2 };
 /// Runs the scenario in `script` line by line in a new session and stops at the first line
 /// that fails or cannot be run, which is reported on `report` with its number, the line and
 /// what was expected and found, or why it could not run. A run that holds throughout ends with
-/// a one-line summary on `summary`.
+/// a one-line summary on `summary`. With `frameStatsFile`, the session times its frames and
+/// their statistics are written there when the run ends, however it ended; a file that cannot
+/// be written makes the run one that could not be run.
 ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Session::Options& options,
-                               std::ostream& summary, std::ostream& report);
+                               std::ostream& summary, std::ostream& report,
+                               const std::filesystem::path& frameStatsFile = {});
 
 }  // namespace harness

@@ -12,6 +12,7 @@
 #include "engine/main_thread_queue.h"
 #include "engine/purchase_service.h"
 #include "engine/random.h"
+#include "engine/sdl_backend.h"
 #include "native/connect_native.h"
 #include "server/maker_server.h"
 
@@ -79,9 +80,17 @@ bool Session::start(const Options& options, std::string& why) {
   engine::setPurchases(std::move(purchases));
   engine::Device::setSink(std::make_unique<engine::RecordingDeviceSink>());
 
-  backend_ = std::make_unique<FrameSkippingBackend>();
+  if (options.window) {
+    std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create("フライヤー", &why);
+    if (!window) return false;
+    backend_ = std::make_unique<FrameSkippingBackend>(std::move(window));
+  } else {
+    backend_ = std::make_unique<FrameSkippingBackend>();
+  }
   engine::Director::instance().reset();
   engine::Director::instance().setBackend(backend_.get());
+  timeFrames_ = options.timeFrames;
+  if (timeFrames_) engine::Director::instance().setFrameStats(&frameStats_);
 
   server_ = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR,
                                           [] { return engine::DeviceClock::now(); });
@@ -102,6 +111,7 @@ Session::~Session() {
   host().detach();
   engine::Director::instance().reset();
   engine::Director::instance().setBackend(nullptr);
+  engine::Director::instance().setFrameStats(nullptr);
   engine::KvStore::shared().close();
   engine::Device::setSink(nullptr);
   engine::setSystemRandomSource(nullptr);
@@ -180,10 +190,20 @@ engine::Scene* Session::runningScene() const { return engine::Director::instance
 // --- Frames ---------------------------------------------------------------------------------
 
 void Session::stepFrame(bool paint) {
-  backend_->setDrawing(paint);
+  backend_->setDrawing(paint || timeFrames_);
   clock_.stepFrame();
   engine::Director::instance().stepFrame(kFrameStep);
   settleRequests();
+  if (timeFrames_) paceFrame();
+}
+
+void Session::paceFrame() {
+  const auto step = std::chrono::duration_cast<SteadyClock::duration>(
+      std::chrono::duration<double>(VirtualClock::kFrameStep));
+  const auto now = SteadyClock::now();
+  // A frame or more behind: the grid starts again from now, as a window's pacing does.
+  nextFrameDue_ = now >= nextFrameDue_ + step ? now : nextFrameDue_ + step;
+  std::this_thread::sleep_until(nextFrameDue_);
 }
 
 void Session::runFrames(int64_t count) {
@@ -235,7 +255,7 @@ void Session::inject(engine::InputEvent::Kind kind, engine::Vec2 point) {
   event.kind = kind;
   event.touchId = kTouchId;
   event.point = point;
-  backend_->headless().inject(event);
+  backend_->inject(event);
 }
 
 void Session::tap(engine::Vec2 point) {

@@ -3,6 +3,7 @@
 #include "app/install_settings.h"
 #include "desktop_host.h"
 #include "engine/backend.h"
+#include "engine/frame_stats.h"
 #include "engine/geometry.h"
 #include "frame_skipping_backend.h"
 #include "outcome.h"
@@ -42,6 +43,11 @@ class Session {
     std::filesystem::path dataFolder;
     /// Copy the log to stderr as it is written.
     bool echoLog = false;
+    /// Draw in a window (the SDL backend) instead of the headless canvas.
+    bool window = false;
+    /// Time every frame into `frameStats()`. Every frame is then painted and frames follow
+    /// each other at the frame rate in real time, so the times are those a player would see.
+    bool timeFrames = false;
   };
 
   static constexpr uint32_t kRandomSeed = 5489;
@@ -83,6 +89,8 @@ class Session {
   void runFrames(int64_t count);
   /// As many frames as fit in `seconds` (rounded to the nearest frame).
   void runFor(double seconds);
+  /// The frames timed so far (empty unless the options asked for timing).
+  const engine::FrameStats& frameStats() const { return frameStats_; }
   /// Runs frames until no fade or scene change is pending; false when one still is after
   /// `kTransitionLimitFrames`.
   bool finishTransitions();
@@ -124,6 +132,8 @@ class Session {
   void inject(engine::InputEvent::Kind kind, engine::Vec2 point = {});
   /// Waits until every request in flight is answered or held by a hung path.
   void settleRequests();
+  /// Sleeps until the next frame is due in real time.
+  void paceFrame();
   int heldRequests() const;
   void configureHost();
 
@@ -139,6 +149,9 @@ class Session {
   std::map<std::string, int> hung_;
   std::chrono::steady_clock::time_point lastPacedFrame_;
   bool pacing_ = false;
+  bool timeFrames_ = false;
+  engine::FrameStats frameStats_;
+  std::chrono::steady_clock::time_point nextFrameDue_;
 };
 
 }  // namespace harness
