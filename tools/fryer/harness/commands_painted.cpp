@@ -97,7 +97,10 @@ Outcome expectPainted(Session& session, const Arguments& args) {
   const double limit = args.has(0) ? args.number(0) : kDefaultPercent;
   std::vector<Box> webViews;
   collectWebViews(*scene, webViews);
-  const BlankArea area = blankArea(session.backend().headless(), webViews);
+  const engine::HeadlessBackend* canvas = session.backend().headless();
+  if (canvas == nullptr)
+    return Outcome::error("the painted frame is read from the headless canvas");
+  const BlankArea area = blankArea(*canvas, webViews);
   const double squareArea = double(kSquare) * kSquare;
   const double percent = 100.0 * area.squares * squareArea / (double(kScreenWidth) * kScreenHeight);
   if (percent < limit) return Outcome::held();

@@ -1,7 +1,5 @@
 #include "frame_skipping_backend.h"
 
-#include "engine/headless_backend.h"
-
 namespace harness {
 
 /// Loads and measures through the real renderer; draws nothing.
@@ -29,7 +27,9 @@ FrameSkippingBackend::FrameSkippingBackend()
     : FrameSkippingBackend(std::make_unique<engine::HeadlessBackend>()) {}
 
 FrameSkippingBackend::FrameSkippingBackend(std::unique_ptr<engine::Backend> inner)
-    : inner_(std::move(inner)), measuring_(std::make_unique<MeasuringRenderer>(*inner_)) {}
+    : inner_(std::move(inner)),
+      headless_(dynamic_cast<const engine::HeadlessBackend*>(inner_.get())),
+      measuring_(std::make_unique<MeasuringRenderer>(*inner_)) {}
 
 FrameSkippingBackend::~FrameSkippingBackend() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend.h"
+#include "engine/headless_backend.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ class FrameSkippingBackend : public engine::Backend {
   /// Off: the following frames paint nothing and the last painted frame stays.
   void setDrawing(bool on) { drawing_ = on; }
   bool isDrawing() const { return drawing_; }
+  /// The canvas drawn into, or null when it is a window.
+  const engine::HeadlessBackend* headless() const { return headless_; }
   /// Queues an event for the next frame, as if the platform had reported it.
   void inject(const engine::InputEvent& event) { injected_.push_back(event); }
 
@@ -42,6 +45,7 @@ class FrameSkippingBackend : public engine::Backend {
   class MeasuringRenderer;
 
   std::unique_ptr<engine::Backend> inner_;
+  const engine::HeadlessBackend* headless_;
   std::unique_ptr<MeasuringRenderer> measuring_;
   std::vector<engine::InputEvent> injected_;
   std::vector<engine::InputEvent> dropped_;
