@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: builds the page (the wasm libraries come from the cache once built), serves
-# it with the maker's server on a free loopback port and runs `node --test tests/web`, whose
-# tests drive Debian's Chromium with playwright-core (installed from tests/web/package.json).
+# it with the maker's server on a free loopback port, runs the engine's browser-side tests in
+# node against it, then `node --test tests/web`, whose tests drive Debian's Chromium with
+# playwright-core (installed from tests/web/package.json).
 # The tests find in their environment: FRYER_WEB_URL (the served origin, no trailing slash),
 # FRYER_WEB_SITE (the site folder), FRYER_SERVER (fryer-server, to start servers of their own)
 # and CHROMIUM (the browser).
@@ -10,10 +11,6 @@ cd "$(dirname "$0")/../.."
 root=$(pwd)
 tests=tests/web
 site=$(tools/web/build.sh | tail -n 1)
-if [ -z "$(find "$tests" -name '*.test.*' -not -path '*/node_modules/*' 2>/dev/null)" ]; then
-  echo "web: the page builds; no browser tests in $tests"
-  exit 0
-fi
 if [ -f "$tests/package.json" ]; then
   install=install
   [ -f "$tests/package-lock.json" ] && install=ci
@@ -40,6 +37,11 @@ if [ -z "$url" ]; then
   echo "web: the maker's server did not start:" >&2
   cat "$log" >&2
   exit 1
+fi
+node build/web/tests/web_engine/http_client_fetch_test.js "$url"
+if [ -z "$(find "$tests" -name '*.test.*' -not -path '*/node_modules/*' 2>/dev/null)" ]; then
+  echo "web: no browser tests in $tests"
+  exit 0
 fi
 export FRYER_WEB_URL=$url FRYER_WEB_SITE=$site FRYER_SERVER=$root/build/default/server/fryer-server
 export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
