@@ -45,18 +45,11 @@ void unlockWallpapers(const std::vector<int>& elements) {
   for (int element : elements) Utils::unlockWallpaper(element);
 }
 
-/// The mini-game a LEVEL still owes, or kNoMiniGame. From LEVEL 20 mini-game 2 comes first;
-/// mini-game 1 is still owed there when its notice was never taken (the screen was left while
-/// mini-game 2's notice was open), or it could never be unlocked again.
+/// The mini-game a LEVEL still owes, or kNoMiniGame (the screen may have been left while a
+/// notice was open).
 int miniGameOwed(int level) {
-  const bool firstLocked = store().getInt(StoreKey::kMiniGame1Status, 0) == 0;
-  const bool secondLocked = store().getInt(StoreKey::kMiniGame2Status, 0) == 0;
-  if (level >= rules::kMiniGame2Level) {
-    if (secondLocked) return 2;
-    return firstLocked ? 1 : kNoMiniGame;
-  }
-  if (level >= rules::kMiniGame1Level && firstLocked) return 1;
-  return kNoMiniGame;
+  return rules::miniGameOwed(level, store().getInt(StoreKey::kMiniGame1Status, 0),
+                             store().getInt(StoreKey::kMiniGame2Status, 0));
 }
 
 const char* miniGameStatusKey(int number) {

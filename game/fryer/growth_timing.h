@@ -18,4 +18,8 @@ int stepAt(long elapsed, int duration);
 /// division) while a boost runs, else `base`. A multiplier below 1 counts as no boost.
 int boostedDuration(int base, bool boostRunning, int multiplier);
 
+/// Seconds a speed-up of `multiplier` started at game second `start` still runs at `now`:
+/// the twentyfold lasts 600 s, the others a day. None when `start` is 0 or lies ahead.
+long boostSecondsLeft(long start, int multiplier, long now);
+
 }  // namespace growth_timing

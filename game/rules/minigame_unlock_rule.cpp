@@ -8,4 +8,12 @@ bool isMinigameUnlockDue(int level, int miniGame1Status, int miniGame2Status) {
   return level >= kMiniGame2Level && miniGame2Status == 0;
 }
 
+int miniGameOwed(int level, int miniGame1Status, int miniGame2Status) {
+  if (level >= kMiniGame2Level) {
+    if (miniGame2Status == 0) return 2;
+    return miniGame1Status == 0 ? 1 : 0;
+  }
+  return level >= kMiniGame1Level && miniGame1Status == 0 ? 1 : 0;
+}
+
 }  // namespace rules

@@ -40,6 +40,9 @@ struct SoakLedger {
   long videoApoint = 0;
   std::array<int, 2> miniGamesPlayed{};
   std::array<int, 2> bestScores{};
+  /// What each lucky day paid and what each mini-game round scored, in the order played.
+  std::vector<int> luckyAmounts;
+  std::vector<int> miniGameScores;
 
   /// Tags of the notices the player acknowledged, and how often.
   std::map<std::string, int> notices;

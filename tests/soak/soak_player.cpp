@@ -1,6 +1,7 @@
 #include "soak_player.h"
 
 #include "dialogs/dialog_overlay.h"
+#include "dialogs/milestone_looks.h"
 #include "engine/device_clock.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
@@ -131,9 +132,18 @@ void SoakPlayer::fail(const std::string& what) {
 }
 
 void SoakPlayer::dismiss() {
-  std::vector<std::string> pressed;
-  world_.dismissDialogs(pressed);
-  for (const std::string& tag : pressed) ++ledger_.notices[tag];
+  for (int round = 0; round < SoakWorld::kDismissLimit; ++round) {
+    // The lucky notice's OK credits its amount alone; its level-up waits for a notice of its own.
+    const int history = store().getInt(StoreKey::kAHistory, 0);
+    std::vector<std::string> pressed;
+    if (!world_.dismissTop(pressed)) return;
+    for (const std::string& tag : pressed) {
+      ++ledger_.notices[tag];
+      if (tag == milestone_looks::kLuckyAmount.tag) {
+        ledger_.luckyAmounts.push_back(store().getInt(StoreKey::kAHistory, 0) - history);
+      }
+    }
+  }
 }
 
 bool SoakPlayer::start() {
@@ -342,6 +352,7 @@ void SoakPlayer::playMiniGame(int game) {
   for (int i = 0; i < 400 && frame != nullptr && frame->isPlaying(); ++i) world_.idle(0.1);
   const int score = frame != nullptr ? frame->score() : 0;
   ++ledger_.miniGamesPlayed[std::size_t(played)];
+  ledger_.miniGameScores.push_back(score);
   ledger_.bestScores[std::size_t(played)] =
       std::max(ledger_.bestScores[std::size_t(played)], score);
   world_.idle(3);

@@ -19,7 +19,6 @@ namespace {
 
 using Kind = engine::InputEvent::Kind;
 
-constexpr int kDismissLimit = 40;
 constexpr double kBannerWait = 0.5;
 constexpr double kTransitionLimit = 10;
 
@@ -184,16 +183,20 @@ std::vector<DialogOverlay*> SoakWorld::openDialogs() const {
 }
 
 void SoakWorld::dismissDialogs(std::vector<std::string>& pressed) {
-  for (int round = 0; round < kDismissLimit; ++round) {
-    const std::vector<DialogOverlay*> open = openDialogs();
-    if (open.empty()) return;
-    DialogOverlay& top = *open.back();
-    const std::vector<engine::ImageButton*> buttons = buttonsOf(top);
-    if (buttons.empty()) {
-      idle(kBannerWait);
-      continue;
-    }
-    pressed.push_back(top.name());
-    tap(harness::centreOf(*buttons.front()));
+  for (int round = 0; round < kDismissLimit && dismissTop(pressed); ++round) {
   }
+}
+
+bool SoakWorld::dismissTop(std::vector<std::string>& pressed) {
+  const std::vector<DialogOverlay*> open = openDialogs();
+  if (open.empty()) return false;
+  DialogOverlay& top = *open.back();
+  const std::vector<engine::ImageButton*> buttons = buttonsOf(top);
+  if (buttons.empty()) {
+    idle(kBannerWait);
+    return true;
+  }
+  pressed.push_back(top.name());
+  tap(harness::centreOf(*buttons.front()));
+  return true;
 }

@@ -71,6 +71,10 @@ class SoakWorld {
   /// Acknowledges every open notice with its first button, top first, waiting out banners
   /// without buttons; the tags pressed are appended to `pressed`.
   void dismissDialogs(std::vector<std::string>& pressed);
+  /// One round of that: the top notice's first button, or a wait while it is a banner; false
+  /// when no notice is open.
+  bool dismissTop(std::vector<std::string>& pressed);
+  static constexpr int kDismissLimit = 40;
 
   // --- Where the wall time went. ------------------------------------------------------------
   struct Spent {

@@ -1,0 +1,319 @@
+#include "player_sim.h"
+
+#include "app/install_settings.h"
+#include "dialogs/apoint_wallpaper_table.h"
+#include "dialogs/fryer_notices.h"
+#include "dialogs/milestone_rewards.h"
+#include "dialogs/reward_chain.h"
+#include "dialogs/reward_chain_options.h"
+#include "engine/device_clock.h"
+#include "fryer/growth_timing.h"
+#include "fryer/pack_purchases.h"
+#include "fryer/point_packs.h"
+#include "fryer/seed_prices.h"
+#include "minigames/mini_game_bonus.h"
+#include "rules/character_table.h"
+#include "rules/level_table.h"
+#include "rules/level_up_reward_table.h"
+#include "rules/level_wallpaper_table.h"
+#include "rules/milestone_table.h"
+#include "rules/minigame_unlock_rule.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+#include <utility>
+
+namespace balance {
+namespace {
+
+constexpr int kCompleteCollection = rules::kCharacterCount;
+constexpr int kApointWallpaperFloor = 7776;
+constexpr int kLuckyEvery = 7;
+
+const std::vector<WalkCheck>& fryerChecks() {
+  static const std::vector<WalkCheck> checks = RewardChainOptions::fryer().checks;
+  return checks;
+}
+
+int clampedSum(int a, int b) {
+  const int64_t sum = int64_t{a} + int64_t{b};
+  return int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+/// Seconds to add to a Unix time to read the device's calendar date from it.
+long localDateOffset(long unix) {
+  std::tm local = engine::DeviceClock::localTime(unix);
+  return long(timegm(&local)) - unix;
+}
+
+}  // namespace
+
+int PlayerState::wallpaperCount() const {
+  return int(std::count_if(wallpapers.begin(), wallpapers.end(), [](int32_t s) { return s > 0; }));
+}
+
+int PlayerState::level() const { return rules::levelFromHistory(history); }
+
+PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
+    : style_(style),
+      chance_(chance),
+      growPattern_(chance.growPattern()),
+      dateOffset_(localDateOffset(kFirstMorning)) {}
+
+void PlayerSim::playDay(int day) {
+  if (style_.away.on(day)) return;
+  for (std::size_t v = 0; v < style_.visitHours.size(); ++v) {
+    const long now = kFirstMorning + day * kDay + long(style_.visitHours[v] * 3600);
+    visit(day, int(v), now);
+  }
+}
+
+void PlayerSim::visit(int day, int visitOfDay, long now) {
+  if (!trialOffered_) {
+    trialOffered_ = true;
+    if (style_.takesTrialSpeedUp) {
+      speedUp_ = FryerNotices::kOfferedSpeedUp;
+      boostStart_ = now;
+    }
+  }
+  fetchTime(now);
+  harvest(now);
+  if (style_.twofold.at(day, visitOfDay)) buySpeedUp(2, now);
+  if (style_.fivefold.at(day, visitOfDay)) buySpeedUp(5, now);
+  putSeeds(day, now);
+  if (style_.video.at(day, visitOfDay)) watchVideo();
+  if (style_.pack.at(day, visitOfDay)) buyPack();
+  if (style_.miniGame.at(day, visitOfDay)) playMiniGame(day);
+}
+
+void PlayerSim::fetchTime(long now) {
+  if (!boostRunning(now)) {
+    speedUp_ = 1;
+    boostStart_ = 0;
+  }
+  const long date = (now + dateOffset_) / kDay;
+  if (date <= loginDay_) return;
+  loginDay_ = date;
+  ++loginCount_;
+  if (loginCount_ % kLuckyEvery == 0) addApoint(chance_.luckyAmount(), false);
+}
+
+bool PlayerSim::boostRunning(long now) const {
+  return growth_timing::boostSecondsLeft(boostStart_, speedUp_, now) > 0;
+}
+
+void PlayerSim::harvest(long now) {
+  // One swipe meets the slots in one order, harvesting as it goes; each harvest's walk runs
+  // before the next, as its notices pause the swipe.
+  for (Slot& slot : slots_) {
+    if (!slot.occupied) continue;
+    const long elapsed = now - slot.start;
+    if (elapsed >= growth_timing::kLifetimeSeconds) {
+      slot = Slot{};  // the collar, taken for nothing
+      continue;
+    }
+    if (growth_timing::stepAt(elapsed, slot.duration) < growth_timing::kFinalStage) continue;
+    const int character = slot.character;
+    slot = Slot{};
+    if (!state_.collected[std::size_t(character)]) {
+      state_.collected[std::size_t(character)] = true;
+      ++state_.collection;
+    }
+    ++state_.made;
+    addApoint(rules::harvestReward(character), false);
+  }
+}
+
+void PlayerSim::buySpeedUp(int multiplier, long now) {
+  speedUp_ = multiplier;
+  boostStart_ = now;
+  for (Slot& slot : slots_) {
+    const long elapsed = now - slot.start;
+    if (!slot.occupied || elapsed >= growth_timing::kLifetimeSeconds ||
+        growth_timing::stepAt(elapsed, slot.duration) >= growth_timing::kFinalStage) {
+      continue;
+    }
+    const int base = rules::baseGrowthSeconds(slot.character);
+    slot.duration = std::max(growth_timing::boostedDuration(base, true, multiplier), 1);
+  }
+}
+
+int PlayerSim::chooseSeed(int day) const {
+  for (const SeedRule& rule : style_.seeds) {
+    const std::optional<SeedOffer> offer = seedOfferFor(rule.choice);
+    if (offer && rule.days.on(day) &&
+        state_.balance >= offer->price * SlotRecords::kSlotCount + rule.reserve) {
+      return rule.choice;
+    }
+  }
+  return 0;
+}
+
+void PlayerSim::putSeeds(int day, long now) {
+  const SeedOffer offer = *seedOfferFor(chooseSeed(day));
+  const auto seed = rules::DrawSeed(int(offer.seed) - int(SEEDTYPE::Normal));
+  for (Slot& slot : slots_) {
+    if (slot.occupied || state_.balance < offer.price) continue;
+    state_.balance -= offer.price;
+    state_.spent += offer.price;
+    slot.occupied = true;
+    slot.character = chance_.drawCharacter(rules::drawRow(seed, growPattern_, state_.level()));
+    slot.start = now;
+    slot.duration = growth_timing::boostedDuration(rules::baseGrowthSeconds(slot.character),
+                                                   boostRunning(now), speedUp_);
+  }
+}
+
+void PlayerSim::watchVideo() { addApoint(InstallSettings::kDefaultVideoReward, true); }
+
+void PlayerSim::buyPack() {
+  if (!firstPurchaseTaken_) {
+    firstPurchaseTaken_ = true;
+    state_.wallpapers[PackPurchases::kFirstPurchaseWallpaper] = 1;
+  }
+  addApoint(kPointPacks.front().apoint, true);
+}
+
+void PlayerSim::playMiniGame(int day) {
+  if (state_.miniGame1 == 0) return;  // no mini-game button on the title yet
+  const int game = state_.miniGame2 != 0 ? (day / style_.miniGame.every) % 2 : 0;
+  const int score = chance_.miniGameScore(game, style_.miniGameScoreLow, style_.miniGameScoreHigh);
+  int& best = state_.highScores[std::size_t(game)];
+  best = std::max(best, score);
+  addMiniGameApoint(MiniGameBonus::forScore(score));
+}
+
+// --- The reward walk. ----------------------------------------------------------------------
+
+void PlayerSim::addApoint(int amount, bool noHistory, bool limitTest) {
+  if (amount < 1) return;
+  if (limitTest && int64_t{state_.balance} + amount >= RewardChain::kBalanceLimit) return;
+  credit(amount, noHistory);
+  walk();
+}
+
+void PlayerSim::credit(int amount, bool noHistory) {
+  const int before = state_.history;
+  const int balance = clampedSum(state_.balance, amount);
+  state_.earned += balance - state_.balance;
+  state_.balance = balance;
+  if (!noHistory) state_.history = clampedSum(before, amount);
+  const int newLevel = rules::levelFromHistory(state_.history);
+  if (newLevel > rules::levelFromHistory(before)) owedLevel_ = std::max(owedLevel_, newLevel);
+}
+
+void PlayerSim::walk() {
+  for (WalkCheck check : fryerChecks()) {
+    if (runCheck(int(check))) return;
+  }
+}
+
+bool PlayerSim::runCheck(int check) {
+  const int level = state_.level();
+  const int collection = state_.collection;
+  const int made = state_.made;
+  switch (WalkCheck(check)) {
+    case WalkCheck::LevelUp: {
+      if (owedLevel_ == 0) return false;
+      const int reached = std::exchange(owedLevel_, 0);
+      addApoint(rules::levelUpReward(reached), false);
+      return true;
+    }
+    case WalkCheck::BigAlert:
+      if (!rules::isMilestoneDue(rules::isCollectionMilestone(collection), collection,
+                                 bigAlertAt_)) {
+        return false;
+      }
+      bigAlertAt_ = collection;
+      walk();
+      return true;
+    case WalkCheck::CollectionReward:
+      if (!rules::isMilestoneDue(rules::isCollectionMilestone(collection), collection,
+                                 collectionRewardAt_)) {
+        return false;
+      }
+      collectionRewardAt_ = collection;
+      addApoint(collection >= kCompleteCollection ? MilestoneRewards::kCollectionCompleteReward
+                                                  : MilestoneRewards::kCollectionReward,
+                false);
+      return true;
+    case WalkCheck::CharacterCountReward:
+      if (!rules::isMilestoneDue(rules::isCharacterCountRewardMilestone(made), made,
+                                 madeRewardAt_)) {
+        return false;
+      }
+      madeRewardAt_ = made;
+      addApoint(MilestoneRewards::kCharacterCountReward, false);
+      return true;
+    case WalkCheck::LevelWallpaper: {
+      const auto wallpaper = rules::levelWallpaperFor(level);
+      if (!wallpaper || state_.wallpapers[std::size_t(wallpaper->element)] != 0) return false;
+      unlock(rules::levelWallpaperElementsUpTo(level));
+      walk();
+      return true;
+    }
+    case WalkCheck::MiniGameUnlock:
+      if (!rules::isMinigameUnlockDue(level, state_.miniGame1, state_.miniGame2)) return false;
+      takeMiniGameNotices();
+      return true;
+    case WalkCheck::ApointWallpaper: {
+      if (state_.balance <= kApointWallpaperFloor) return false;
+      const auto wallpaper = apointWallpaperDue(state_.balance, state_.wallpapers);
+      if (!wallpaper) return true;  // holds the walk here all the same
+      unlock(wallpaper->unlocks);
+      walk();
+      return true;
+    }
+    case WalkCheck::CharacterCountWallpaper:
+      if (!rules::isMilestoneDue(rules::isCharacterCountWallpaperMilestone(made), made,
+                                 madeWallpaperAt_)) {
+        return false;
+      }
+      madeWallpaperAt_ = made;
+      unlock(rules::wallpaperElementsAt(rules::characterCountWallpapers(), made));
+      walk();
+      return true;
+    case WalkCheck::CollectionWallpaper:
+      if (!rules::isMilestoneDue(rules::isCollectionWallpaperMilestone(collection), collection,
+                                 collectionWallpaperAt_)) {
+        return false;
+      }
+      collectionWallpaperAt_ = collection;
+      unlock(rules::wallpaperElementsAt(rules::collectionWallpapers(), collection));
+      walk();
+      return true;
+  }
+  return false;
+}
+
+void PlayerSim::takeMiniGameNotices() {
+  // The fryer's notice for the mini-game owed, then mini-game 1's when it is still locked.
+  const int number = rules::miniGameOwed(state_.level(), state_.miniGame1, state_.miniGame2);
+  if (number == 0) return;
+  (number == 1 ? state_.miniGame1 : state_.miniGame2) = 1;
+  state_.miniGame1 = 1;
+  walk();
+}
+
+void PlayerSim::unlock(const std::vector<int>& elements) {
+  for (int element : elements) state_.wallpapers[std::size_t(element)] = 1;
+}
+
+void PlayerSim::addMiniGameApoint(int amount) {
+  // The mini-games' chain: level-ups only, without the limit; once they have run out, the
+  // mini-game and level wallpaper notices of the LEVEL reached come together.
+  if (amount < 1) return;
+  credit(amount, false);
+  if (owedLevel_ == 0) return;
+  while (owedLevel_ != 0) credit(rules::levelUpReward(std::exchange(owedLevel_, 0)), false);
+  const int level = state_.level();
+  const int number = rules::miniGameOwed(level, state_.miniGame1, state_.miniGame2);
+  if (number != 0) (number == 1 ? state_.miniGame1 : state_.miniGame2) = 1;
+  const auto wallpaper = rules::levelWallpaperFor(level);
+  if (wallpaper && state_.wallpapers[std::size_t(wallpaper->element)] == 0) {
+    unlock(rules::levelWallpaperElementsUpTo(level));
+  }
+}
+
+}  // namespace balance

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "chance.h"
+#include "fryer/slot_info.h"
+#include "play_style.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace balance {
+
+/// What the store of one player holds that the balance questions ask about.
+struct PlayerState {
+  int balance = 0;
+  int history = 0;
+  int made = 0;                      ///< characters harvested
+  std::array<bool, 89> collected{};  ///< by character number 1-88
+  int collection = 0;
+  std::vector<int32_t> wallpapers = std::vector<int32_t>(20, 0);
+  int miniGame1 = 0;
+  int miniGame2 = 0;
+  std::array<int, 2> highScores{};
+  long earned = 0;  ///< every A-POINT credited, bought and watched ones too
+  long spent = 0;   ///< on seeds
+
+  int wallpaperCount() const;
+  int level() const;
+};
+
+/// One player of a style, on the game's rules: the fryer's slots and speed-ups, the reward
+/// walk after every credit with each notice taken at once, lucky days, videos, packs and
+/// mini-games. Days are played one at a time from the first morning of the soak.
+class PlayerSim {
+ public:
+  static constexpr long kFirstMorning = 1700035200;  // 2023-11-15 08:00 UTC
+  static constexpr long kDay = 86400;
+
+  PlayerSim(const PlayStyle& style, Chance& chance);
+
+  /// Plays day `day` (from 0; days in order).
+  void playDay(int day);
+  const PlayerState& state() const { return state_; }
+
+ private:
+  struct Slot {
+    bool occupied = false;
+    int character = 0;
+    long start = 0;
+    int duration = 0;
+  };
+
+  void visit(int day, int visitOfDay, long now);
+  void fetchTime(long now);
+  void harvest(long now);
+  void buySpeedUp(int multiplier, long now);
+  void putSeeds(int day, long now);
+  int chooseSeed(int day) const;
+  void watchVideo();
+  void buyPack();
+  void playMiniGame(int day);
+  bool boostRunning(long now) const;
+
+  // The reward walk of the fryer and of the mini-games, every notice taken with its OK.
+  void addApoint(int amount, bool noHistory, bool limitTest = true);
+  void credit(int amount, bool noHistory);
+  void walk();
+  bool runCheck(int check);
+  void takeMiniGameNotices();
+  void unlock(const std::vector<int>& elements);
+  void addMiniGameApoint(int amount);
+
+  const PlayStyle& style_;
+  Chance& chance_;
+  PlayerState state_;
+  std::array<Slot, SlotRecords::kSlotCount> slots_{};
+  int growPattern_ = 1;
+  int speedUp_ = 1;
+  long boostStart_ = 0;
+  bool trialOffered_ = false;
+  bool firstPurchaseTaken_ = false;
+  long loginDay_ = -1;
+  int loginCount_ = 0;
+  long dateOffset_ = 0;
+  int owedLevel_ = 0;
+  // Counts at which each milestone was last handled.
+  int bigAlertAt_ = 0;
+  int collectionRewardAt_ = 0;
+  int madeRewardAt_ = 0;
+  int madeWallpaperAt_ = 0;
+  int collectionWallpaperAt_ = 0;
+};
+
+}  // namespace balance
