@@ -62,21 +62,31 @@ constexpr Round kCycle[] = {Round::Harvest,  Round::Purchase, Round::Harvest,   
 
 const store_consistency::PurchaseRound kPurchaseRound{SEEDTYPE::Cool,   22, 2, 400, kGameStart,
                                                       kGameStart + 3600};
-/// Kills at each moment of a pack purchase, for the first purchase and a later one.
-constexpr int kMomentRepeats = 3;
-constexpr round_scripts::PackMoment kMoments[] = {
-    round_scripts::PackMoment::Asked, round_scripts::PackMoment::Paid,
-    round_scripts::PackMoment::Credited, round_scripts::PackMoment::Finished};
+using round_scripts::Product;
+using round_scripts::PurchaseMoment;
 
-const char* nameOf(round_scripts::PackMoment moment) {
+/// Kills at each moment of a purchase: the first pack, a later pack, a speed-up.
+constexpr int kMomentRepeats = 3;
+constexpr PurchaseMoment kMoments[] = {PurchaseMoment::Asked, PurchaseMoment::Paid,
+                                       PurchaseMoment::Credited, PurchaseMoment::Finished};
+struct Bought {
+  Product product;
+  bool firstPurchase;
+  const char* name;
+};
+constexpr Bought kBought[] = {{Product::Pack, true, "first pack"},
+                              {Product::Pack, false, "later pack"},
+                              {Product::SpeedUp, false, "speed-up"}};
+
+const char* nameOf(PurchaseMoment moment) {
   switch (moment) {
-    case round_scripts::PackMoment::Asked:
+    case PurchaseMoment::Asked:
       return "asked";
-    case round_scripts::PackMoment::Paid:
+    case PurchaseMoment::Paid:
       return "paid, not heard";
-    case round_scripts::PackMoment::Credited:
+    case PurchaseMoment::Credited:
       return "credited, not finished";
-    case round_scripts::PackMoment::Finished:
+    case PurchaseMoment::Finished:
       return "finished";
   }
   return "";
@@ -226,31 +236,35 @@ class KillDurabilityTest : public ::testing::Test {
     return outcome;
   }
 
-  /// A pack bought up to `moment`, the game killed there, then started again.
-  void killAt(round_scripts::PackMoment moment) {
+  /// `bought` up to `moment`, the game killed there, then started again.
+  void killAt(PurchaseMoment moment, const Bought& bought) {
+    firstPurchase_ = bought.firstPurchase;
     prepare(Round::Purchase);
     const auto before = readStore(storeFile());
     const int64_t ordersBefore = nextOrder();
     const round_scripts::Shown shown{before->getInt(StoreKey::kAmerican, 0),
                                      before->getInt(StoreKey::kAPoint, 0)};
-    const std::string round =
-        std::string(firstPurchase_ ? "first" : "later") + " pack, " + nameOf(moment);
-    const ScenarioProcess::Ending ending =
-        run(round_scripts::packUntil(shown, moment, firstPurchase_, playMark()), true);
+    const std::string round = std::string(bought.name) + ", " + nameOf(moment);
+    const ScenarioProcess::Ending ending = run(
+        round_scripts::buyUntil(shown, bought.product, moment, firstPurchase_, playMark()), true);
     ASSERT_TRUE(ending.killed) << round << ": the game ended before its kill:\n" << ending.output;
 
     const auto killed = readStore(storeFile());
-    const bool credited = moment >= round_scripts::PackMoment::Credited;
-    const int credit = credited ? kPurchaseRound.packAmount : 0;
+    const bool credited = moment >= PurchaseMoment::Credited;
+    const bool pack = bought.product == Product::Pack;
     Problems problems = store_consistency::checkAlwaysHolds(*killed);
-    if (killed->getInt(StoreKey::kAPoint, 0) != before->getInt(StoreKey::kAPoint, 0) + credit) {
-      problems.push_back("balance " + std::to_string(killed->getInt(StoreKey::kAPoint, 0)) +
-                         " at the kill");
+    const int balance = killed->getInt(StoreKey::kAPoint, 0);
+    if (balance != before->getInt(StoreKey::kAPoint, 0) + (credited && pack ? 400 : 0)) {
+      problems.push_back("balance " + std::to_string(balance) + " at the kill");
+    }
+    const int speedUp = killed->getInt(StoreKey::kSpeedUp, 1);
+    if (speedUp != (credited && !pack ? 2 : 1)) {
+      problems.push_back("speed-up " + std::to_string(speedUp) + " at the kill");
     }
     EXPECT_TRUE(problems.empty()) << round << ", killed:" << describe(problems);
     const int orders = ordersPaidSince(ordersBefore);
-    EXPECT_EQ(orders, moment == round_scripts::PackMoment::Asked ? 0 : 1) << round;
-    checkRestart(*before, {orders, false, orders}, round);
+    EXPECT_EQ(orders, moment == PurchaseMoment::Asked ? 0 : 1) << round;
+    checkRestart(*before, {orders, !pack && orders == 1, pack ? orders : 0}, round);
   }
 
   /// Starts the game again on what the round left and checks that what was paid came once.
@@ -393,24 +407,23 @@ TEST_F(KillDurabilityTest, HundredKillsAtRandomMomentsLeaveWholeStates) {
   EXPECT_GE(midPlay, kKills / 4) << tally.str();
 }
 
-TEST_F(KillDurabilityTest, KillsAtEveryMomentOfAPackPurchaseLoseAndDoubleNothing) {
+TEST_F(KillDurabilityTest, KillsAtEveryMomentOfAPurchaseLoseAndDoubleNothing) {
   int kills = 0;
   for (int repeat = 0; repeat < kMomentRepeats; ++repeat) {
-    for (round_scripts::PackMoment moment : kMoments) {
-      for (bool first : {true, false}) {
-        firstPurchase_ = first;
-        killAt(moment);
+    for (PurchaseMoment moment : kMoments) {
+      for (const Bought& bought : kBought) {
+        killAt(moment, bought);
         ++kills;
         if (HasFailure()) return;
       }
     }
   }
-  const std::string tally = std::to_string(kills) + " kills at the moments of a pack purchase (" +
-                            std::to_string(kills / 2) + " of them first purchases), " +
-                            std::to_string(restarts_) + " restarts";
+  const std::string tally = std::to_string(kills) + " kills at the moments of a purchase (" +
+                            std::to_string(kills / 3) + " each of first packs, later packs and " +
+                            "speed-ups), " + std::to_string(restarts_) + " restarts";
   std::cout << tally << "\n";
   RecordProperty("tally", tally);
-  EXPECT_EQ(kills, kMomentRepeats * int(std::size(kMoments)) * 2);
+  EXPECT_EQ(kills, kMomentRepeats * int(std::size(kMoments) * std::size(kBought)));
 }
 
 }  // namespace

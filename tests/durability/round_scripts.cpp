@@ -96,23 +96,28 @@ std::string purchases(const Shown& shown, const std::filesystem::path& playMark)
   return script.str();
 }
 
-std::string packUntil(const Shown& shown, PackMoment moment, bool firstPurchase,
-                      const std::filesystem::path& mark) {
+std::string buyUntil(const Shown& shown, Product product, PurchaseMoment moment, bool firstPurchase,
+                     const std::filesystem::path& mark) {
+  const bool pack = product == Product::Pack;
   std::ostringstream script;
   toFryer(script, shown);
-  script << "tap button_shop\n"
-            "wait 1\n";
-  if (moment == PackMoment::Asked || moment == PackMoment::Paid) script << "iap hold\n";
-  if (moment == PackMoment::Credited) script << "iap lose finishes\n";
-  script << "tap 320 858\n"
-            "expect purchase 400apoint\n";
-  if (moment == PackMoment::Paid) {
+  script << (pack ? "tap button_shop\n"
+                    "wait 1\n"
+                  : "tap button_item\n"
+                    "wait 1\n"
+                    "tap img:shopbtn_04_off.png\n");
+  if (moment == PurchaseMoment::Asked || moment == PurchaseMoment::Paid) script << "iap hold\n";
+  if (moment == PurchaseMoment::Credited) script << "iap lose finishes\n";
+  // The pack's button, or the speed-up explanation's button that buys it.
+  script << (pack ? "tap 320 858\n" : "press dialog 1\n") << "expect purchase "
+         << (pack ? "400apoint" : "2xspeedup") << "\n";
+  if (moment == PurchaseMoment::Paid) {
     script << "iap answer\n"
               "expect iap unfinished 1\n";
   } else {
     script << "frames 2\n";
   }
-  if (firstPurchase && moment >= PackMoment::Credited) {
+  if (pack && firstPurchase && moment >= PurchaseMoment::Credited) {
     script << "expect dialog showDialogWallpaperReawardAfterBuyInShop\n";
   }
   script << "store dump " << mark << "\n"

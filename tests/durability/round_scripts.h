@@ -22,19 +22,24 @@ std::string harvests(const Shown& shown, bool bySwipe, const std::filesystem::pa
 /// pack of 400 A-POINT bought in the point shop.
 std::string purchases(const Shown& shown, const std::filesystem::path& playMark);
 
-/// A moment of a pack purchase at which a round is killed.
-enum class PackMoment {
+/// A moment of a purchase at which a round is killed.
+enum class PurchaseMoment {
   Asked,     ///< the store still asks: nothing paid
   Paid,      ///< the store was paid, the game has not heard it
   Credited,  ///< the credit is stored, the store has not heard that it is done
-  Finished,  ///< all done (after the first purchase, its gift notice is open)
+  Finished,  ///< all done (after the first pack, its gift notice is open)
 };
 
-/// The point shop opened over the fryer and a pack of 400 A-POINT bought up to `moment`, where
-/// `mark` is written and the game holds still until it is killed. With `firstPurchase`, the
-/// gift notice must be open once the pack is credited.
-std::string packUntil(const Shown& shown, PackMoment moment, bool firstPurchase,
-                      const std::filesystem::path& mark);
+/// What a purchase round buys over the fryer.
+enum class Product {
+  Pack,     ///< 400 A-POINT in the point shop
+  SpeedUp,  ///< the twofold speed-up in the item panel
+};
+
+/// `product` bought up to `moment`, where `mark` is written and the game holds still until it
+/// is killed. With `firstPurchase`, the gift notice must be open once a pack is credited.
+std::string buyUntil(const Shown& shown, Product product, PurchaseMoment moment, bool firstPurchase,
+                     const std::filesystem::path& mark);
 
 /// The game started again on what a killed round left, to the title screen: every paid
 /// purchase is finished with the store by then.
