@@ -21,7 +21,7 @@
 #include <filesystem>
 
 #ifndef FRYER_WINDOW_NAME
-#define FRYER_WINDOW_NAME "フライヤー"
+#define FRYER_WINDOW_NAME "フライドル"
 #endif
 
 namespace {

@@ -17,7 +17,7 @@ class SdlBackend : public Backend {
   /// Opens the window, sized to fit the display (at most 90% of its usable height). Null
   /// when there is no display or no renderer; `whyNot` then gets a one-line reason, which
   /// is also logged.
-  static std::unique_ptr<SdlBackend> create(const std::string& title = "フライヤー",
+  static std::unique_ptr<SdlBackend> create(const std::string& title = "フライドル",
                                             std::string* whyNot = nullptr);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;

@@ -416,7 +416,7 @@ PictureRule helpPage(int page, const char* title, PageDrawing draw) {
 
 PictureRules pagePictures() {
   return {
-      helpPage(1, "フライヤーの遊び方", helpHowToPlay),
+      helpPage(1, "フライドルの遊び方", helpHowToPlay),
       helpPage(2, "タネを入れよう", helpSeeds),
       helpPage(3, "揚がるまで待とう", helpWaiting),
       helpPage(4, "収穫しよう", helpHarvest),

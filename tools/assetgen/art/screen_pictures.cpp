@@ -42,7 +42,7 @@ void gameLogo(cairo_t* cr, double cx, double cy, double width) {
   lettering.top = Colour::hex(0xffe45a);
   lettering.bottom = Colour::hex(0xff7a1a);
   lettering.maxWidth = width * 0.84;
-  drawLettering(cr, "フライヤー", cx, cy, lettering);
+  drawLettering(cr, "フライドル", cx, cy, lettering);
   star(cr, cx + width * 0.36, cy - size * 0.55, size * 0.2, size * 0.08);
   fillOutlined(cr, ink::kWhite, 2, ink::kGoldDeep);
 }
@@ -57,7 +57,7 @@ void copyrightLine(cairo_t* cr, double width, double height) {
   style.fill = kBrownText;
   style.outline = ink::kWhite;
   style.outlineWidth = 2.5;
-  drawText(cr, "© フライヤー制作チーム", width / 2, height / 2, style);
+  drawText(cr, "© フライドル制作チーム", width / 2, height / 2, style);
 }
 
 // ---- Entry and title ----------------------------------------------------------------------
@@ -76,7 +76,7 @@ void splash(cairo_t* cr, double width, double height) {
   style.outline = ink::kWhite;
   style.outlineWidth = 4;
   style.weight = 0.6;
-  drawText(cr, "フライヤー制作チーム", width / 2, height * 0.82, style);
+  drawText(cr, "フライドル制作チーム", width / 2, height * 0.82, style);
   style.size = 22;
   drawText(cr, "presents", width / 2, height * 0.86, style);
 }
@@ -349,8 +349,8 @@ void creditsList(cairo_t* cr, double width, double height) {
     const char* role;
     const char* name;
   };
-  constexpr std::array<Credit, 7> kCredits{{{"企画・ゲームデザイン", "フライヤー制作チーム"},
-                                            {"プログラム", "フライヤー制作チーム"},
+  constexpr std::array<Credit, 7> kCredits{{{"企画・ゲームデザイン", "フライドル制作チーム"},
+                                            {"プログラム", "フライドル制作チーム"},
                                             {"キャラクター・グラフィック", "揚げもの画房"},
                                             {"サウンド", "ころもオーケストラ"},
                                             {"テスト", "みんなのアメリカンドッグ隊"},
@@ -372,7 +372,7 @@ void creditsList(cairo_t* cr, double width, double height) {
     drawText(cr, credit.name, width / 2, y + 40, name);
     y += 104;
   }
-  drawText(cr, "© フライヤー制作チーム", width / 2, height - 50, role);
+  drawText(cr, "© フライドル制作チーム", width / 2, height - 50, role);
 }
 
 // Centred at design (320, 792), the picture's lower 1136 pixels are the whole screen; its

@@ -50,7 +50,7 @@ void signature(cairo_t* cr) {
   style.outline = ink::kOutline;
   style.outlineWidth = 3;
   style.weight = 0.5;
-  drawText(cr, "フライヤー", kW - 20, kH - 30, style, Align::Right);
+  drawText(cr, "フライドル", kW - 20, kH - 30, style, Align::Right);
 }
 
 void ground(cairo_t* cr, double top, Colour colour) {
