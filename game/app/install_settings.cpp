@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kLogTag = "InstallSettings";
 
-enum class Key { TimeServer, Site, Ticker, SocialPage, VideoReward };
+enum class Key { TimeServer, Site, Ticker, SocialPage, VideoReward, AdPlaceholders };
 
 const std::map<std::string, Key, std::less<>>& keys() {
   static const std::map<std::string, Key, std::less<>> kKeys{
@@ -29,6 +29,7 @@ const std::map<std::string, Key, std::less<>>& keys() {
       {"ticker", Key::Ticker},
       {"social_page", Key::SocialPage},
       {"video_reward", Key::VideoReward},
+      {"ad_placeholders", Key::AdPlaceholders},
   };
   return kKeys;
 }
@@ -196,7 +197,11 @@ std::string InstallSettings::defaultFileText() {
          "social_page =\n"
          "# A-POINT paid for one watched rewarded video (1 to 1000000).\n"
          "video_reward = " +
-         std::to_string(kDefaultVideoReward) + "\n";
+         std::to_string(kDefaultVideoReward) +
+         "\n"
+         "# on: the ad calls show labelled placeholder panels over the game (they cover its\n"
+         "# bars); off: they are only recorded.\n"
+         "ad_placeholders = off\n";
 }
 
 void InstallSettings::readFile(bool createWhenMissing) {
@@ -227,6 +232,15 @@ void InstallSettings::applyEntry(int line, const std::string& key, const std::st
   const auto found = keys().find(key);
   if (found == keys().end()) {
     report(where + "unknown setting " + quoted(key) + "; line ignored");
+    return;
+  }
+  if (found->second == Key::AdPlaceholders) {
+    if (value == "on" || value == "off") {
+      adPlaceholders_ = value == "on";
+    } else {
+      report(where + "ad_placeholders: " + quoted(value) + " is neither on nor off; using off");
+      adPlaceholders_ = false;
+    }
     return;
   }
   if (found->second == Key::VideoReward) {

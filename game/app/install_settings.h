@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-/// What differs from one installation to the next: the addresses of the maker's servers and
-/// the desktop's rewarded-video amount. They live in "fryer/settings.ini" in the user's config
-/// folder, which is written with the defaults on first run; "--settings FILE" reads another
-/// file and "--server URL" points the game at another maker's server.
+/// What differs from one installation to the next: the addresses of the maker's servers, the
+/// desktop's rewarded-video amount and whether it shows placeholder ads. They live in
+/// "fryer/settings.ini" in the user's config folder, which is written with the defaults on
+/// first run; "--settings FILE" reads another file and "--server URL" points the game at
+/// another maker's server.
 ///
 /// Addresses left empty in the file follow the maker's server: the one given by "--server",
 /// else the embedded one once `useEmbeddedServer` names it, else `kFallbackServer`.
@@ -83,6 +84,8 @@ class InstallSettings {
 
   /// A-POINT the desktop host pays for one watched rewarded video.
   int videoRewardAmount() const { return videoReward_; }
+  /// Whether the desktop host lays its placeholder ad panels over the game (off by default).
+  bool showsAdPlaceholders() const { return adPlaceholders_; }
 
   /// The file the settings came from (it may not exist).
   const std::filesystem::path& file() const { return file_; }
@@ -105,5 +108,6 @@ class InstallSettings {
   std::optional<engine::WebAddress> serverOverride_;
   std::optional<engine::WebAddress> embedded_;
   int videoReward_ = kDefaultVideoReward;
+  bool adPlaceholders_ = false;
   std::vector<std::string> messages_;
 };

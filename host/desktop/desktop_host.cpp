@@ -112,10 +112,10 @@ void DesktopHost::setAd(int code) {
   recordOnly("setAd", {std::to_string(code)});
   switch (code) {
     case 1:
-      panels_.show(Panel::Banner);
+      showAdPanel(Panel::Banner);
       break;
     case 2:
-      panels_.show(Panel::IconStrip);
+      showAdPanel(Panel::IconStrip);
       break;
     case -1:
       panels_.hide(Panel::Banner);
@@ -124,12 +124,16 @@ void DesktopHost::setAd(int code) {
       panels_.hide(Panel::IconStrip);
       break;
     case 3:
-      panels_.show(Panel::Interstitial);
+      showAdPanel(Panel::Interstitial);
       interstitialLeft_ = settings_.interstitialSeconds;
       break;
     default:
       engine::log(kTag, "setAd: unknown code " + std::to_string(code));
   }
+}
+
+void DesktopHost::showAdPanel(Panel panel) {
+  if (settings_.showAdPlaceholders) panels_.show(panel);
 }
 
 bool DesktopHost::isNetworkAvailable() {

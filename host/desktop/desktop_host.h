@@ -21,6 +21,9 @@ struct DesktopHostSettings {
   RewardedVideo::Timing videoTiming;
   /// Seconds an interstitial stays up.
   double interstitialSeconds = 2.0;
+  /// Whether the ad calls put their placeholder panels over the game. Off, they are only
+  /// recorded, so the game's own bars stay uncovered.
+  bool showAdPlaceholders = false;
   /// The network counts as on while this server accepts connections ("" : never).
   std::string timeServerUrl;
   long networkTimeoutMs = 1500;
@@ -30,10 +33,11 @@ struct DesktopHostSettings {
   std::filesystem::path picturesFolder;
 };
 
-/// The host services of a phone, played on the desktop: placeholder ad panels, a simulated
-/// rewarded video that reports from a thread of its own, the network state, one pending
-/// notification kept in a file and printed when due, and pictures saved into the user's
-/// pictures folder. It records every call for the headless harness. Main thread only.
+/// The host services of a phone, played on the desktop: placeholder ad panels (when the
+/// settings ask for them), a simulated rewarded video that reports from a thread of its own,
+/// the network state, one pending notification kept in a file and printed when due, and
+/// pictures saved into the user's pictures folder. It records every call for the headless harness.
+/// Main thread only.
 class DesktopHost {
  public:
   static DesktopHost& instance();
@@ -80,6 +84,7 @@ class DesktopHost {
   DesktopHost();
   std::filesystem::path notificationFile() const;
   void advanceTimers(double seconds);
+  void showAdPanel(Panel panel);
   void showDueNotification(int64_t now);
 
   DesktopHostSettings settings_;

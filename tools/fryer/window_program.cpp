@@ -72,6 +72,7 @@ std::filesystem::path prepareDataFolder(const ProgramOptions& options) {
 void configureHost(const InstallSettings& settings, const std::filesystem::path& dataFolder) {
   desktop_host::DesktopHostSettings host;
   host.videoAmount = settings.videoRewardAmount();
+  host.showAdPlaceholders = settings.showsAdPlaceholders();
   host.timeServerUrl = settings.timeServerUrl();
   host.dataFolder = dataFolder;
   desktop_host::DesktopHost::instance().configure(std::move(host));
@@ -113,7 +114,7 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   // repeat it.
   engine::LogCapture::setEchoToStderr(false);
   std::string whyNot;
-  std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create("フライヤー", &whyNot);
+  std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create("フライドル", &whyNot);
   engine::LogCapture::setEchoToStderr(true);
   if (!backend) return reportNoWindow(whyNot);
   InstallSettings settings = InstallSettings::fromCommandLine(argc, argv);

@@ -163,7 +163,8 @@ TEST_F(InstallSettingsTest, AddressesInTheFileStayWhenTheEmbeddedServerRuns) {
       "site = https://www.example.test/fryer/\n"
       "ticker = https://files.example.test/news/telop_android.txt\n"
       "social_page = https://social.example.test/fryer\n"
-      "video_reward = 120\n");
+      "video_reward = 120\n"
+      "ad_placeholders = on\n");
   auto settings = fromArguments({"--settings", file.string()});
   settings.useEmbeddedServer("http://127.0.0.1:40123");
   EXPECT_TRUE(settings.messages().empty());
@@ -174,6 +175,7 @@ TEST_F(InstallSettingsTest, AddressesInTheFileStayWhenTheEmbeddedServerRuns) {
   EXPECT_EQ(settings.tickerFileUrl(), "https://files.example.test/news/telop_android.txt");
   EXPECT_EQ(settings.socialPageUrl(), "https://social.example.test/fryer");
   EXPECT_EQ(settings.videoRewardAmount(), 120);
+  EXPECT_TRUE(settings.showsAdPlaceholders());
 }
 
 TEST_F(InstallSettingsTest, ThePagesAndTickerFollowTheSiteWhenOnlyTheSiteIsGiven) {
@@ -217,6 +219,7 @@ TEST_F(InstallSettingsTest, ProblemsNameTheFileAndLineAndLeaveTheDefaults) {
       {"site = http://x.test/\x1b[2J\xe2\x80\xae\n",
        "1: site: \"http://x.test/\\x1B[2J\\u{202E}\" is not an http or https address; using "
        "the maker's server"},
+      {"ad_placeholders = yes\n", "1: ad_placeholders: \"yes\" is neither on nor off; using off"},
       {"colour = blue\n", "1: unknown setting \"colour\"; line ignored"},
       {"[section]\n", "1: expected \"key = value\", found \"[section]\"; line ignored"},
   };
@@ -229,6 +232,7 @@ TEST_F(InstallSettingsTest, ProblemsNameTheFileAndLineAndLeaveTheDefaults) {
     settings.useEmbeddedServer("http://127.0.0.1:40123");
     expectAllAddressesAt(settings, "http://127.0.0.1:40123");
     EXPECT_EQ(settings.videoRewardAmount(), 50);
+    EXPECT_FALSE(settings.showsAdPlaceholders());
   }
 }
 

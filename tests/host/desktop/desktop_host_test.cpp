@@ -60,6 +60,11 @@ class DesktopHostTest : public ::testing::Test {
   }
 
   static DesktopHost& host() { return DesktopHost::instance(); }
+  static void showAdPlaceholders() {
+    DesktopHostSettings settings = host().settings();
+    settings.showAdPlaceholders = true;
+    host().configure(settings);
+  }
 
   /// Host ticks of `step` seconds until `seconds` have passed.
   void pass(double seconds, double step = 0.25) {
@@ -171,7 +176,19 @@ TEST_F(DesktopHostTest, HarnessResultsGoThroughTheGameThreadQueue) {
   EXPECT_TRUE(screen.onMainThread);
 }
 
+TEST_F(DesktopHostTest, AdCallsAreOnlyRecordedUnlessPlaceholdersAreAskedFor) {
+  startDirector();
+  for (int code : {1, 2, 3}) ConnectNative::setAd(code);
+  frames(1);
+  for (const char* panel : {"host_ad_banner", "host_ad_icons", "host_ad_interstitial"}) {
+    EXPECT_FALSE(inScene(panel)) << panel;
+  }
+  ASSERT_EQ(host().calls().size(), 3u);
+  EXPECT_EQ(host().calls()[2].text(), "setAd 3");
+}
+
 TEST_F(DesktopHostTest, AdPanelsFollowTheCodesAndTheRunningScene) {
+  showAdPlaceholders();
   startDirector();
   ConnectNative::setAd(1);
   ConnectNative::setAd(2);
@@ -195,6 +212,7 @@ TEST_F(DesktopHostTest, AdPanelsFollowTheCodesAndTheRunningScene) {
 // The ticker's caption line and the screen's own bottom strip show through; the bands at the
 // edges are tinted, yet let the screen under them show too.
 TEST_F(DesktopHostTest, BannerAndIconPanelsAreSeeThroughBandsAtTheEdges) {
+  showAdPlaceholders();
   startDirector();
   const engine::Color4B white{255, 255, 255, 255};
   engine::Director::instance().runningScene()->addChild(
@@ -216,6 +234,7 @@ TEST_F(DesktopHostTest, BannerAndIconPanelsAreSeeThroughBandsAtTheEdges) {
 TEST_F(DesktopHostTest, AnInterstitialGoesAwayByItself) {
   DesktopHostSettings settings = host().settings();
   settings.interstitialSeconds = 0.5;
+  settings.showAdPlaceholders = true;
   host().configure(settings);
   startDirector();
   ConnectNative::setAd(3);

@@ -139,6 +139,7 @@ engine::RecordingDeviceSink* Session::device() const {
 void Session::configureHost() {
   desktop_host::DesktopHostSettings settings;
   settings.videoAmount = settings_.videoRewardAmount();
+  settings.showAdPlaceholders = settings_.showsAdPlaceholders();
   settings.timeServerUrl = settings_.timeServerUrl();
   settings.dataFolder = dataFolder_;
   // Never the user's own pictures folder: a scenario's pictures stay in its data folder.
