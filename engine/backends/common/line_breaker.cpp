@@ -2,35 +2,101 @@
 
 #include "common/utf8.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
 // Marks that belong to the character before them and so may not begin a line.
 constexpr std::u32string_view kNoLineStart =
     U"、。，．・：；？！ー）」』】〕〉》’”ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-    U"々〜…,.:;?!)]}%";
+    U"々〜…‥,.:;?!)]}%％";
 
-bool mayStartLine(char32_t c) { return kNoLineStart.find(c) == std::u32string_view::npos; }
+// Marks that belong to the character after them and so may not end a line.
+constexpr std::u32string_view kNoLineEnd = U"「『（【〔〈《‘“([{￥＄¥$";
 
-// Byte offsets of every code point boundary of `text`, the end included.
-std::vector<std::size_t> boundaries(std::string_view text) {
-  std::vector<std::size_t> result{0};
-  for (std::size_t pos = 0; pos < text.size();) {
-    pos = nextCodePoint(text, pos);
-    result.push_back(pos);
-  }
-  return result;
+// Units that stay on the line of the number before them, longest first where one begins
+// another.
+constexpr std::array<std::u32string_view, 30> kUnits = {
+    U"時間", U"分間", U"秒間", U"日間", U"週間", U"ヶ月", U"か月", U"カ月", U"種類", U"万円",
+    U"円",   U"分",   U"秒",   U"時",   U"日",   U"週",   U"月",   U"年",   U"個",   U"倍",
+    U"枚",   U"回",   U"点",   U"位",   U"匹",   U"体",   U"人",   U"%",    U"％",   U"万"};
+
+bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isWideDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
+bool isDigit(char32_t c) { return isAsciiDigit(c) || isWideDigit(c); }
+
+bool isKatakana(char32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FA) || c == U'ー' || (c >= 0xFF66 && c <= 0xFF9F) ||
+         (c >= 0x31F0 && c <= 0x31FF);
 }
 
-// Index into `cuts` of the longest prefix of `text` that fits; at least 1 so lines advance.
-std::size_t longestFit(std::string_view text, const std::vector<std::size_t>& cuts, float maxWidth,
-                       const MeasureText& measure) {
-  std::size_t lo = 1;
-  std::size_t hi = cuts.size() - 1;
-  if (measure(text.substr(0, cuts[lo])) > maxWidth) return 1;
+// Letters and digits of words written with blanks between them (Latin, numbers), full width
+// included; the marks inside such a word ("A-POINT", "1,234", "10:00") go with it.
+bool isWordLetter(char32_t c) {
+  return (c != U' ' && c < 0x2E80) || isWideDigit(c) || (c >= U'Ａ' && c <= U'Ｚ') ||
+         (c >= U'ａ' && c <= U'ｚ');
+}
+
+bool mayStartLine(char32_t c) { return kNoLineStart.find(c) == std::u32string_view::npos; }
+bool mayEndLine(char32_t c) { return kNoLineEnd.find(c) == std::u32string_view::npos; }
+
+// Length of the unit that `text` starts with, 0 when it starts with none.
+std::size_t unitLength(std::u32string_view text) {
+  for (std::u32string_view unit : kUnits) {
+    if (text.substr(0, unit.size()) == unit) return unit.size();
+  }
+  return 0;
+}
+
+// breakable[i]: a line may end before code point i (1 <= i < size).
+std::vector<bool> breakOpportunities(std::u32string_view text) {
+  std::vector<bool> breakable(text.size() + 1, true);
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char32_t before = text[i - 1];
+    const char32_t after = text[i];
+    if (after == U' ' || before == U' ') continue;
+    const bool sameWord =
+        (isWordLetter(before) && isWordLetter(after)) || (isKatakana(before) && isKatakana(after));
+    if (sameWord || !mayStartLine(after) || !mayEndLine(before)) breakable[i] = false;
+    if (isDigit(before) && !isDigit(after)) {
+      const std::size_t unit = unitLength(text.substr(i));
+      for (std::size_t k = i; k < i + unit; ++k) breakable[k] = false;
+    }
+  }
+  return breakable;
+}
+
+struct Paragraph {
+  std::string_view text;
+  std::vector<std::size_t> cuts;  // byte offset of every code point, and of the end
+  std::vector<bool> breakable;    // by code point, as breakOpportunities gives it
+};
+
+Paragraph analyse(std::string_view text) {
+  Paragraph p{text, {0}, {}};
+  std::u32string codePoints;
+  for (std::size_t pos = 0; pos < text.size();) {
+    codePoints.push_back(codePointAt(text, pos));
+    pos = nextCodePoint(text, pos);
+    p.cuts.push_back(pos);
+  }
+  p.breakable = breakOpportunities(codePoints);
+  return p;
+}
+
+// The most code points from `start` that fit on one line, at least one so lines advance.
+std::size_t mostThatFit(const Paragraph& p, std::size_t start, float maxWidth,
+                        const MeasureText& measure) {
+  auto width = [&](std::size_t end) {
+    return measure(p.text.substr(p.cuts[start], p.cuts[end] - p.cuts[start]));
+  };
+  std::size_t lo = start + 1;
+  std::size_t hi = p.cuts.size() - 1;
+  if (width(lo) > maxWidth) return lo;
   while (lo < hi) {
-    std::size_t mid = (lo + hi + 1) / 2;
-    if (measure(text.substr(0, cuts[mid])) <= maxWidth) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (width(mid) <= maxWidth) {
       lo = mid;
     } else {
       hi = mid - 1;
@@ -39,45 +105,46 @@ std::size_t longestFit(std::string_view text, const std::vector<std::size_t>& cu
   return lo;
 }
 
-// Letters of scripts that separate words with blanks (everything before the CJK blocks).
-bool isWordLetter(char32_t c) { return c != U' ' && c < 0x2E80; }
-
-// Moves a break that fits `count` code points to a place where a line may end: back to the
-// last blank when it would split a Latin word, back before a closing mark that would start
-// the next line.
-std::size_t adjustBreak(std::string_view text, const std::vector<std::size_t>& cuts,
-                        std::size_t count) {
-  auto at = [&](std::size_t i) { return codePointAt(text, cuts[i]); };
-  if (isWordLetter(at(count)) && isWordLetter(at(count - 1))) {
-    for (std::size_t i = count - 1; i >= 1; --i) {
-      if (at(i) == U' ') return i;
-    }
-    return count;
+// Where the line from `start` ends: the last break opportunity within what fits; a word too
+// long for a whole line is cut where it overflows, still keeping closing marks on its line.
+std::size_t lineEnd(const Paragraph& p, std::size_t start, float maxWidth,
+                    const MeasureText& measure) {
+  const std::size_t last = p.cuts.size() - 1;
+  const std::size_t fit = mostThatFit(p, start, maxWidth, measure);
+  if (fit == last) return fit;
+  for (std::size_t end = fit; end > start; --end) {
+    if (p.breakable[end]) return end;
   }
-  for (std::size_t i = count; i >= 1; --i) {
-    if (mayStartLine(at(i))) return i;
+  for (std::size_t end = fit; end > start + 1; --end) {
+    if (mayStartLine(codePointAt(p.text, p.cuts[end]))) return end;
   }
-  return count;
+  return fit;
 }
 
-void breakParagraph(std::string_view paragraph, float maxWidth, const MeasureText& measure,
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+void breakParagraph(std::string_view text, float maxWidth, const MeasureText& measure,
                     std::vector<std::string>& lines) {
-  while (true) {
-    std::vector<std::size_t> cuts = boundaries(paragraph);
-    if (maxWidth <= 0 || cuts.size() <= 2 || measure(paragraph) <= maxWidth) {
-      lines.emplace_back(paragraph);
-      return;
-    }
-    std::size_t count =
-        adjustBreak(paragraph, cuts, longestFit(paragraph, cuts, maxWidth, measure));
-    std::string_view line = paragraph.substr(0, cuts[count]);
-    std::string_view rest = paragraph.substr(cuts[count]);
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    lines.emplace_back(line);
-    if (rest.empty()) return;
-    paragraph = rest;
+  if (maxWidth <= 0 || measure(text) <= maxWidth) {
+    lines.emplace_back(text);
+    return;
   }
+  const Paragraph p = analyse(text);
+  const std::size_t last = p.cuts.size() - 1;
+  const std::size_t linesBefore = lines.size();
+  for (std::size_t start = 0; start < last;) {
+    // A line never starts with the blanks a break left behind.
+    while (start < last && p.text[p.cuts[start]] == ' ') ++start;
+    if (start == last) break;
+    const std::size_t end = lineEnd(p, start, maxWidth, measure);
+    lines.emplace_back(trimmed(p.text.substr(p.cuts[start], p.cuts[end] - p.cuts[start])));
+    start = end;
+  }
+  if (lines.size() == linesBefore) lines.emplace_back();
 }
 
 }  // namespace

@@ -188,7 +188,25 @@ TEST(LineBreaker, BreaksWhereALabelShould) {
       {"あいうえお", 30, {"あいう", "えお"}},
       {"あいう。えお", 30, {"あい", "う。え", "お"}},
       {"W", 5, {"W"}},
+      {"      ", 20, {""}},
       {"レベル 12 です", 60, {"レベル 12", "です"}},
+      // Katakana words, Latin and number tokens stay whole.
+      {"あいうアイテム", 50, {"あいう", "アイテム"}},
+      {"これはA-POINTです", 70, {"これは", "A-POINT", "です"}},
+      {"合計1,234,567です", 90, {"合計", "1,234,567", "です"}},
+      // A number keeps its unit.
+      {"効果は24時間です", 50, {"効果は", "24時間で", "す"}},
+      {"あいう１０分", 50, {"あいう", "１０分"}},
+      {"あいう50%オフ", 50, {"あいう", "50%オフ"}},
+      // Closing marks never start a line, opening ones never end one.
+      {"（テスト）です", 50, {"（テスト）", "です"}},
+      {"あいう「えお」", 40, {"あいう", "「えお」"}},
+      {"あいうえ、お", 40, {"あいう", "え、お"}},
+      // Written line breaks stay where they are, and each line breaks by itself.
+      {"あいうえ\nお", 30, {"あいう", "え", "お"}},
+      {"あ\nいうえおか", 30, {"あ", "いうえ", "おか"}},
+      // A word wider than the whole box is cut where it overflows.
+      {"アイテムアイテム", 30, {"アイテ", "ムアイ", "テム"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
