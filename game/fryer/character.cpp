@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "fryer/character_motions.h"
+#include "fryer/fryer_captions.h"
 #include "fryer/growth_timing.h"
 #include "fryer/reward_host.h"
 #include "native/connect_native.h"
@@ -304,5 +305,14 @@ bool Character::getCollar() {
 void Character::clearSlotRecord() const { Utils::setFryerSlot(slotIndex_, SlotInfo{}); }
 
 void Character::onTap() {
-  if (touchOnCharacter() && delegate_ != nullptr) delegate_->onSelectCharacter(this);
+  if (touchOnCharacter()) {
+    if (delegate_ != nullptr) delegate_->onSelectCharacter(this);
+  } else if (isGrowing() && parent() != nullptr) {
+    fryer_captions::showTimeLeft(*parent(), position(), slotIndex_,
+                                 startTime_ + duration_ - GameClock::now());
+  }
+}
+
+bool Character::isGrowing() const {
+  return !gone_ && !harvested_ && stage_ < growth_timing::kFinalStage;
 }

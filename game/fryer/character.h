@@ -60,6 +60,8 @@ class Character : public engine::ImageButton {
   int stage() const { return stage_; }
   bool isGone() const { return gone_; }
   bool isHarvested() const { return harvested_; }
+  /// Still short of its last stage: a tap only shows how long it has left.
+  bool isGrowing() const;
   engine::Sprite& mainPicture() const { return *mainPicture_; }
   const std::string& kindName() const { return kindName_; }
 

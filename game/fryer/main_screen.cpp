@@ -28,6 +28,8 @@ constexpr const char* kLogTag = "fryer";
 
 void playEffect(const char* file) { engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
+constexpr const char* kItemTabName = "button_item";
+
 struct ScreenButton {
   const char* name;
   const char* normal;
@@ -41,7 +43,7 @@ constexpr ScreenButton kScreenButtons[] = {
     {"button_back",       "game_back_off.png",  "game_back_on.png",  {598, 860}, &Main::menuBack},
     {"button_shop",       "game_shop_off.png",  "game_shop_on.png",  {598, 694}, &Main::menuApointShop},
     {"button_collection", "game_zukan_off.png", "game_zukan_on.png", {598, 500}, &Main::menuCollection},
-    {"button_item",       "game_item_off.png",  "game_item_on.png",  {598, 306}, &Main::menuItem},
+    {kItemTabName,        "game_item_off.png",  "game_item_on.png",  {598, 306}, &Main::menuItem},
 };
 // clang-format on
 
@@ -69,7 +71,7 @@ Main::Main()
       [this](const engine::CustomEvent&) { onEnterForeground(); }, 1);
   add(Telop::create()).showTelop();
   addBackground();
-  addButtons();
+  engine::Node& itemTab = addButtons();
   fryer_counters::addTo(*this);
   native_.setVideo(1);
   addSlotButtons();
@@ -80,6 +82,8 @@ Main::Main()
   engine::audio().stopMusic();
   swipeLayer_ = &add(SwipeRC::create(this), kSwipeZOrder, kSwipeLayerName);
   rewardChain_.setSwipeLayer(swipeLayer_->handle());
+  firstSteps_.emplace(*this, itemTab);
+  refreshFirstSteps();
 }
 
 Main::~Main() {
@@ -97,7 +101,7 @@ void Main::addBackground() {
   add(std::move(banner));
 }
 
-void Main::addButtons() {
+engine::Node& Main::addButtons() {
   auto menu = std::make_unique<engine::Menu>();
   menu->setPosition(0, 0);
   for (const ScreenButton& entry : kScreenButtons) {
@@ -108,7 +112,8 @@ void Main::addButtons() {
     button->setPosition(entry.position);
     menu->add(std::move(button));
   }
-  add(std::move(menu));
+  engine::Node& added = add(std::move(menu));
+  return *added.getChildByName(kItemTabName);
 }
 
 void Main::addSlotButtons() {
@@ -173,12 +178,13 @@ void Main::shareResult(int) {}
 void Main::onSelectItem(int index) {
   engine::log(kLogTag, "tap on shop item index " + std::to_string(index));
   selectedSeed_ = index;
+  refreshFirstSteps();
   item_->moveOut();
 }
 
 void Main::onPurchaseFailed() { item_->moveOut(); }
 
-void Main::onSelectCharacter(Character*) { selectedSeed_ = -1; }
+void Main::onSelectCharacter(Character* character) { afterCharacterTouched(*character); }
 
 void Main::onTouchBegan() { swipeConsumed_ = false; }
 

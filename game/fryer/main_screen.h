@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "fryer/character.h"
 #include "fryer/character_delegate.h"
+#include "fryer/first_steps.h"
 #include "fryer/reward_host.h"
 #include "fryer/shop_item_delegate.h"
 #include "fryer/swipe_delegate.h"
@@ -17,6 +18,7 @@
 #include "state/server_time.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,8 +117,15 @@ class Main : public engine::Layer,
 
  private:
   void addBackground();
-  void addButtons();
+  /// The menu of the four side buttons; gives the item tab.
+  engine::Node& addButtons();
   void addSlotButtons();
+  /// The item tab's pulse and the chosen seed, for the seed and slots as they are now.
+  void refreshFirstSteps();
+  /// A tap or swipe that harvested or cleared `character`: the seed choice ends, and a
+  /// harvest shows its reward flying to the A-POINT counter.
+  void afterCharacterTouched(const Character& character);
+  engine::Vec2 apointCounterCentre() const;
   void onEnterForeground();
   void leaveFor(const char* screen, float fadeSeconds);
   void leaveForConnectError(float fadeSeconds);
@@ -138,6 +147,7 @@ class Main : public engine::Layer,
   std::vector<engine::ImageButton*> slotButtons_;
   SwipeRC* swipeLayer_ = nullptr;
   bool swipeConsumed_ = false;
+  std::optional<FirstSteps> firstSteps_;
   RewardChain rewardChain_;
   MilestoneRewards milestones_;
   LuckyDraw lucky_;

@@ -5,12 +5,15 @@
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
+#include "fryer/fryer_captions.h"
+#include "fryer/fryer_counters.h"
 #include "fryer/fryer_positions.h"
 #include "fryer/main_screen.h"
 #include "fryer/seed_prices.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -53,6 +56,7 @@ void Main::putSeed(const int& slot) {
   characters_.push_back(&add(std::move(character)));
   engine::audio().playEffect("in.wav", false, 1.0f, 0.0f, 1.0f);
   InterstitialAds::countSeedPut();
+  refreshFirstSteps();
 }
 
 void Main::onTouchMoved(engine::Vec2 location) {
@@ -65,9 +69,33 @@ void Main::onTouchMoved(engine::Vec2 location) {
     if (!character->boundingBox().contains(location)) continue;
     if (character->touchOnCharacter()) {
       swipeConsumed_ = true;
-      selectedSeed_ = -1;
+      afterCharacterTouched(*character);
     }
   }
+}
+
+void Main::afterCharacterTouched(const Character& character) {
+  selectedSeed_ = -1;
+  if (character.isHarvested()) {
+    fryer_captions::showReward(*this, character.position(), apointCounterCentre(),
+                               Utils::sellCharacter(character.character()));
+  }
+  refreshFirstSteps();
+}
+
+engine::Vec2 Main::apointCounterCentre() const {
+  const engine::Node* counter = getChildByTag(fryer_counters::kApointTag);
+  if (counter == nullptr) return {320, 1006};
+  const engine::Rect box = counter->boundingBox();
+  return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+}
+
+void Main::refreshFirstSteps() {
+  if (!firstSteps_) return;
+  const SlotRecords::Slots slots = Utils::getFryerSlots();
+  const bool empty =
+      std::none_of(slots.begin(), slots.end(), [](const SlotInfo& slot) { return slot.occupied; });
+  firstSteps_->show(selectedSeed_, empty);
 }
 
 void Main::updateCurrentCharacter() {
@@ -89,5 +117,6 @@ void Main::updateCurrentCharacter() {
     anyGone = anyGone || character->isGone();
     characters_.push_back(&add(std::move(character), kRestoredCharacterZOrder));
   }
+  refreshFirstSteps();
   if (anyGone) showDialogCharacterDone();
 }

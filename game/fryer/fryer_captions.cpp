@@ -1,0 +1,82 @@
+#include "fryer/fryer_captions.h"
+
+#include "engine/actions.h"
+#include "engine/label.h"
+#include "engine/layer_color.h"
+#include "fryer/fryer_fonts.h"
+
+#include <algorithm>
+
+namespace fryer_captions {
+namespace {
+
+constexpr engine::Color3B kRewardColour = {255, 216, 63};
+constexpr engine::Color3B kEdgeColour = {74, 44, 23};
+constexpr engine::Color3B kTimeLeftColour = {255, 246, 224};
+constexpr engine::Color4B kPlateColour = {74, 44, 23, 215};
+constexpr float kRewardSize = 40;
+constexpr float kTimeLeftSize = 24;
+constexpr float kPlatePadding = 10;
+/// Above the middle of a slot, clear of the finger that tapped it.
+constexpr float kTimeLeftRise = 90;
+
+std::unique_ptr<engine::Label> label(const std::string& text, float size, engine::Color3B colour) {
+  auto label = engine::Label::createWithTTF(text, kFryerFont, size);
+  label->setColor(colour);
+  return label;
+}
+
+// The text over a copy of itself in the dark edge colour, so it reads on oil and on batter.
+std::unique_ptr<engine::Node> edgedText(const std::string& text, float size,
+                                        engine::Color3B colour) {
+  auto node = engine::Node::create();
+  for (engine::Vec2 offset : {engine::Vec2{-2, -2}, engine::Vec2{2, -2}, engine::Vec2{-2, 2},
+                              engine::Vec2{2, 2}, engine::Vec2{0, -3}}) {
+    auto edge = label(text, size, kEdgeColour);
+    edge->setPosition(offset);
+    node->add(std::move(edge));
+  }
+  node->add(label(text, size, colour));
+  return node;
+}
+
+std::string timeLeftName(int slot) { return "time_left_" + std::to_string(slot); }
+
+}  // namespace
+
+void showReward(engine::Node& screen, engine::Vec2 from, engine::Vec2 to, int amount) {
+  auto caption = edgedText("+" + std::to_string(amount), kRewardSize, kRewardColour);
+  caption->setName("harvest_reward");
+  caption->setPosition(from);
+  caption->runAction(engine::Sequence::create(
+      engine::Spawn::create(
+          engine::EaseSineIn::create(engine::MoveTo::create(kRewardSeconds, to)),
+          engine::Sequence::create(engine::DelayTime::create(kRewardSeconds * 0.6f),
+                                   engine::FadeOut::create(kRewardSeconds * 0.4f))),
+      engine::RemoveSelf::create()));
+  screen.add(std::move(caption), kZOrder);
+}
+
+void showTimeLeft(engine::Node& screen, engine::Vec2 at, int slot, long secondsLeft) {
+  const std::string name = timeLeftName(slot);
+  if (engine::Node* shown = screen.getChildByName(name)) shown->removeFromParent();
+  auto text = label(timeLeftText(secondsLeft), kTimeLeftSize, kTimeLeftColour);
+  const engine::Size textSize = text->contentSize();
+  auto plate = engine::LayerColor::create(
+      kPlateColour, {textSize.width + 2 * kPlatePadding, textSize.height + kPlatePadding});
+  text->setPosition(plate->contentSize().width / 2, plate->contentSize().height / 2);
+  plate->add(std::move(text));
+  plate->setPosition(at.x - plate->contentSize().width / 2, at.y + kTimeLeftRise);
+  plate->runAction(engine::Sequence::create(engine::DelayTime::create(kTimeLeftSeconds - 0.3f),
+                                            engine::FadeOut::create(0.3f),
+                                            engine::RemoveSelf::create()));
+  screen.add(std::move(plate), kZOrder, name);
+}
+
+std::string timeLeftText(long secondsLeft) {
+  const long seconds = std::max(1L, secondsLeft);
+  if (seconds < 60) return "あと" + std::to_string(seconds) + "秒";
+  return "あと" + std::to_string((seconds + 59) / 60) + "分";
+}
+
+}  // namespace fryer_captions
