@@ -96,7 +96,7 @@ TEST_F(GeneratedSounds, EveryListedSoundIsShortAudibleOggVorbisAndOfItsOwn) {
       EXPECT_GT(seconds, 0.03);
       EXPECT_LT(seconds, 3.5);
     } else {
-      EXPECT_GT(seconds, 10);
+      EXPECT_GE(seconds, 60) << "the tune comes round within a minute";
       EXPECT_NEAR(seconds, synth::musicSeconds(file), 1.0 / decoded->rate);
     }
     const double peak = peakOf(decoded->samples);
