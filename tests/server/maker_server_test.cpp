@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +76,7 @@ TEST_F(MakerServerTest, ServesEveryPageAndFileOfTheContentFolder) {
       {"/apps/frydle_news_a.html", "text/html", "お知らせ"},
       {"/apps/frydle_kiyaku.html", "text/html", "利用規約"},
       {"/apps/frydle_tokutei_a.html", "text/html", "特定商取引法"},
+      {"/apps/frydle.css", "text/css", "font-family"},
       {"/telop_android.txt", "text/plain", "<captions>"},
   };
   for (const auto& c : cases) {
@@ -84,6 +87,28 @@ TEST_F(MakerServerTest, ServesEveryPageAndFileOfTheContentFolder) {
     EXPECT_NE(result->get_header_value("Content-Type").find(c.type), std::string::npos);
     EXPECT_NE(result->body.find(c.text), std::string::npos);
   }
+}
+
+// The pages wear the game's stylesheet from the same origin (no inline style or script, so a
+// strict content policy keeps them whole), and no shipped text is tied to a past year.
+TEST(ShippedContent, PagesUseTheGameStylesheetAndNameNoYear) {
+  const std::regex year(R"((19|20)[0-9]{2})");
+  int pages = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(FRYER_SERVER_CONTENT_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(std::regex_search(text, year));
+    if (entry.path().extension() != ".html") continue;
+    ++pages;
+    EXPECT_NE(text.find("<html lang=\"ja\">"), std::string::npos);
+    EXPECT_NE(text.find("<link rel=\"stylesheet\" href=\"frydle.css\" />"), std::string::npos);
+    EXPECT_EQ(text.find(" style="), std::string::npos);
+    EXPECT_EQ(text.find("<script"), std::string::npos);
+  }
+  EXPECT_EQ(pages, 5);
 }
 
 TEST_F(MakerServerTest, AnswersGettimeWithTheTimeSourcePlusTheOffset) {
@@ -117,7 +142,7 @@ TEST_F(MakerServerTest, GettimeBodyCanBeReplacedAndRestored) {
 
 TEST_F(MakerServerTest, MarkerPageCarriesTheMarkerInTheFormTheTitleReads) {
   EXPECT_EQ(markerTheGameReads(bodyOf("/apps/frydle_news.html")),
-            "meta name=\"changed\" content=\"2024-04-01 10:00\" ");
+            "meta name=\"changed\" content=\"news-3\" ");
 
   server.setMarker("2024-05-05 09:30");
   EXPECT_EQ(markerTheGameReads(bodyOf("/apps/frydle_news.html")),
@@ -130,7 +155,7 @@ TEST_F(MakerServerTest, MarkerPageCarriesTheMarkerInTheFormTheTitleReads) {
 
   server.setMarker(std::nullopt);
   EXPECT_EQ(markerTheGameReads(bodyOf("/apps/frydle_news.html")),
-            "meta name=\"changed\" content=\"2024-04-01 10:00\" ");
+            "meta name=\"changed\" content=\"news-3\" ");
 }
 
 TEST_F(MakerServerTest, TickerFileHasCaptionsInTheSecondTopLevelElement) {

@@ -167,6 +167,11 @@ TEST_F(NginxDeployTest, ServesThePagesAndTheTickerFile) {
     EXPECT_NE(result->get_header_value("Content-Type").find("text/html"), std::string::npos);
   }
 
+  const auto stylesheet = get("/apps/frydle.css");
+  ASSERT_TRUE(stylesheet);
+  EXPECT_EQ(stylesheet->status, 200);
+  EXPECT_NE(stylesheet->get_header_value("Content-Type").find("text/css"), std::string::npos);
+
   const auto ticker = get("/telop_android.txt");
   ASSERT_TRUE(ticker);
   EXPECT_EQ(ticker->status, 200);
