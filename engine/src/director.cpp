@@ -184,8 +184,10 @@ void Director::dispatchInput() {
       case InputEvent::Kind::TouchMoved:
       case InputEvent::Kind::TouchEnded:
       case InputEvent::Kind::TouchCancelled:
+      case InputEvent::Kind::Wheel:
         if (!fade_ && animating_) touches_.handle(event, {running_.get(), overlay_.get()});
         break;
+
       case InputEvent::Kind::EnterBackground:
       case InputEvent::Kind::EnterForeground:
         handleLifecycle(event.kind);

@@ -73,6 +73,12 @@ void PageView::onDragReleased(float velocity) {
   moveTo(-width * static_cast<float>(clampPage(target)), kSnapSeconds);
 }
 
+bool PageView::scrollByWheel(float notchesTowardEnd) {
+  if (pageCount() < 2 || notchesTowardEnd == 0) return false;
+  if (!isMoving()) scrollToPage(current_ + (notchesTowardEnd > 0 ? 1 : -1));
+  return true;
+}
+
 void PageView::onSettled() {
   const float width = pageWidth();
   const int page = width > 0 ? clampPage(static_cast<int>(std::lround(-offset() / width))) : 0;

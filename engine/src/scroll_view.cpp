@@ -55,6 +55,9 @@ TouchListener ScrollView::makeListener(bool grabsMovingContent) {
   listener.onTouchMoved = [this](const Touch& t) { touchMoved(t); };
   listener.onTouchEnded = [this](const Touch& t) { touchEnded(t, false); };
   listener.onTouchCancelled = [this](const Touch& t) { touchEnded(t, true); };
+  if (grabsMovingContent) {
+    listener.onWheel = [this](Vec2 point, Vec2 notches) { return wheelAt(point, notches); };
+  }
   return listener;
 }
 
@@ -165,6 +168,14 @@ void ScrollView::stopScrolling() {
   settleNow();
 }
 
+bool ScrollView::scrollByWheel(float notchesTowardEnd) {
+  if (axis_->upper() <= axis_->lower() || notchesTowardEnd == 0) return false;
+  const float step = notchesTowardEnd * kWheelStep;
+  moveTo(axis_->clamp(direction_ == ScrollDirection::Vertical ? offset() + step : offset() - step),
+         0);
+  return true;
+}
+
 void ScrollView::moveTo(float offset, float seconds) {
   if (dragging_ || holding_) seconds = 0;  // the finger keeps hold: only a jump makes sense
   axis_->animateTo(offset, seconds);
@@ -244,6 +255,14 @@ void ScrollView::emit(ScrollEvent event) {
 }
 
 // --- Touches --------------------------------------------------------------------------------
+
+bool ScrollView::wheelAt(Vec2 point, Vec2 notches) {
+  if (!touchEnabled_ || trackedTouch_ || !catcher_->hitTest(point)) return false;
+  // A wheel turned toward the user brings in what lies below, or to the right.
+  const float towardEnd =
+      direction_ == ScrollDirection::Vertical ? -notches.y : notches.x - notches.y;
+  return scrollByWheel(towardEnd);
+}
 
 bool ScrollView::touchBegan(const Touch& touch, bool grabsMovingContent) {
   if (!touchEnabled_ || trackedTouch_ || grabsMovingContent != contentRuns()) return false;

@@ -152,6 +152,9 @@ void TouchDispatcher::handle(const InputEvent& event, std::initializer_list<Node
     case InputEvent::Kind::TouchCancelled:
       touchCancelled(event.touchId, event.point);
       break;
+    case InputEvent::Kind::Wheel:
+      wheel(event.point, event.wheel, roots);
+      break;
     default:
       break;
   }
@@ -206,6 +209,24 @@ bool TouchDispatcher::stillClaims(int touchId, ListenerId id) const {
 void TouchDispatcher::touchEnded(int touchId, Vec2 point) { finish(touchId, point, false); }
 
 void TouchDispatcher::touchCancelled(int touchId, Vec2 point) { finish(touchId, point, true); }
+
+bool TouchDispatcher::wheel(Vec2 point, Vec2 notches, std::initializer_list<Node*> roots) {
+  TreeWalkScope scope;
+  pruneDeadListeners();
+  for (ListenerId id : orderFor(roots)) {
+    auto it = entries_.find(id);
+    if (it == entries_.end() || !canHear(it->second)) continue;
+    // Copied: the callback may remove its own listener.
+    const TouchListener listener = it->second.listener;
+    if (listener.onWheel) {
+      if (listener.onWheel(point, notches)) return true;
+      continue;
+    }
+    const Node* node = it->second.node.get();
+    if (listener.swallowTouches && node != nullptr && node->hitTest(point)) return false;
+  }
+  return false;
+}
 
 void TouchDispatcher::finish(int touchId, Vec2 point, bool cancelled) {
   auto active = active_.find(touchId);

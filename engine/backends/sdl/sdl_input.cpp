@@ -32,6 +32,9 @@ void SdlInputTranslator::translate(const SDL_Event& event, Size windowSize,
     case SDL_FINGERMOTION:
       translateFinger(event, windowSize, toDesign, out);
       break;
+    case SDL_MOUSEWHEEL:
+      translateWheel(event.wheel, toDesign, out);
+      break;
     case SDL_WINDOWEVENT:
       translateWindow(event.window, out);
       break;
@@ -60,6 +63,18 @@ void SdlInputTranslator::translateMouse(const SDL_Event& event, const ToDesign& 
   lastMousePoint_ = toDesign({float(button.x), float(button.y)});
   out.push_back(touch(down ? InputEvent::Kind::TouchBegan : InputEvent::Kind::TouchEnded, 0,
                       lastMousePoint_));
+}
+
+void SdlInputTranslator::translateWheel(const SDL_MouseWheelEvent& wheel, const ToDesign& toDesign,
+                                        std::vector<InputEvent>& out) {
+  if (inBackground_ || wheel.which == SDL_TOUCH_MOUSEID) return;
+  // Natural scrolling reports the wheel reversed; the content should still follow the hand.
+  const float sign = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+  InputEvent e =
+      touch(InputEvent::Kind::Wheel, 0, toDesign({float(wheel.mouseX), float(wheel.mouseY)}));
+  e.wheel = {sign * wheel.preciseX, sign * wheel.preciseY};
+  if (e.wheel == Vec2{}) return;
+  out.push_back(e);
 }
 
 void SdlInputTranslator::translateFinger(const SDL_Event& event, Size windowSize,

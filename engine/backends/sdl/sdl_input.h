@@ -12,12 +12,12 @@ namespace engine {
 
 /// Turns a window's SDL events into the engine's input events.
 ///
-/// The left mouse button is touch 0; each finger gets the lowest free id from 1 while it is
-/// down. Events SDL synthesises (mouse from touch, touch from mouse) are ignored so one press
-/// never arrives twice. The application is in the background while its window is minimised
-/// or out of focus; touches still down when it leaves are cancelled. Shown and hidden are
-/// not heeded: a window flickers through them while it opens, and minimising reports itself.
-/// A close request gives one Quit.
+/// The left mouse button is touch 0; the wheel turns at the pointer; each finger gets the lowest
+/// free id from 1 while it is down. Events SDL synthesises (mouse from touch, touch from mouse) are
+/// ignored so one press never arrives twice. The application is in the background while its window
+/// is minimised or out of focus; touches still down when it leaves are cancelled. Shown and hidden
+/// are not heeded: a window flickers through them while it opens, and minimising reports itself. A
+/// close request gives one Quit.
 class SdlInputTranslator {
  public:
   /// Maps a point in window coordinates to design points.
@@ -33,6 +33,8 @@ class SdlInputTranslator {
                       std::vector<InputEvent>& out);
   void translateFinger(const SDL_Event& event, Size windowSize, const ToDesign& toDesign,
                        std::vector<InputEvent>& out);
+  void translateWheel(const SDL_MouseWheelEvent& wheel, const ToDesign& toDesign,
+                      std::vector<InputEvent>& out);
   void translateWindow(const SDL_WindowEvent& event, std::vector<InputEvent>& out);
   void updateBackground(std::vector<InputEvent>& out);
   void cancelTouches(std::vector<InputEvent>& out);

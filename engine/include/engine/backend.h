@@ -16,13 +16,17 @@ struct InputEvent {
     TouchMoved,
     TouchEnded,
     TouchCancelled,
+    Wheel,
     EnterBackground,
     EnterForeground,
     Quit
   };
   Kind kind = Kind::Quit;
   int touchId = 0;  ///< stable for one finger (the mouse is touch 0)
-  Vec2 point;       ///< design points
+  Vec2 point;       ///< design points (the pointer's, for a wheel)
+  /// Wheel only: notches turned, x to the right, y away from the user (fractions from a
+  /// touchpad).
+  Vec2 wheel{};
 };
 
 /// The whole platform contract: a place to draw, frame pacing and input. Each backend

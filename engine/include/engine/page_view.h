@@ -49,6 +49,9 @@ class PageView : public ScrollView {
   /// Eases to page `index` (clamped) over `seconds`; 0 jumps.
   void scrollToPage(int index, float seconds = kSnapSeconds);
   void setPageTurnCallback(TurnCallback callback) { turnCallback_ = std::move(callback); }
+  /// A wheel turns one page per gesture: turns that come while a page slides in are taken
+  /// and dropped.
+  bool scrollByWheel(float notchesTowardEnd) override;
 
  protected:
   void onDragReleased(float velocity) override;

@@ -35,6 +35,9 @@ enum class ScrollEvent {
 /// tap. A touch that lands while the content moves faster than kGrabSpeed (or eases back
 /// from an edge, or into place) only stops it; on slower content it stops it and presses too.
 ///
+/// Wheel: a mouse wheel over the view scrolls it (a vertical wheel also scrolls a horizontal
+/// view), unless something drawn over the view swallows touches there.
+///
 /// Motion: the content follows the finger; released, it flings on and slows down (inertia).
 /// At an edge it stretches with resistance and springs back (bounce), or stops (no bounce).
 /// The subtree is drawn and hit only inside the view rectangle.
@@ -50,6 +53,8 @@ class ScrollView : public Node {
   static constexpr float kDragThreshold = 10;
   /// Points per second above which a touch on moving content only catches it.
   static constexpr float kGrabSpeed = 100;
+  /// Points one notch of a mouse wheel scrolls.
+  static constexpr float kWheelStep = 60;
 
   explicit ScrollView(Size viewSize, ScrollDirection direction = ScrollDirection::Vertical);
   ~ScrollView() override;
@@ -103,6 +108,10 @@ class ScrollView : public Node {
   float scrolledPercent() const;
   /// Stops a fling or an eased scroll where it is (back inside the edges).
   void stopScrolling();
+  /// A mouse wheel turned over the view, `notchesTowardEnd` toward the bottom or the right
+  /// end (negative: back): the content moves kWheelStep a notch, at once, within the edges.
+  /// False when there is nothing to scroll, so the turn goes on to what lies below.
+  virtual bool scrollByWheel(float notchesTowardEnd);
   bool isDragging() const { return dragging_; }
   /// True while a fling, a return from an edge or an eased scroll runs.
   bool isMoving() const;
@@ -126,6 +135,7 @@ class ScrollView : public Node {
  private:
   TouchListener makeListener(bool grabsMovingContent);
   bool touchBegan(const Touch& touch, bool grabsMovingContent);
+  bool wheelAt(Vec2 point, Vec2 notches);
   /// True while a touch would only catch the content.
   bool contentRuns() const;
   void touchMoved(const Touch& touch);

@@ -28,11 +28,17 @@ struct Touch {
 /// A one-by-one listener. `onTouchBegan` claims the touch by returning true; only claimers
 /// hear moved, ended and cancelled for it. A swallowing claimer keeps the touch from every
 /// listener after it. A listener without `onTouchBegan` never claims.
+///
+/// A mouse wheel turned at a design point goes to the same listeners in the same order: the
+/// first `onWheel` that returns true takes it. A listener without `onWheel` that swallows
+/// touches and is tied to a node under the pointer (a dialog's veil) stops it.
 struct TouchListener {
   std::function<bool(const Touch&)> onTouchBegan;
   std::function<void(const Touch&)> onTouchMoved;
   std::function<void(const Touch&)> onTouchEnded;
   std::function<void(const Touch&)> onTouchCancelled;
+  /// Design point under the pointer, notches turned (x right, y away from the user).
+  std::function<bool(Vec2 point, Vec2 notches)> onWheel;
   bool swallowTouches = false;
 };
 
@@ -64,8 +70,8 @@ class TouchDispatcher {
   bool contains(ListenerId id) const;
   std::size_t listenerCount() const;
 
-  /// Feeds one platform touch event; `roots` (the running scene, then what lies over it) order
-  /// scene-graph listeners; null roots are skipped. Events of other kinds are ignored.
+  /// Feeds one platform touch or wheel event; `roots` (the running scene, then what lies over it)
+  /// order scene-graph listeners; null roots are skipped. Events of other kinds are ignored.
   void handle(const InputEvent& event, std::initializer_list<Node*> roots);
   void handle(const InputEvent& event, Node* root) { handle(event, {root}); }
   void touchBegan(int touchId, Vec2 point, std::initializer_list<Node*> roots);
@@ -73,6 +79,8 @@ class TouchDispatcher {
   void touchMoved(int touchId, Vec2 point);
   void touchEnded(int touchId, Vec2 point);
   void touchCancelled(int touchId, Vec2 point);
+  /// Offers a turn of the mouse wheel at `point`; true when a listener took it.
+  bool wheel(Vec2 point, Vec2 notches, std::initializer_list<Node*> roots);
   /// Leaves `keeper` the only claimer of a touch in progress; the others hear cancelled now.
   /// A scroll view listening before its buttons (negative fixed priority, not swallowing)
   /// calls it once a press turns into a drag. Nothing happens unless `keeper` claimed it.

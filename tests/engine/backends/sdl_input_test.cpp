@@ -53,6 +53,17 @@ SDL_Event window(Uint8 what) {
   return e;
 }
 
+SDL_Event wheel(float dx, float dy, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseX = dx;
+  e.wheel.preciseY = dy;
+  e.wheel.mouseX = x;
+  e.wheel.mouseY = y;
+  e.wheel.direction = direction;
+  return e;
+}
+
 SDL_Event quitEvent() {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -95,6 +106,22 @@ TEST_F(SdlInputTest, LeftMouseButtonIsTouchZeroInDesignPoints) {
       {{Kind::TouchBegan, 0, {100, 500}},
        {Kind::TouchMoved, 0, {200, 1000}},
        {Kind::TouchEnded, 0, {300, 1500}}});
+}
+
+// The content follows the hand also with natural scrolling, where SDL reports the turn
+// reversed; a wheel in the background is not heard.
+TEST_F(SdlInputTest, TheWheelTurnsAtThePointerInNotches) {
+  const auto got = feed({wheel(0, -1, 10, 150), wheel(0.5f, 2, 20, 100),
+                         wheel(0, -1, 30, 50, SDL_MOUSEWHEEL_FLIPPED), wheel(0, 0, 1, 1)});
+  expectEvents(
+      got,
+      {{Kind::Wheel, 0, {100, 500}}, {Kind::Wheel, 0, {200, 1000}}, {Kind::Wheel, 0, {300, 1500}}});
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].wheel, (Vec2{0, -1}));
+  EXPECT_EQ(got[1].wheel, (Vec2{0.5f, 2}));
+  EXPECT_EQ(got[2].wheel, (Vec2{0, 1}));
+  feed({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+  EXPECT_TRUE(feed({wheel(0, -1, 10, 150)}).empty());
 }
 
 TEST_F(SdlInputTest, FingersGetTheLowestFreeIdAndSynthesisedCopiesAreDropped) {

@@ -40,6 +40,20 @@ class PageViewTest : public engine_test::WidgetFixture {
   std::vector<int> turns;
 };
 
+// A touchpad sends many small turns for one gesture: they turn one page, not six.
+TEST_F(PageViewTest, AWheelGestureTurnsOnePage) {
+  for (int i = 0; i < 5; ++i) turnWheel({320, 600}, {0, -0.4f});
+  runUntilRest();
+  EXPECT_EQ(view.currentPageIndex(), 1);
+  turnWheel({320, 600}, {0, 1});
+  runUntilRest();
+  EXPECT_EQ(view.currentPageIndex(), 0);
+  turnWheel({320, 600}, {0, 1});
+  runUntilRest();
+  EXPECT_EQ(view.currentPageIndex(), 0) << "no page before the first";
+  EXPECT_EQ(turns, (std::vector<int>{1, 0}));
+}
+
 TEST_F(PageViewTest, PagesSitSideBySideWithTheFirstInView) {
   EXPECT_EQ(view.pageCount(), 6);
   EXPECT_EQ(view.currentPageIndex(), 0);

@@ -220,6 +220,29 @@ TEST_F(ScrollViewTest, TouchesOutsideTheViewOrTakenByANodeOverItDoNotScroll) {
   EXPECT_FLOAT_EQ(y(), kTop + 200);
 }
 
+TEST_F(ScrollViewTest, AMouseWheelScrollsTheViewUnderThePointerUnlessADialogCoversIt) {
+  turnWheel({320, 500}, {0, -1});
+  EXPECT_FLOAT_EQ(y(), kTop + ScrollView::kWheelStep);
+  turnWheel({320, 500}, {0, 3});
+  EXPECT_FLOAT_EQ(y(), kTop) << "held at the top";
+  turnWheel({320, 1000}, {0, -1});
+  EXPECT_FLOAT_EQ(y(), kTop) << "the pointer above the view";
+  turnWheel({320, 500}, {0, -100});
+  EXPECT_FLOAT_EQ(y(), 0) << "held at the bottom";
+
+  auto& blocker = scene().add(engine::LayerColor::create({0, 0, 0, 100}));
+  engine::TouchListener swallow;
+  swallow.swallowTouches = true;
+  swallow.onTouchBegan = [](const engine::Touch&) { return true; };
+  engine::Director::instance().touchDispatcher().addWithSceneGraphPriority(swallow, blocker);
+  turnWheel({320, 500}, {0, 2});
+  EXPECT_FLOAT_EQ(y(), 0);
+  blocker.removeFromParent();
+  frames();
+  turnWheel({320, 500}, {0, 2});
+  EXPECT_FLOAT_EQ(y(), -2 * ScrollView::kWheelStep);
+}
+
 TEST_F(ScrollViewTest, ScrollsToPositionsAtOnceOrEasedAndClamped) {
   view.scrollToBottom();
   EXPECT_FLOAT_EQ(y(), 0);
@@ -289,6 +312,17 @@ TEST_F(HorizontalScrollViewTest, ScrollsAlongXWithTheLeftEndFirst) {
   view.scrollToTop();  // not a vertical view
   EXPECT_FLOAT_EQ(view.innerContainerPosition().x, -1280);
   EXPECT_FLOAT_EQ(view.scrolledPercent(), 100);
+}
+
+TEST_F(HorizontalScrollViewTest, AWheelTurnedTowardTheUserOrToTheRightBringsInTheRight) {
+  auto& view = scene().add(ScrollView::create({640, 400}, engine::ScrollDirection::Horizontal));
+  view.setInnerContainerSize({1920, 400});
+  turnWheel({320, 200}, {0, -1});
+  EXPECT_FLOAT_EQ(view.innerContainerPosition().x, -ScrollView::kWheelStep);
+  turnWheel({320, 200}, {1, 0});
+  EXPECT_FLOAT_EQ(view.innerContainerPosition().x, -2 * ScrollView::kWheelStep);
+  turnWheel({320, 200}, {0, 5});
+  EXPECT_FLOAT_EQ(view.innerContainerPosition().x, 0);
 }
 
 TEST_F(HorizontalScrollViewTest, ContentUnderTheFingerStaysUnderItInAScaledView) {

@@ -28,6 +28,15 @@ class WidgetFixture : public ::testing::Test {
   void press(engine::Vec2 at) { touch(engine::InputEvent::Kind::TouchBegan, at); }
   void moveTo(engine::Vec2 at) { touch(engine::InputEvent::Kind::TouchMoved, at); }
   void lift(engine::Vec2 at) { touch(engine::InputEvent::Kind::TouchEnded, at); }
+  /// The mouse wheel turned at `at` by `notches` (x right, y away from the user).
+  void turnWheel(engine::Vec2 at, engine::Vec2 notches) {
+    engine::InputEvent event;
+    event.kind = engine::InputEvent::Kind::Wheel;
+    event.point = at;
+    event.wheel = notches;
+    director.backend.queued.push_back(event);
+    frames();
+  }
   void tap(engine::Vec2 at) {
     press(at);
     lift(at);
