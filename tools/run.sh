@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and runs it in a window. Without a display, runs the smoke scenario headless
-# instead and says where its screenshot is. Arguments go to the program. "--web" builds the
-# browser page instead and serves it on loopback with the maker's server (PORT: its port).
+# Builds the game and runs it in a window. Without a display, takes a short headless tour of
+# the game instead (tests/scenarios/first_look.scn) and says where its screenshots are.
+# Arguments go to the program. "--web" builds the browser page instead and serves it on
+# loopback with the maker's server (PORT: its port).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -18,9 +19,11 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$fryer" "$@"
 fi
 
-echo "No display: running the smoke scenario without a window instead."
-out="$root/build/default/tests/scenarios"
+echo "No display: taking a short tour of the game without a window instead."
+out="$root/build/default/first_look"
 mkdir -p "$out"
 cd "$out"
-"$fryer" --headless --script "$root/tests/scenarios/smoke.scn"
-echo "Screenshot of its last frame: $out/smoke.png"
+"$fryer" --headless --script "$root/tests/scenarios/first_look.scn"
+echo "Screenshots of the title screen and of the fryer:"
+echo "  $out/first_look_title.png"
+echo "  $out/first_look_fryer.png"
