@@ -53,8 +53,6 @@ int PlayerState::wallpaperCount() const {
   return int(std::count_if(wallpapers.begin(), wallpapers.end(), [](int32_t s) { return s > 0; }));
 }
 
-int PlayerState::level() const { return rules::levelFromHistory(history); }
-
 PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
     : style_(style),
       chance_(chance),
@@ -158,7 +156,7 @@ void PlayerSim::putSeeds(int day, long now) {
     state_.balance -= offer.price;
     state_.spent += offer.price;
     slot.occupied = true;
-    slot.character = chance_.drawCharacter(rules::drawRow(seed, growPattern_, state_.level()));
+    slot.character = chance_.drawCharacter(rules::drawRow(seed, growPattern_, state_.level));
     slot.start = now;
     slot.duration = growth_timing::boostedDuration(rules::baseGrowthSeconds(slot.character),
                                                    boostRunning(now), speedUp_);
@@ -194,13 +192,17 @@ void PlayerSim::addApoint(int amount, bool noHistory, bool limitTest) {
 }
 
 void PlayerSim::credit(int amount, bool noHistory) {
-  const int before = state_.history;
   const int balance = clampedSum(state_.balance, amount);
   state_.earned += balance - state_.balance;
   state_.balance = balance;
-  if (!noHistory) state_.history = clampedSum(before, amount);
+  if (noHistory) return;
+  state_.history = clampedSum(state_.history, amount);
   const int newLevel = rules::levelFromHistory(state_.history);
-  if (newLevel > rules::levelFromHistory(before)) owedLevel_ = std::max(owedLevel_, newLevel);
+  if (newLevel == state_.level) return;
+  if (newLevel > state_.level) owedLevel_ = std::max(owedLevel_, newLevel);
+  state_.level = newLevel;
+  const auto wallpaper = rules::levelWallpaperFor(newLevel);
+  levelWallpaper_ = wallpaper ? wallpaper->element : -1;
 }
 
 void PlayerSim::walk() {
@@ -210,7 +212,7 @@ void PlayerSim::walk() {
 }
 
 bool PlayerSim::runCheck(int check) {
-  const int level = state_.level();
+  const int level = state_.level;
   const int collection = state_.collection;
   const int made = state_.made;
   switch (WalkCheck(check)) {
@@ -246,13 +248,11 @@ bool PlayerSim::runCheck(int check) {
       madeRewardAt_ = made;
       addApoint(MilestoneRewards::kCharacterCountReward, false);
       return true;
-    case WalkCheck::LevelWallpaper: {
-      const auto wallpaper = rules::levelWallpaperFor(level);
-      if (!wallpaper || state_.wallpapers[std::size_t(wallpaper->element)] != 0) return false;
+    case WalkCheck::LevelWallpaper:
+      if (levelWallpaper_ < 0 || state_.wallpapers[std::size_t(levelWallpaper_)] != 0) return false;
       unlock(rules::levelWallpaperElementsUpTo(level));
       walk();
       return true;
-    }
     case WalkCheck::MiniGameUnlock:
       if (!rules::isMinigameUnlockDue(level, state_.miniGame1, state_.miniGame2)) return false;
       takeMiniGameNotices();
@@ -289,7 +289,7 @@ bool PlayerSim::runCheck(int check) {
 
 void PlayerSim::takeMiniGameNotices() {
   // The fryer's notice for the mini-game owed, then mini-game 1's when it is still locked.
-  const int number = rules::miniGameOwed(state_.level(), state_.miniGame1, state_.miniGame2);
+  const int number = rules::miniGameOwed(state_.level, state_.miniGame1, state_.miniGame2);
   if (number == 0) return;
   (number == 1 ? state_.miniGame1 : state_.miniGame2) = 1;
   state_.miniGame1 = 1;
@@ -307,7 +307,7 @@ void PlayerSim::addMiniGameApoint(int amount) {
   credit(amount, false);
   if (owedLevel_ == 0) return;
   while (owedLevel_ != 0) credit(rules::levelUpReward(std::exchange(owedLevel_, 0)), false);
-  const int level = state_.level();
+  const int level = state_.level;
   const int number = rules::miniGameOwed(level, state_.miniGame1, state_.miniGame2);
   if (number != 0) (number == 1 ? state_.miniGame1 : state_.miniGame2) = 1;
   const auto wallpaper = rules::levelWallpaperFor(level);

@@ -14,6 +14,7 @@ namespace balance {
 struct PlayerState {
   int balance = 0;
   int history = 0;
+  int level = 1;  ///< of the history
   int made = 0;                      ///< characters harvested
   std::array<bool, 89> collected{};  ///< by character number 1-88
   int collection = 0;
@@ -25,7 +26,6 @@ struct PlayerState {
   long spent = 0;   ///< on seeds
 
   int wallpaperCount() const;
-  int level() const;
 };
 
 /// One player of a style, on the game's rules: the fryer's slots and speed-ups, the reward
@@ -83,6 +83,8 @@ class PlayerSim {
   int loginCount_ = 0;
   long dateOffset_ = 0;
   int owedLevel_ = 0;
+  /// The wallpaper element of the LEVEL's band, or -1 below LEVEL 5.
+  int levelWallpaper_ = -1;
   // Counts at which each milestone was last handled.
   int bigAlertAt_ = 0;
   int collectionRewardAt_ = 0;

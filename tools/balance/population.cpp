@@ -17,7 +17,7 @@ void noteEvents(const PlayerState& state, int day, std::array<int, kEventCount>&
   auto note = [&](int event, bool happened) {
     if (happened && first[std::size_t(event)] == kNever) first[std::size_t(event)] = day + 1;
   };
-  for (int i = 0; i < 2; ++i) note(i, state.level() >= kLevelEvents[i]);
+  for (int i = 0; i < 2; ++i) note(i, state.level >= kLevelEvents[i]);
   for (int w = 0; w < kWallpaperEvents; ++w) {
     note(kFirstWallpaperEvent + w, state.wallpapers[std::size_t(w)] > 0);
   }
@@ -34,7 +34,7 @@ void playRange(const PlayStyle& style, const RunOptions& options, int first, int
     for (int day = 0; day < options.days; ++day) {
       sim.playDay(day);
       const PlayerState& state = sim.state();
-      const int64_t metrics[kMetricCount] = {state.level(), state.collection,
+      const int64_t metrics[kMetricCount] = {state.level, state.collection,
                                              state.wallpaperCount(), state.earned, state.spent};
       for (int m = 0; m < kMetricCount; ++m) {
         out.values[(std::size_t(m) * std::size_t(options.days) + std::size_t(day)) *

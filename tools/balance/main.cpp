@@ -1,0 +1,7 @@
+#include "cli.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+  return balance::runTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
