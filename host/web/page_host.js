@@ -23,7 +23,7 @@ mergeInto(LibraryManager.library, {
     if (fryerNotices.shownFor === when) return;
     fryerNotices.shownFor = when;
     if (typeof Notification !== 'undefined' && Notification.permission === 'granted') {
-      new Notification('フライヤー', {body: body});
+      new Notification('フライドル', {body: body});
     }
   },
 

@@ -35,6 +35,7 @@ InstallSettings pageSettings() {
 void configureHost(const InstallSettings& settings) {
   desktop_host::DesktopHostSettings host;
   host.videoAmount = settings.videoRewardAmount();
+  host.showAdPlaceholders = settings.showsAdPlaceholders();
   host.timeServerUrl = settings.timeServerUrl();
   host.dataFolder = kSaveFolder;
   host.picturesFolder = kDownloadsName;
@@ -50,7 +51,7 @@ int main() {
   std::string whyNot;
   // The page lives on after main returns: what it runs on is never destroyed.
   static std::unique_ptr<engine::SdlBackend> backend =
-      engine::SdlBackend::create("フライヤー", &whyNot);
+      engine::SdlBackend::create(FRYER_WINDOW_NAME, &whyNot);
   if (!backend) {
     engine::log("fryer", "the page cannot draw: " + whyNot);
     return 1;

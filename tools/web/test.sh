@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: builds the page (the wasm libraries come from the cache once built), serves
 # it with the maker's server on a free loopback port, runs the engine's browser-side tests in
-# node against it, then `node --test tests/web`, whose tests drive Debian's Chromium with
-# playwright-core (installed from tests/web/package.json).
+# node against it, then the browser tests of tests/web (its package.json's "test" script, else
+# `node --test tests/web`), which drive Debian's Chromium with playwright-core.
 # The tests find in their environment: FRYER_WEB_URL (the served origin, no trailing slash),
 # FRYER_WEB_SITE (the site folder), FRYER_SERVER (fryer-server, to start servers of their own)
 # and CHROMIUM (the browser).
@@ -45,4 +45,9 @@ if [ -z "$(find "$tests" -name '*.test.*' -not -path '*/node_modules/*' 2>/dev/n
 fi
 export FRYER_WEB_URL=$url FRYER_WEB_SITE=$site FRYER_SERVER=$root/build/default/server/fryer-server
 export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
-node --test "$tests"
+# The tests' own script, when they have one, says how they run (one at a time, for instance).
+if [ -f "$tests/package.json" ] && grep -q '"test"[[:space:]]*:' "$tests/package.json"; then
+  (cd "$tests" && npm test --silent)
+else
+  node --test "$tests"
+fi
