@@ -3,12 +3,12 @@
 #include "dialogs/lucky_amount_table.h"
 #include "rules/character_draw.h"
 
-#include <cmath>
-
 namespace balance {
 namespace {
 
-constexpr double kTwoToMinus53 = 0x1p-53;
+constexpr int kDroppedBits = 11;
+constexpr int kThresholdShift = 43;  // 53 bits of u less the 10 of 1024
+constexpr uint64_t kThresholdUnit = uint64_t{1} << kThresholdShift;
 constexpr int kGrowPatterns = 3;
 
 std::size_t rowIndex(const rules::DrawRow& row) {
@@ -35,7 +35,7 @@ const std::vector<std::vector<uint8_t>>& pickTables() {
   return tables;
 }
 
-PlayerChance::PlayerChance(uint64_t runSeed, int player) {
+PlayerChance::PlayerChance(uint64_t runSeed, int player) : tables_(pickTables().data()) {
   std::seed_seq seed{uint32_t(runSeed), uint32_t(runSeed >> 32), uint32_t(player)};
   generator_.seed(seed);
 }
@@ -49,9 +49,11 @@ int PlayerChance::uniformInt(int low, int high) {
 int PlayerChance::growPattern() { return uniformInt(1, kGrowPatterns); }
 
 int PlayerChance::drawCharacter(const rules::DrawRow& row) {
-  const double u = double(generator_() >> 11) * kTwoToMinus53;
-  const auto threshold = std::size_t(std::ceil(u * rules::kDrawRowTotal));
-  return pickTables()[rowIndex(row)][threshold];
+  // u = top 53 bits / 2^53, so u x 1024 = top 53 bits / 2^43 exactly, and its ceiling is an
+  // integer division rounded up.
+  const uint64_t top = generator_() >> kDroppedBits;
+  const std::size_t threshold = std::size_t((top + kThresholdUnit - 1) >> kThresholdShift);
+  return tables_[rowIndex(row)][threshold];
 }
 
 int PlayerChance::luckyAmount() {

@@ -37,6 +37,7 @@ class PlayerChance : public Chance {
   int uniformInt(int low, int high);
 
   std::mt19937_64 generator_;
+  const std::vector<uint8_t>* tables_;
 };
 
 /// Pick tables: for each row, the character of every threshold 0-1024, filled from the

@@ -5,7 +5,6 @@
 #include "dialogs/fryer_notices.h"
 #include "dialogs/milestone_rewards.h"
 #include "dialogs/reward_chain.h"
-#include "dialogs/reward_chain_options.h"
 #include "engine/device_clock.h"
 #include "fryer/growth_timing.h"
 #include "fryer/pack_purchases.h"
@@ -207,15 +206,15 @@ void PlayerSim::credit(int amount, bool noHistory) {
 
 void PlayerSim::walk() {
   for (WalkCheck check : fryerChecks()) {
-    if (runCheck(int(check))) return;
+    if (runCheck(check)) return;
   }
 }
 
-bool PlayerSim::runCheck(int check) {
+bool PlayerSim::runCheck(WalkCheck check) {
   const int level = state_.level;
   const int collection = state_.collection;
   const int made = state_.made;
-  switch (WalkCheck(check)) {
+  switch (check) {
     case WalkCheck::LevelUp: {
       if (owedLevel_ == 0) return false;
       const int reached = std::exchange(owedLevel_, 0);

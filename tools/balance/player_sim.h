@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chance.h"
+#include "dialogs/reward_chain_options.h"
 #include "fryer/slot_info.h"
 #include "play_style.h"
 
@@ -14,7 +15,7 @@ namespace balance {
 struct PlayerState {
   int balance = 0;
   int history = 0;
-  int level = 1;  ///< of the history
+  int level = 1;                     ///< of the history
   int made = 0;                      ///< characters harvested
   std::array<bool, 89> collected{};  ///< by character number 1-88
   int collection = 0;
@@ -65,7 +66,7 @@ class PlayerSim {
   void addApoint(int amount, bool noHistory, bool limitTest = true);
   void credit(int amount, bool noHistory);
   void walk();
-  bool runCheck(int check);
+  bool runCheck(WalkCheck check);
   void takeMiniGameNotices();
   void unlock(const std::vector<int>& elements);
   void addMiniGameApoint(int amount);

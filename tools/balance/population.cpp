@@ -34,8 +34,8 @@ void playRange(const PlayStyle& style, const RunOptions& options, int first, int
     for (int day = 0; day < options.days; ++day) {
       sim.playDay(day);
       const PlayerState& state = sim.state();
-      const int64_t metrics[kMetricCount] = {state.level, state.collection,
-                                             state.wallpaperCount(), state.earned, state.spent};
+      const int64_t metrics[kMetricCount] = {state.level, state.collection, state.wallpaperCount(),
+                                             state.earned, state.spent};
       for (int m = 0; m < kMetricCount; ++m) {
         out.values[(std::size_t(m) * std::size_t(options.days) + std::size_t(day)) *
                        std::size_t(options.players) +
