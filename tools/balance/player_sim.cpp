@@ -17,6 +17,7 @@
 #include "rules/level_wallpaper_table.h"
 #include "rules/milestone_table.h"
 #include "rules/minigame_unlock_rule.h"
+#include "screens/title_scene.h"
 
 #include <algorithm>
 #include <ctime>
@@ -173,12 +174,22 @@ void PlayerSim::buyPack() {
 }
 
 void PlayerSim::playMiniGame(int day) {
+  enterTitle();
   if (state_.miniGame1 == 0) return;  // no mini-game button on the title yet
   const int game = state_.miniGame2 != 0 ? (day / style_.miniGame.every) % 2 : 0;
+  miniGamesPlayed_[std::size_t(game)] = true;
   const int score = chance_.miniGameScore(game, style_.miniGameScoreLow, style_.miniGameScoreHigh);
   int& best = state_.highScores[std::size_t(game)];
   best = std::max(best, score);
   addMiniGameApoint(MiniGameBonus::forScore(score));
+  enterTitle();
+}
+
+void PlayerSim::enterTitle() {
+  // The title's gift for having played both mini-games.
+  if (miniGamesPlayed_[0] && miniGamesPlayed_[1]) {
+    state_.wallpapers[TitleScene::kMiniGamesGiftWallpaper] = 1;
+  }
 }
 
 // --- The reward walk. ----------------------------------------------------------------------

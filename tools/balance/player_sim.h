@@ -60,6 +60,7 @@ class PlayerSim {
   void watchVideo();
   void buyPack();
   void playMiniGame(int day);
+  void enterTitle();
   bool boostRunning(long now) const;
 
   // The reward walk of the fryer and of the mini-games, every notice taken with its OK.
@@ -80,6 +81,7 @@ class PlayerSim {
   long boostStart_ = 0;
   bool trialOffered_ = false;
   bool firstPurchaseTaken_ = false;
+  std::array<bool, 2> miniGamesPlayed_{};
   long loginDay_ = -1;
   int loginCount_ = 0;
   long dateOffset_ = 0;
