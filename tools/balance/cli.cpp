@@ -175,11 +175,14 @@ bool writeOutputs(const std::vector<Population>& populations, const fs::path& fo
   if (!files.writeText("table.md", table, why)) return false;
   for (const Plot& plot : plots()) {
     const fs::path path = files.stage(plot.fileName);
-    if (!drawPlot(populations, plot, path, why)) {
+    const bool drawn = drawPlot(populations, plot, path, why);
+    if (!drawn) {
       why = "cannot write " + path.string() + ": " + why;
+      releasePlotFonts();
       return false;
     }
   }
+  releasePlotFonts();
   return files.commit(why);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 #include <limits>
 #include <sstream>
 
@@ -236,6 +237,11 @@ bool drawPlot(const std::vector<Population>& populations, const Plot& plot,
                        kColours[i % kColourCount]);
   }
   return canvas.write(path, why);
+}
+
+void releasePlotFonts() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace balance

@@ -33,4 +33,7 @@ const std::vector<Plot>& plots();
 bool drawPlot(const std::vector<Population>& populations, const Plot& plot,
               const std::filesystem::path& path, std::string& why);
 
+/// Gives back the font caches the plots' lettering filled, so a run ends with nothing held.
+void releasePlotFonts();
+
 }  // namespace balance

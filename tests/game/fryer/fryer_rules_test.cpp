@@ -103,6 +103,17 @@ TEST(GrowthTiming, BoostDividesOnlyWhileRunning) {
   EXPECT_EQ(growth_timing::boostedDuration(1650, true, 0), 1650);
 }
 
+TEST(GrowthTiming, BoostLastsADayAndTheTrialTenMinutes) {
+  constexpr long kStart = 1700000000;
+  EXPECT_EQ(growth_timing::boostSecondsLeft(kStart, 5, kStart + 60), 86400 - 60);
+  EXPECT_EQ(growth_timing::boostSecondsLeft(kStart, 2, kStart + 86400), 0);
+  EXPECT_EQ(growth_timing::boostSecondsLeft(kStart, 20, kStart + 599), 1);
+  EXPECT_EQ(growth_timing::boostSecondsLeft(kStart, 20, kStart + 601), 0);
+  // No boost, and a start ahead of the clock (the clock set back), run for no time.
+  EXPECT_EQ(growth_timing::boostSecondsLeft(0, 5, kStart), 0);
+  EXPECT_EQ(growth_timing::boostSecondsLeft(kStart, 5, kStart - 1), 0);
+}
+
 TEST(SeedPrices, ChoicesAndTheirPrices) {
   ASSERT_TRUE(seedOfferFor(0));
   EXPECT_EQ(seedOfferFor(0)->seed, SEEDTYPE::Normal);

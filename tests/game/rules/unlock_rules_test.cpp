@@ -25,6 +25,23 @@ TEST(MinigameUnlock, DueByLevelAndWhatIsAlreadyUnlocked) {
   }
 }
 
+TEST(MinigameUnlock, OwedGameComesSecondFirstFromLevel20) {
+  struct Case {
+    int level;
+    int game1;
+    int game2;
+    int owed;
+  };
+  const Case cases[] = {
+      {9, 0, 0, 0},  {10, 0, 0, 1}, {19, 1, 0, 0}, {19, 0, 1, 1},  {20, 0, 0, 2},
+      {20, 1, 0, 2}, {20, 0, 1, 1}, {20, 1, 1, 0}, {999, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules::miniGameOwed(c.level, c.game1, c.game2), c.owed)
+        << "level " << c.level << " game1 " << c.game1 << " game2 " << c.game2;
+  }
+}
+
 TEST(LevelWallpaper, BandEdges) {
   struct Case {
     int level;
