@@ -233,17 +233,19 @@ bool PlayerSim::runCheck(WalkCheck check) {
       return true;
     }
     case WalkCheck::BigAlert:
+      if (isClear(check, collection)) return false;
       if (!rules::isMilestoneDue(rules::isCollectionMilestone(collection), collection,
                                  bigAlertAt_)) {
-        return false;
+        return markClear(check, collection);
       }
       bigAlertAt_ = collection;
       walk();
       return true;
     case WalkCheck::CollectionReward:
+      if (isClear(check, collection)) return false;
       if (!rules::isMilestoneDue(rules::isCollectionMilestone(collection), collection,
                                  collectionRewardAt_)) {
-        return false;
+        return markClear(check, collection);
       }
       collectionRewardAt_ = collection;
       addApoint(collection >= kCompleteCollection ? MilestoneRewards::kCollectionCompleteReward
@@ -264,7 +266,10 @@ bool PlayerSim::runCheck(WalkCheck check) {
       walk();
       return true;
     case WalkCheck::MiniGameUnlock:
-      if (!rules::isMinigameUnlockDue(level, state_.miniGame1, state_.miniGame2)) return false;
+      if (isClear(check, level)) return false;
+      if (!rules::isMinigameUnlockDue(level, state_.miniGame1, state_.miniGame2)) {
+        return markClear(check, level);
+      }
       takeMiniGameNotices();
       return true;
     case WalkCheck::ApointWallpaper: {
@@ -285,15 +290,25 @@ bool PlayerSim::runCheck(WalkCheck check) {
       walk();
       return true;
     case WalkCheck::CollectionWallpaper:
+      if (isClear(check, collection)) return false;
       if (!rules::isMilestoneDue(rules::isCollectionWallpaperMilestone(collection), collection,
                                  collectionWallpaperAt_)) {
-        return false;
+        return markClear(check, collection);
       }
       collectionWallpaperAt_ = collection;
       unlock(rules::wallpaperElementsAt(rules::collectionWallpapers(), collection));
       walk();
       return true;
   }
+  return false;
+}
+
+bool PlayerSim::isClear(WalkCheck check, int count) const {
+  return clearAt_[std::size_t(check)] == count;
+}
+
+bool PlayerSim::markClear(WalkCheck check, int count) {
+  clearAt_[std::size_t(check)] = count;
   return false;
 }
 

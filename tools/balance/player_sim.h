@@ -68,6 +68,9 @@ class PlayerSim {
   void credit(int amount, bool noHistory);
   void walk();
   bool runCheck(WalkCheck check);
+  bool isClear(WalkCheck check, int count) const;
+  /// Notes that `check` does not hold at `count`; false.
+  bool markClear(WalkCheck check, int count);
   void takeMiniGameNotices();
   void unlock(const std::vector<int>& elements);
   void addMiniGameApoint(int amount);
@@ -94,6 +97,13 @@ class PlayerSim {
   int madeRewardAt_ = 0;
   int madeWallpaperAt_ = 0;
   int collectionWallpaperAt_ = 0;
+  /// The count each check read when it last did not hold. Its marker changes only when it
+  /// holds, so it cannot hold again before that count moves.
+  std::array<int, std::size_t(WalkCheck::CollectionWallpaper) + 1> clearAt_ = [] {
+    std::array<int, std::size_t(WalkCheck::CollectionWallpaper) + 1> none{};
+    none.fill(-1);
+    return none;
+  }();
 };
 
 }  // namespace balance
