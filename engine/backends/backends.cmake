@@ -4,7 +4,10 @@ target_include_directories(engine PRIVATE ${FRYER_BACKENDS_DIR})
 target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/common/font_cache.cpp
   ${FRYER_BACKENDS_DIR}/common/letterbox.cpp
+  ${FRYER_BACKENDS_DIR}/common/inline_picture_decoder.cpp
   ${FRYER_BACKENDS_DIR}/common/line_breaker.cpp
+  ${FRYER_BACKENDS_DIR}/common/picture_file_size.cpp
+  ${FRYER_BACKENDS_DIR}/common/picture_job.cpp
   ${FRYER_BACKENDS_DIR}/common/placeholder_picture.cpp
   ${FRYER_BACKENDS_DIR}/common/polygon_clip.cpp
   ${FRYER_BACKENDS_DIR}/common/quad_placement.cpp
@@ -15,6 +18,13 @@ target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/common/translucent_fill.cpp
   ${FRYER_BACKENDS_DIR}/common/utf8.cpp
 )
+# Pictures are decoded on worker threads, or in the frames' spare time where the build has no
+# threads (the browser's).
+if(EMSCRIPTEN)
+  target_sources(engine PRIVATE ${FRYER_BACKENDS_DIR}/common/picture_decoder_no_threads.cpp)
+else()
+  target_sources(engine PRIVATE ${FRYER_BACKENDS_DIR}/common/threaded_picture_decoder.cpp)
+endif()
 target_link_libraries(engine PUBLIC SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/headless/headless_backend.cpp

@@ -7,6 +7,7 @@ add_executable(engine_backend_tests
   ${BACKEND_TESTS_DIR}/letterbox_test.cpp
   ${BACKEND_TESTS_DIR}/missing_picture_test.cpp
   ${BACKEND_TESTS_DIR}/node_drawing_test.cpp
+  ${BACKEND_TESTS_DIR}/picture_loading_test.cpp
   ${BACKEND_TESTS_DIR}/polygon_clip_test.cpp
   ${BACKEND_TESTS_DIR}/quad_placement_test.cpp
   ${BACKEND_TESTS_DIR}/renderer_choice_test.cpp

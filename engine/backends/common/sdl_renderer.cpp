@@ -1,18 +1,22 @@
 #include "common/sdl_renderer.h"
 
+#include "common/picture_file_size.h"
 #include "common/placeholder_picture.h"
 #include "common/polygon_clip.h"
 #include "common/quad_placement.h"
 #include "common/text_rasterizer.h"
 #include "engine/log.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
 namespace {
+
+// Frame time given to turning decoded pictures into textures (and, without threads, to
+// decoding them), so that a screen's pictures arrive over several frames of its fade.
+constexpr auto kPictureSlice = std::chrono::microseconds(3000);
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   int left = std::max(a.x, b.x);
@@ -74,7 +78,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, std::size_t pictureCacheBudget)
       alive_(std::make_shared<int>(0)),
       box_(outputSize(target)),
       clips_{box_.area()},
-      cacheBudget_(pictureCacheBudget) {}
+      cacheBudget_(pictureCacheBudget),
+      decoder_(makeDefaultPictureDecoder()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -85,6 +90,7 @@ void SdlRenderer::setLetterbox(const Letterbox& box) {
 }
 
 void SdlRenderer::beginFrame() {
+  receiveDecodedPictures();
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
@@ -95,32 +101,101 @@ void SdlRenderer::beginFrame() {
 // --- Pictures and text. --------------------------------------------------------------------
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& fullPath) {
-  if (auto it = textures_.find(fullPath); it != textures_.end()) return it->second;
-  std::shared_ptr<SdlTexture> texture;
-  if (SurfacePtr picture{IMG_Load(fullPath.c_str())}) {
-    texture =
-        makeTexture(*picture, {static_cast<float>(picture->w), static_cast<float>(picture->h)});
+  if (auto it = pictures_.find(fullPath); it != pictures_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.texture;
   }
-  if (!texture) {
-    logOnce("picture:" + fullPath, "Renderer",
-            "missing picture \"" + fullPath + "\" (" + IMG_GetError() + "); showing a placeholder");
-    texture = makePlaceholder(fullPath);
+  CachedPicture picture{nullptr, decoder_->decode(fullPath), ++uses_};
+  if (std::optional<Size> size = pngFileSize(fullPath)) {
+    picture.texture = SdlTexture::awaitingPixels(*size, alive_);
+    awaiting_.push_back({fullPath, picture.texture.get()});
+  } else {
+    // Unreadable, or not a PNG: its size is known only once it is decoded.
+    picture.texture = decodeNow(fullPath, *picture.job);
+    picture.job = nullptr;
   }
+  std::shared_ptr<SdlTexture> texture = picture.texture;
   cachedBytes_ += pictureBytes(texture->size());
-  textures_.emplace(fullPath, texture);
+  pictures_.emplace(fullPath, std::move(picture));
   if (cachedBytes_ > cacheBudget_) releaseUnusedPictures();
   return texture;
 }
 
-// Pictures nobody shows any more go first; those in use stay whatever the total.
-void SdlRenderer::releaseUnusedPictures() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.use_count() == 1) {
-      cachedBytes_ -= pictureBytes(it->second->size());
-      it = textures_.erase(it);
+std::shared_ptr<SdlTexture> SdlRenderer::decodeNow(const std::string& fullPath, PictureJob& job) {
+  decoder_->finish(job);
+  const Size size = job.pixels
+                        ? Size{static_cast<float>(job.pixels->w), static_cast<float>(job.pixels->h)}
+                        : Size{kPlaceholderSide, kPlaceholderSide};
+  bool opaque = false;
+  SDL_Texture* pixels = uploadPicture(fullPath, job, size, opaque);
+  return std::make_shared<SdlTexture>(pixels, size, alive_, opaque);
+}
+
+SDL_Texture* SdlRenderer::uploadPicture(const std::string& fullPath, PictureJob& job, Size size,
+                                        bool& opaque) {
+  SurfacePtr pixels = std::move(job.pixels);
+  opaque = pixels && job.opaque;
+  if (!pixels) {
+    logOnce("picture:" + fullPath, "Renderer",
+            "missing picture \"" + fullPath + "\" (" + job.error + "); showing a placeholder");
+    pixels = makePlaceholderPicture(fileName(fullPath), static_cast<int>(size.width),
+                                    static_cast<int>(size.height));
+    if (!pixels) return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, pixels.get());
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+void SdlRenderer::receiveDecodedPictures() {
+  using Clock = std::chrono::steady_clock;
+  decoder_->work(kPictureSlice);
+  const Clock::time_point until = Clock::now() + kPictureSlice;
+  for (std::size_t i = 0; i < awaiting_.size() && Clock::now() < until;) {
+    if (pictures_.at(awaiting_[i].path).job->done()) {
+      fillAwaiting(i);
     } else {
-      ++it;
+      ++i;
     }
+  }
+}
+
+void SdlRenderer::fillAwaiting(std::size_t index) {
+  const AwaitingPicture waiting = awaiting_[index];
+  awaiting_.erase(awaiting_.begin() + static_cast<std::ptrdiff_t>(index));
+  CachedPicture& picture = pictures_.at(waiting.path);
+  decoder_->finish(*picture.job);
+  bool opaque = false;
+  waiting.texture->fill(uploadPicture(waiting.path, *picture.job, waiting.texture->size(), opaque),
+                        opaque);
+  picture.job = nullptr;
+}
+
+SDL_Texture* SdlRenderer::readyPixels(const SdlTexture& texture) {
+  if (texture.awaiting()) {
+    auto it = std::find_if(awaiting_.begin(), awaiting_.end(),
+                           [&texture](const AwaitingPicture& a) { return a.texture == &texture; });
+    if (it != awaiting_.end()) fillAwaiting(static_cast<std::size_t>(it - awaiting_.begin()));
+  }
+  return texture.pixels();
+}
+
+// Pictures nobody shows any more go, the longest unused first, until the cache fits its
+// budget again; those in use stay whatever the total.
+void SdlRenderer::releaseUnusedPictures() {
+  std::vector<std::unordered_map<std::string, CachedPicture>::iterator> unused;
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+    if (it->second.texture.use_count() == 1) unused.push_back(it);
+  }
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+  for (auto it : unused) {
+    if (cachedBytes_ <= cacheBudget_) break;
+    cachedBytes_ -= pictureBytes(it->second.texture->size());
+    std::erase_if(awaiting_, [&it](const AwaitingPicture& a) { return a.path == it->first; });
+    pictures_.erase(it);
   }
 }
 
@@ -143,34 +218,27 @@ std::shared_ptr<SdlTexture> SdlRenderer::makeTexture(SDL_Surface& surface, Size 
   return std::make_shared<SdlTexture>(pixels, size, alive_, isOpaque(surface));
 }
 
-std::shared_ptr<SdlTexture> SdlRenderer::makePlaceholder(const std::string& fullPath) {
-  SurfacePtr picture = makePlaceholderPicture(fileName(fullPath));
-  Size size{kPlaceholderSide, kPlaceholderSide};
-  std::shared_ptr<SdlTexture> texture = picture ? makeTexture(*picture, size) : nullptr;
-  return texture ? texture : std::make_shared<SdlTexture>(nullptr, size, alive_);
-}
-
 // --- Drawing. ------------------------------------------------------------------------------
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
                               const AffineTransform& toDesign, Size size, Color4B tint) {
   const auto* ours = dynamic_cast<const SdlTexture*>(&texture);
-  if (!ours || !ours->belongsTo(alive_) || !ours->pixels()) return;
+  if (!ours || !ours->belongsTo(alive_)) return;
   if (tint.a == 0 || clippedAway() || size.width == 0 || size.height == 0) return;
-  SDL_Texture* pixels = ours->pixels();
   const Size whole = ours->size();
   const Rect part = source.size.width > 0 && source.size.height > 0 ? source : Rect{{0, 0}, whole};
-  const bool blend = !ours->opaque() || tint.a < 255;
-  SDL_SetTextureBlendMode(pixels, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
   QuadPlacement placement = placeQuad(toDesign, size, box_);
   if (placement.skewed) {
+    SDL_Texture* pixels = readyPixels(*ours);
+    if (!pixels) return;
     const float u0 = part.origin.x / whole.width;
     const float u1 = (part.origin.x + part.size.width) / whole.width;
     const float v0 = part.origin.y / whole.height;
     const float v1 = (part.origin.y + part.size.height) / whole.height;
     // Node space is y-up, so the quad's bottom edge takes the picture's bottom rows.
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    setBlending(*ours, tint);
     SDL_SetTextureColorMod(pixels, 255, 255, 255);
     SDL_SetTextureAlphaMod(pixels, 255);
     drawGeometry(pixels, toDesign, size, tint, uv);
@@ -180,7 +248,12 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
                static_cast<int>(std::lround(part.origin.y)),
                static_cast<int>(std::lround(part.size.width)),
                static_cast<int>(std::lround(part.size.height))};
+  // Only a picture that shows needs its pixels: one scrolled out of sight may still be on
+  // its way.
   if (!cropToVisible(placement, src, clips_.back())) return;
+  SDL_Texture* pixels = readyPixels(*ours);
+  if (!pixels) return;
+  setBlending(*ours, tint);
   SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(pixels, tint.a);
   if (placement.angle == 0 && placement.flip == SDL_FLIP_NONE) {
@@ -193,6 +266,11 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
       pixels, software_ && placement.angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopyExF(target_, pixels, &src, &placement.dst, placement.angle, &placement.centre,
                     placement.flip);
+}
+
+void SdlRenderer::setBlending(const SdlTexture& texture, Color4B tint) {
+  const bool blend = !texture.opaque() || tint.a < 255;
+  SDL_SetTextureBlendMode(texture.pixels(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::fillRect(const AffineTransform& toDesign, Size size, Color4B color) {

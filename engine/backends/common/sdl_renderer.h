@@ -2,6 +2,7 @@
 
 #include "common/font_cache.h"
 #include "common/letterbox.h"
+#include "common/picture_decoder.h"
 #include "common/sdl_handles.h"
 #include "common/sdl_texture.h"
 #include "common/translucent_fill.h"
@@ -19,8 +20,12 @@ namespace engine {
 ///
 /// Design space (y up) is mapped to output pixels (rows down) through a Letterbox; nothing is
 /// drawn outside the design area. Pictures come from SDL2_image and are cached by full path
-/// (beyond a budget, pictures no node holds are let go); text comes from SDL2_ttf.
-/// Main thread only.
+/// (beyond a budget, the pictures no node holds are let go, the longest unused first); text
+/// comes from SDL2_ttf. Main thread only.
+///
+/// A PNG's size is read from its header at once, its pixels are decoded in the background
+/// (PictureDecoder) and made into a texture at the start of a later frame, a few each frame;
+/// a picture drawn before then is finished on the spot, so what is drawn is always whole.
 class SdlRenderer : public Renderer {
  public:
   /// Bytes of cached pictures (4 a pixel) above which unused ones are released by default.
@@ -36,9 +41,12 @@ class SdlRenderer : public Renderer {
   void setLetterbox(const Letterbox& box);
   const Letterbox& letterbox() const { return box_; }
 
-  /// Starts a frame: clears the whole output (borders included) to black and resets the
-  /// clip to the design area.
+  /// Starts a frame: makes textures of pictures decoded since (within a few milliseconds),
+  /// clears the whole output (borders included) to black and resets the clip to the design
+  /// area.
   void beginFrame();
+  /// Pictures asked for whose pixels are not on a texture yet.
+  std::size_t awaitingPictures() const { return awaiting_.size(); }
 
   std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
   TextImage renderText(const TextRequest& request) override;
@@ -49,8 +57,24 @@ class SdlRenderer : public Renderer {
   void popClip() override;
 
  private:
+  struct CachedPicture {
+    std::shared_ptr<SdlTexture> texture;
+    std::shared_ptr<PictureJob> job;  ///< until the pixels are on the texture
+    uint64_t lastUse = 0;
+  };
+  struct AwaitingPicture {
+    std::string path;
+    SdlTexture* texture;  ///< kept alive by its cache entry
+  };
+
   std::shared_ptr<SdlTexture> makeTexture(SDL_Surface& surface, Size size);
-  std::shared_ptr<SdlTexture> makePlaceholder(const std::string& fullPath);
+  std::shared_ptr<SdlTexture> decodeNow(const std::string& fullPath, PictureJob& job);
+  /// The job's pixels as a texture, or a placeholder of `size` naming the file (logged once).
+  SDL_Texture* uploadPicture(const std::string& fullPath, PictureJob& job, Size size, bool& opaque);
+  void receiveDecodedPictures();
+  void fillAwaiting(std::size_t index);
+  SDL_Texture* readyPixels(const SdlTexture& texture);
+  void setBlending(const SdlTexture& texture, Color4B tint);
   void drawGeometry(SDL_Texture* texture, const AffineTransform& toDesign, Size size, Color4B color,
                     const SDL_FPoint (&uv)[4]);
   void releaseUnusedPictures();
@@ -63,9 +87,12 @@ class SdlRenderer : public Renderer {
   std::shared_ptr<const void> alive_;
   Letterbox box_;
   std::vector<PixelRect> clips_;
-  std::unordered_map<std::string, std::shared_ptr<SdlTexture>> textures_;
+  std::unordered_map<std::string, CachedPicture> pictures_;
+  std::vector<AwaitingPicture> awaiting_;
   std::size_t cacheBudget_;
   std::size_t cachedBytes_ = 0;
+  uint64_t uses_ = 0;
+  std::unique_ptr<PictureDecoder> decoder_;
   FontCache fonts_;
   TranslucentFill translucentFill_;
 };

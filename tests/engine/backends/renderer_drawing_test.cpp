@@ -293,5 +293,21 @@ TEST(PictureCache, ReleasesUnheldPicturesOnceOverBudget) {
   EXPECT_EQ(again->size(), (Size{32, 32}));
 }
 
+// Of the pictures no one holds, the one asked for longest ago goes first.
+TEST(PictureCache, ReleasesTheLongestUnusedPictureFirst) {
+  ScratchDir dir;
+  for (const char* name : {"a.png", "b.png", "c.png"}) writeQuadrantPng(dir.file(name), 32);
+  engine::SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+  engine::SdlRendererPtr target(SDL_CreateSoftwareRenderer(canvas.get()));
+  engine::SdlRenderer renderer(target.get(), 2 * 32 * 32 * 4);  // room for two pictures
+
+  std::weak_ptr<engine::Texture> a = renderer.loadTexture(dir.file("a.png"));
+  std::weak_ptr<engine::Texture> b = renderer.loadTexture(dir.file("b.png"));
+  renderer.loadTexture(dir.file("a.png"));  // a is the more recent now
+  std::shared_ptr<engine::Texture> c = renderer.loadTexture(dir.file("c.png"));
+  EXPECT_FALSE(a.expired());
+  EXPECT_TRUE(b.expired());
+}
+
 }  // namespace
 }  // namespace backend_test
