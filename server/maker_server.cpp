@@ -2,18 +2,21 @@
 
 #include "src/content_folder.h"
 #include "src/fault_table.h"
+#include "src/limited_server.h"
 #include "src/news_marker_page.h"
-#include "src/thread_per_request.h"
 
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,7 +32,63 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-constexpr time_t kReadTimeoutSeconds = 2;
+using namespace std::chrono_literals;
+
+// What one connection may cost: every request is read within a budget of bytes and time, so
+// neither a flood nor a dribble holds memory or a worker for long. Hung requests (a test's
+// fault) hold a worker each: the pool leaves room for many.
+constexpr LimitedSocketStream::Limits kConnectionLimits{
+    .maxRequestBytes = 64 * 1024, .requestTime = 5s, .readTimeout = 2s, .writeTimeout = 5s};
+constexpr size_t kWorkers = 64;
+// The server answers GETs: a body is refused before it is read.
+constexpr size_t kMaxBodyBytes = 1024;
+constexpr size_t kMaxHeaderCount = 64;
+constexpr size_t kMaxHeaderBytes = 16 * 1024;
+// Files of the browser build go out in pieces of this size, never whole in memory.
+constexpr size_t kFileChunkBytes = 64 * 1024;
+
+size_t headerBytes(const httplib::Headers& headers) {
+  size_t bytes = 0;
+  for (const auto& [name, value] : headers) bytes += name.size() + value.size() + 4;
+  return bytes;
+}
+
+void refuse(httplib::Response& response, int status, const char* why) {
+  response.status = status;
+  response.set_content(std::string(why) + "\n", "text/plain");
+}
+
+httplib::Server::HandlerResponse refuseOversizedRequest(const httplib::Request& request,
+                                                        httplib::Response& response) {
+  if (request.has_header("Transfer-Encoding") ||
+      request.get_header_value<uint64_t>("Content-Length") > kMaxBodyBytes) {
+    refuse(response, 413, "request body too large");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  if (request.headers.size() > kMaxHeaderCount || headerBytes(request.headers) > kMaxHeaderBytes) {
+    refuse(response, 431, "request header fields too large");
+    return httplib::Server::HandlerResponse::Handled;
+  }
+  return httplib::Server::HandlerResponse::Unhandled;
+}
+
+// Streams `file` from disk, so a large wasm or data file costs one piece per worker.
+bool streamFile(const std::filesystem::path& file, const std::string& type,
+                httplib::Response& response) {
+  auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (!*in || error) return false;
+  response.set_content_provider(
+      size, type, [in](size_t offset, size_t length, httplib::DataSink& sink) {
+        std::vector<char> piece(std::min(length, kFileChunkBytes));
+        in->seekg(static_cast<std::streamoff>(offset));
+        in->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (in->gcount() <= 0) return false;
+        return sink.write(piece.data(), static_cast<size_t>(in->gcount()));
+      });
+  return true;
+}
 
 }  // namespace
 
@@ -46,6 +105,13 @@ struct MakerServer::Impl {
   std::optional<std::string> newsMarkerPage();
   std::optional<std::string> tickerFile(const httplib::Request& request);
   std::string linkBase(const httplib::Request& request);
+  bool serveWebFile(const std::string& path, httplib::Response& response);
+  bool isCountedPath(const std::string& path);
+  void countRequest(const std::string& path);
+  void watch(const std::string& path) {
+    std::lock_guard lock(mutex);
+    controlledPaths.insert(path);
+  }
 
   ContentFolder content;
   std::optional<ContentFolder> webBuild;
@@ -57,28 +123,29 @@ struct MakerServer::Impl {
   int64_t offset = 0;
   std::optional<std::string> marker;
   std::optional<std::string> ticker;
+  // Counts only for the server's own paths, the files it holds and the paths a control named,
+  // so clients asking for endless other paths leave no trace.
   std::map<std::string, int> requests;
+  std::set<std::string> controlledPaths;
   std::string host;
   int port = 0;
 
-  std::unique_ptr<httplib::Server> http;
+  std::unique_ptr<LimitedServer> http;
   std::thread listener;
 };
 
 bool MakerServer::Impl::waitOutHang(const std::string& path) {
   for (auto fault = faults.faultFor(path); fault == FaultTable::Fault::Hang;
        fault = faults.faultFor(path)) {
-    if (!faults.waitWhileHung(path)) return false;
+    if (!faults.waitWhileHung(path, LimitedServer::clientHasLeft)) return false;
   }
   return true;
 }
 
 void MakerServer::Impl::handle(const httplib::Request& request, httplib::Response& response) {
   const std::string& path = request.path;
-  {
-    std::lock_guard lock(mutex);
-    ++requests[path];
-  }
+  countRequest(path);
+  response.set_header("X-Content-Type-Options", "nosniff");
   if (!waitOutHang(path)) {
     response.status = 503;
     response.set_content("stopping\n", "text/plain");
@@ -102,19 +169,39 @@ void MakerServer::Impl::handle(const httplib::Request& request, httplib::Respons
   } else {
     body = content.read(path);
   }
-  std::string servedPath = path;
-  if (!body && webBuild) {
-    servedPath = path == "/" ? "/index.html" : path;
-    body = webBuild->read(servedPath);
-    // A rebuilt page must not meet an old script or wasm in the browser's cache.
-    response.set_header("Cache-Control", "no-cache");
-  }
-  if (!body) {
-    response.status = 404;
-    response.set_content("not found\n", "text/plain");
+  if (body) {
+    response.set_content(*body, ContentFolder::contentType(path));
     return;
   }
-  response.set_content(*body, ContentFolder::contentType(servedPath));
+  if (serveWebFile(path, response)) return;
+  response.status = 404;
+  response.set_content("not found\n", "text/plain");
+}
+
+bool MakerServer::Impl::serveWebFile(const std::string& path, httplib::Response& response) {
+  if (!webBuild) return false;
+  const std::string servedPath = path == "/" ? "/index.html" : path;
+  const auto file = webBuild->resolve(servedPath);
+  if (!file || !streamFile(*file, ContentFolder::contentType(servedPath), response)) return false;
+  // A rebuilt page must not meet an old script or wasm in the browser's cache.
+  response.set_header("Cache-Control", "no-cache");
+  return true;
+}
+
+bool MakerServer::Impl::isCountedPath(const std::string& path) {
+  if (path == kGettimePath || path == kNewsMarkerPath || path == kTickerPath) return true;
+  {
+    std::lock_guard lock(mutex);
+    if (controlledPaths.contains(path)) return true;
+  }
+  if (content.resolve(path)) return true;
+  return webBuild && webBuild->resolve(path == "/" ? "/index.html" : path);
+}
+
+void MakerServer::Impl::countRequest(const std::string& path) {
+  if (!isCountedPath(path)) return;
+  std::lock_guard lock(mutex);
+  ++requests[path];
 }
 
 std::string MakerServer::Impl::gettimeBody() {
@@ -162,11 +249,10 @@ void MakerServer::serveWebBuild(std::filesystem::path folder) {
 
 bool MakerServer::start(const std::string& host, int port) {
   if (isRunning()) return false;
-  auto http = std::make_unique<httplib::Server>();
-  http->new_task_queue = [] { return new ThreadPerRequest; };
-  // One request per connection: an idle kept-alive connection would hold stop() back.
-  http->set_keep_alive_max_count(1);
-  http->set_read_timeout(kReadTimeoutSeconds);
+  auto http = std::make_unique<LimitedServer>(kConnectionLimits);
+  http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  http->set_payload_max_length(kMaxBodyBytes);
+  http->set_pre_routing_handler(refuseOversizedRequest);
   // The library's default also sets SO_REUSEPORT, which lets a second server share a busy port.
   http->set_socket_options([](socket_t socket) {
     int yes = 1;
@@ -232,11 +318,20 @@ void MakerServer::setOffset(int64_t seconds) {
   impl_->offset = seconds;
 }
 
-void MakerServer::failPath(const std::string& path) { impl_->faults.fail(path); }
+void MakerServer::failPath(const std::string& path) {
+  impl_->watch(path);
+  impl_->faults.fail(path);
+}
 
-void MakerServer::hangPath(const std::string& path) { impl_->faults.hang(path); }
+void MakerServer::hangPath(const std::string& path) {
+  impl_->watch(path);
+  impl_->faults.hang(path);
+}
 
-void MakerServer::okPath(const std::string& path) { impl_->faults.clear(path); }
+void MakerServer::okPath(const std::string& path) {
+  impl_->watch(path);
+  impl_->faults.clear(path);
+}
 
 void MakerServer::setMarker(std::optional<std::string> text) {
   std::lock_guard lock(impl_->mutex);

@@ -1,5 +1,14 @@
 #include "fault_table.h"
 
+#include <chrono>
+
+namespace {
+
+// How often a hung worker looks whether its client is still waiting.
+constexpr std::chrono::milliseconds kAbandonCheck{100};
+
+}  // namespace
+
 void FaultTable::fail(const std::string& path) {
   std::lock_guard lock(mutex_);
   hanging_.erase(path);
@@ -27,9 +36,12 @@ FaultTable::Fault FaultTable::faultFor(const std::string& path) const {
   return Fault::None;
 }
 
-bool FaultTable::waitWhileHung(const std::string& path) {
+bool FaultTable::waitWhileHung(const std::string& path, const std::function<bool()>& abandoned) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return released_ || !hanging_.contains(path); });
+  while (!changed_.wait_for(lock, kAbandonCheck,
+                            [&] { return released_ || !hanging_.contains(path); })) {
+    if (abandoned()) return false;
+  }
   return !released_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -18,8 +19,8 @@ class FaultTable {
   Fault faultFor(const std::string& path) const;
 
   /// Blocks the calling worker while `path` is set to hang; returns true when the hang was
-  /// lifted by `clear`, false when `releaseAll` ended it.
-  bool waitWhileHung(const std::string& path);
+  /// lifted by `clear`, false when `releaseAll` ended it or `abandoned` turned true.
+  bool waitWhileHung(const std::string& path, const std::function<bool()>& abandoned);
 
   /// Wakes every hung worker for good; later hangs return at once.
   void releaseAll();
