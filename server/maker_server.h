@@ -58,7 +58,8 @@ class MakerServer {
   void setMarker(std::optional<std::string> text);
   /// The ticker file's whole content; `nullopt` restores the file of the content folder.
   void setTickerFile(std::optional<std::string> content);
-  /// Requests received for `path` since the server was made, answered or not.
+  /// Requests received for `path` since the server was made, answered or not; counted for the
+  /// server's own paths, the files it serves and the paths a control above has named.
   int requestCount(const std::string& path) const;
 
  private:

@@ -69,10 +69,13 @@ bool NginxServer::start(const fs::path& config, const fs::path& content, std::st
   for (const char* folder : {"logs", "run", "tmp"}) fs::create_directory(prefix_ / folder);
   fs::copy(content, prefix_ / "content", fs::copy_options::recursive);
   port_ = freeLoopbackPort();
+  const std::string address = "127.0.0.1:" + std::to_string(port_);
+  const std::string listening = std::regex_replace(
+      readText(config), std::regex(R"(listen\s+[^;]+;)"), "listen " + address + ";");
   std::ofstream(prefix_ / "nginx.conf")
       << "daemon off;\n"
-      << std::regex_replace(readText(config), std::regex(R"(listen\s+[^;]+;)"),
-                            "listen 127.0.0.1:" + std::to_string(port_) + ";");
+      << std::regex_replace(listening, std::regex(R"(set \$public_base "[^"]*";)"),
+                            "set $$public_base \"http://" + address + "\";");
 
   const std::string log = (prefix_ / "logs/startup.log").string();
   std::vector<std::string> args{

@@ -73,12 +73,16 @@ class NginxDeployTest : public ::testing::Test {
     writeWebBuild();
 
     port = freeLoopbackPort();
-    const std::string deployed = readText(FRYER_DEPLOY_NGINX_CONF);
+    std::string deployed = readText(FRYER_DEPLOY_NGINX_CONF);
     const std::regex listen(R"(listen\s+[^;]+;)");
+    const std::regex publicBase(R"(set \$public_base "[^"]*";)");
     ASSERT_TRUE(std::regex_search(deployed, listen)) << "the deploy file has no listen line";
-    std::ofstream(prefix / "nginx.conf")
-        << "daemon off;\n"
-        << std::regex_replace(deployed, listen, "listen 127.0.0.1:" + std::to_string(port) + ";");
+    ASSERT_TRUE(std::regex_search(deployed, publicBase)) << "the deploy file has no base address";
+    deployed =
+        std::regex_replace(deployed, listen, "listen 127.0.0.1:" + std::to_string(port) + ";");
+    deployed = std::regex_replace(deployed, publicBase,
+                                  std::string("set $$public_base \"") + kPublicBase + "\";");
+    std::ofstream(prefix / "nginx.conf") << "daemon off;\n" << deployed;
 
     startNginx();
   }
@@ -132,6 +136,7 @@ class NginxDeployTest : public ::testing::Test {
     return client.Get(path, headers);
   }
 
+  static constexpr const char* kPublicBase = "https://fryer.example";
   static constexpr const char* kScript = "fryer.0123456789abcdef.js";
   static constexpr const char* kWasm = "fryer.fedcba9876543210.wasm";
 
@@ -177,8 +182,63 @@ TEST_F(NginxDeployTest, ServesThePagesAndTheTickerFile) {
   EXPECT_EQ(ticker->status, 200);
   EXPECT_NE(ticker->body.find("<captions>"), std::string::npos);
   EXPECT_EQ(ticker->body.find("{{base}}"), std::string::npos);
-  EXPECT_NE(ticker->body.find("http://127.0.0.1:" + std::to_string(port) + "/apps/"),
-            std::string::npos);
+  EXPECT_NE(ticker->body.find(std::string(kPublicBase) + "/apps/"), std::string::npos);
+}
+
+TEST_F(NginxDeployTest, TickerLinksComeFromTheConfigurationNotFromTheRequest) {
+  const auto ticker = get("/telop_android.txt", {{"Host", "a.example<b>"}});
+  ASSERT_TRUE(ticker);
+  EXPECT_EQ(ticker->status, 200);
+  EXPECT_EQ(ticker->body.find("a.example"), std::string::npos) << ticker->body;
+  EXPECT_NE(ticker->body.find(std::string(kPublicBase) + "/apps/"), std::string::npos);
+}
+
+TEST_F(NginxDeployTest, NeverFollowsALinkOutOfTheContentFolder) {
+  const fs::path outside = prefix / "secret.txt";
+  std::ofstream(outside) << "secret\n";
+  fs::create_symlink(outside, prefix / "content/apps/linked.html");
+  fs::create_symlink("/etc/passwd", prefix / "content/apps/passwd.html");
+  fs::create_directory_symlink(prefix / "logs", prefix / "content/apps/logs");
+  for (const char* path : {"/apps/linked.html", "/apps/passwd.html", "/apps/logs/error.log"}) {
+    SCOPED_TRACE(path);
+    const auto result = get(path);
+    ASSERT_TRUE(result);
+    EXPECT_NE(result->status, 200);
+    EXPECT_EQ(result->body.find("secret"), std::string::npos);
+    EXPECT_EQ(result->body.find("root:"), std::string::npos);
+  }
+}
+
+TEST_F(NginxDeployTest, SendsTheCachingAndSafetyHeadersOfEachKindOfAnswer) {
+  struct Case {
+    std::string path;
+    const char* cacheControl;
+    const char* policy;  // a part of the Content-Security-Policy, "" for none
+  };
+  const Case cases[] = {
+      {"/gettime", "no-store", ""},
+      {"/telop_android.txt", "public, max-age=60", ""},
+      {"/apps/frydle_news.html", "public, max-age=60", "default-src 'none'"},
+      {"/apps/frydle_kiyaku.html", "public, max-age=60", "default-src 'none'"},
+      {"/", "no-cache", "script-src 'self' 'wasm-unsafe-eval';"},
+      {std::string("/") + kWasm, "public, max-age=31536000, immutable", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto result = get(c.path);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->get_header_value("Cache-Control"), c.cacheControl);
+    EXPECT_EQ(result->get_header_value("X-Content-Type-Options"), "nosniff");
+    const std::string policy = result->get_header_value("Content-Security-Policy");
+    if (*c.policy == '\0') {
+      EXPECT_EQ(policy, "");
+    } else {
+      EXPECT_NE(policy.find(c.policy), std::string::npos) << policy;
+      EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos) << policy;
+      EXPECT_EQ(policy.find("'unsafe-eval'"), std::string::npos) << policy;
+    }
+  }
 }
 
 TEST_F(NginxDeployTest, ServesTheBrowserPageUncachedAndItsHashedFilesForGood) {

@@ -1,6 +1,8 @@
 // The page's start, before the game's main: one tab per save (Web Locks), then the save folder
 // filled from IndexedDB, then the game.
 Module['canvas'] = document.getElementById('canvas');
+// Here rather than as an attribute of the canvas: the page's policy runs no inline script.
+Module['canvas'].addEventListener('contextmenu', (event) => event.preventDefault());
 
 const kSaveFolder = '/save';
 const kSaveLock = 'fryer-save';
