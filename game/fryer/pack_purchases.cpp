@@ -25,6 +25,12 @@ PackPurchases::Credit PackPurchases::credit(const engine::Purchase& purchase, Re
     engine::log(kLogTag, "====purchase of " + purchase.productId + " is no A-POINT pack; ignored");
     return {};
   }
+  if (!PurchaseCredits::wasCredited(purchase.orderId) && wouldPassLimit(pack->apoint)) {
+    engine::log(kLogTag, "====" + std::to_string(pack->apoint) +
+                             " A-POINT bought would pass the limit; order " + purchase.orderId +
+                             " kept with the store");
+    return {0, false, true};
+  }
   Credit credit;
   PurchaseCredits::creditOnce(purchase, [&] {
     credit = {pack->apoint, takeFirstPurchase()};
@@ -45,10 +51,9 @@ bool PackPurchases::takeFirstPurchase() {
 }
 
 void PackPurchases::creditToBalance(int amount) {
-  const int64_t balance = Utils::getAPointBalance();
-  if (balance + amount >= RewardChain::kBalanceLimit) {
-    engine::log(kLogTag, "====" + std::to_string(amount) + " A-POINT bought would pass the limit");
-    return;
-  }
-  store().setInt(StoreKey::kAPoint, static_cast<int32_t>(balance + amount));
+  store().setInt(StoreKey::kAPoint, static_cast<int32_t>(Utils::getAPointBalance() + amount));
+}
+
+bool PackPurchases::wouldPassLimit(int amount) {
+  return int64_t{Utils::getAPointBalance()} + amount >= RewardChain::kBalanceLimit;
 }

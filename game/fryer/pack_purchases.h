@@ -17,17 +17,21 @@ struct PackPurchases {
   struct Credit {
     int amount = 0;      ///< A-POINT credited now; 0 for no pack, or an order paid before
     bool first = false;  ///< the first pack ever: the gift wallpaper came with it
+    bool held = false;   ///< it would pass the balance limit: left with the store, unpaid
   };
 
   /// Pays `purchase` through `owner`'s reward chain, or straight to the balance when there is
-  /// no owner; nothing, with a log line, for a product that is no pack.
+  /// no owner; nothing, with a log line, for a product that is no pack. A pack that would take
+  /// the balance to its limit is held: left unfinished with the store, which delivers it again
+  /// at the next start, so paid A-POINT are never refused away.
   static Credit credit(const engine::Purchase& purchase, RewardHost* owner);
 
   /// True once only: for the first pack ever bought, which brings the wallpaper gift. Stores
   /// that the first purchase was made.
   static bool takeFirstPurchase();
   /// Credits bought A-POINT to the balance alone (not the history), when no screen is there to
-  /// run its reward chain; refused whole, with a log line, when the balance would reach its
-  /// limit, as the chain refuses it.
+  /// run its reward chain.
   static void creditToBalance(int amount);
+  /// True when `amount` more would take the balance to its limit, where the chain refuses.
+  static bool wouldPassLimit(int amount);
 };

@@ -209,9 +209,9 @@ void PointShop::onSuccess(const engine::Purchase& purchase) {
     PurchaseCredits::instance().onSuccess(purchase);
     return;
   }
-  if (PackPurchases::credit(purchase, owner_.as<RewardHost>()).first) {
-    showDialogWallpaperReawardAfterBuyInShop();
-  }
+  const PackPurchases::Credit credit = PackPurchases::credit(purchase, owner_.as<RewardHost>());
+  if (credit.first) showDialogWallpaperReawardAfterBuyInShop();
+  if (credit.held) showDialog11();
 }
 
 void PointShop::onFailure(const std::string&, const std::string&) {}

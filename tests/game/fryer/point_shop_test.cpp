@@ -292,12 +292,37 @@ TEST_F(PointShopTest, AnAnswerAfterTheScreenWentGoesStraightToTheBalance) {
   fryer.removeFromParent();
   frames(3);
   EXPECT_EQ(fryerOrNull(), nullptr);
-  // Both could be bought, but once the 400 are in, 2,300 more would reach the limit: refused
-  // as the chain refuses it.
+  // Both could be bought, but once the 400 are in, 2,300 more would reach the limit: not paid
+  // now, and not lost either: the order stays with the store.
   EXPECT_EQ(balance(), 9'997'900);
   EXPECT_EQ(history(), 0);
   EXPECT_TRUE(logged("2300 A-POINT bought would pass the limit"));
+  EXPECT_EQ(purchases_->unfinished().size(), 1u);
   EXPECT_EQ(engine::purchases().listener(), &PurchaseCredits::instance());
+}
+
+// The balance rose while the store was answering: the pack is held with the store and the cap
+// notice says why, rather than the paid A-POINT being refused away.
+TEST_F(PointShopTest, APackThatArrivesPastTheLimitIsHeldWithTheStore) {
+  boughtBefore();
+  store().setInt(StoreKey::kAPoint, 9'990'000);
+  Main& fryer = openFryer();
+  PointShop& shop = openShop(fryer);
+  purchases_->holdNextPurchase();
+  shop.menuBuy(2);
+  store().setInt(StoreKey::kAPoint, 9'998'000);
+  purchases_->answerHeld();
+  frame();
+  EXPECT_EQ(balance(), 9'998'000);
+  EXPECT_EQ(purchases_->unfinished().size(), 1u);
+  EXPECT_NE(dialogOn(shop, PointShop::kCapDialogTag), nullptr);
+
+  // Once the balance has room, the store's next delivery pays it, once.
+  store().setInt(StoreKey::kAPoint, 100);
+  purchases_->deliverUnfinished();
+  frame();
+  EXPECT_EQ(balance(), 2400);
+  EXPECT_TRUE(purchases_->unfinished().empty());
 }
 
 // A crash, or the screen going, with the gift's notice still open loses nothing and pays
