@@ -1,11 +1,13 @@
 #include "engine/kv_store.h"
 
 #include "engine/log.h"
+#include "store_place.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -20,16 +22,59 @@ constexpr const char* kSchema =
     "value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kErase = "DELETE FROM kv WHERE key = ?1";
+/// Opening happens once, at start-up, where waiting out a moment's hold beats refusing.
+constexpr int kOpenBusyWaitMilliseconds = 500;
+const std::vector<std::string> kColumns{"key", "kind", "value"};
 
 const char* kindName(KvStore::Kind kind) {
   constexpr const char* names[] = {"bool", "int", "float", "double", "string", "bytes"};
   return names[static_cast<int>(kind)];
 }
 
-std::string sqliteError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
 bool exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+/// The first column of every row of `sql`; false when the query fails.
+bool queryColumn(sqlite3* db, const char* sql, std::vector<std::string>& values) {
+  sqlite3_stmt* row = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &row, nullptr) != SQLITE_OK) return false;
+  int step;
+  while ((step = sqlite3_step(row)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    values.emplace_back(text ? text : "");
+  }
+  sqlite3_finalize(row);
+  return step == SQLITE_DONE;
+}
+
+StoreProblem::Kind problemKind(int extendedCode, int systemError) {
+  using Kind = StoreProblem::Kind;
+  switch (extendedCode & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return Kind::Damaged;
+    case SQLITE_FULL:
+      return Kind::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return Kind::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Kind::Busy;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      break;
+    default:
+      return Kind::Failed;
+  }
+  // SQLite keeps the system's reason only for these two codes.
+  if (systemError == EROFS || systemError == EACCES || systemError == EPERM) return Kind::ReadOnly;
+  if (systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT) return Kind::DiskFull;
+  // A write refused on a sound disk is a limit on room (space, quota, file size); the reason
+  // is often gone by the time SQLite reports, unless the disk itself failed.
+  if (extendedCode == SQLITE_IOERR_WRITE && systemError != EIO) return Kind::DiskFull;
+  return Kind::Failed;
 }
 
 // NaN is kept as SQL NULL (SQLite stores no NaN); a NULL in a float row reads back as NaN.
@@ -102,23 +147,65 @@ bool KvStore::open(const std::string& path) {
   committed_.clear();
   pending_.clear();
   path_ = path;
-  if (openFile(path) && load()) return true;
-  log("KvStore", "cannot open store " + path + ": " + sqliteError(db_));
+  problem_.reset();
+  if (auto misplaced = checkStorePlace(path)) return refuse(std::move(*misplaced));
+  if (auto failed = openFile(path)) return refuse(std::move(*failed));
+  return true;
+}
+
+bool KvStore::refuse(StoreProblem problem) {
+  log("KvStore", "cannot open store " + problem.describe());
   closeFile();
   committed_.clear();
+  problem_ = std::move(problem);
   return false;
 }
 
-bool KvStore::openFile(const std::string& path) {
+std::optional<StoreProblem> KvStore::openFile(const std::string& path) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
-  sqlite3_busy_timeout(db_, 2000);
-  return exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=NORMAL") &&
-         exec(db_, kSchema) &&
-         sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) ==
-             SQLITE_OK &&
-         sqlite3_prepare_v3(db_, kErase, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr) ==
-             SQLITE_OK;
+  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return failure();
+  sqlite3_busy_timeout(db_, kOpenBusyWaitMilliseconds);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    return StoreProblem{StoreProblem::Kind::ReadOnly, path, "the file opens only for reading"};
+  }
+  if (auto unusable = checkContent()) return unusable;
+  const bool ready = exec(db_, "PRAGMA journal_mode=WAL") &&
+                     exec(db_, "PRAGMA synchronous=NORMAL") && exec(db_, kSchema) &&
+                     sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_,
+                                        nullptr) == SQLITE_OK &&
+                     sqlite3_prepare_v3(db_, kErase, -1, SQLITE_PREPARE_PERSISTENT, &erase_,
+                                        nullptr) == SQLITE_OK &&
+                     load();
+  if (!ready) return failure();
+  sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
+  return std::nullopt;
+}
+
+// Only reads, before anything is written: a file that is not a store of ours stays untouched.
+std::optional<StoreProblem> KvStore::checkContent() {
+  std::vector<std::string> tables;
+  if (!queryColumn(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", tables)) {
+    return failure();
+  }
+  if (tables.empty()) return std::nullopt;  // a new store
+  std::vector<std::string> columns;
+  if (!queryColumn(db_, "SELECT name FROM pragma_table_info('kv')", columns)) return failure();
+  if (columns != kColumns) {
+    return StoreProblem{StoreProblem::Kind::ForeignData, path_,
+                        "a database without the store's table of keys, kinds and values"};
+  }
+  std::vector<std::string> verdict;
+  if (!queryColumn(db_, "PRAGMA quick_check", verdict)) return failure();
+  if (verdict != std::vector<std::string>{"ok"}) {
+    return StoreProblem{StoreProblem::Kind::Damaged, path_, verdict.empty() ? "" : verdict[0]};
+  }
+  return std::nullopt;
+}
+
+StoreProblem KvStore::failure() const {
+  if (db_ == nullptr) return {StoreProblem::Kind::Failed, path_, "out of memory"};
+  return {problemKind(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_)), path_,
+          sqlite3_errmsg(db_)};
 }
 
 bool KvStore::load() {
@@ -177,14 +264,10 @@ bool KvStore::commit() {
     logOnce("KvStore.closed", "KvStore", "store not open: changes kept in memory only");
     return false;
   }
-  if (!exec(db_, "BEGIN IMMEDIATE")) {
-    logOnce("KvStore.commit:" + sqliteError(db_), "KvStore", "commit failed: " + sqliteError(db_));
-    return false;
-  }
+  if (!exec(db_, "BEGIN IMMEDIATE")) return commitFailed();
   if (!writePending() || !exec(db_, "COMMIT")) {
-    const std::string reason = sqliteError(db_);
-    exec(db_, "ROLLBACK");
-    logOnce("KvStore.commit:" + reason, "KvStore", "commit failed: " + reason);
+    commitFailed();
+    if (sqlite3_get_autocommit(db_) == 0) exec(db_, "ROLLBACK");
     return false;
   }
   for (auto& [key, change] : pending_) {
@@ -195,8 +278,16 @@ bool KvStore::commit() {
     }
   }
   pending_.clear();
+  problem_.reset();
   if (commitListener_) commitListener_();
   return true;
+}
+
+bool KvStore::commitFailed() {
+  problem_ = failure();
+  logOnce("KvStore.commit:" + problem_->detail, "KvStore",
+          "commit failed: " + problem_->describe());
+  return false;
 }
 
 bool KvStore::writePending() {

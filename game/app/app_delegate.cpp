@@ -14,6 +14,7 @@
 #include "engine/sdl_backend.h"
 #include "fryer/purchase_credits.h"
 #include "native/connect_native.h"
+#include "screens/store_problem_scene.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
@@ -41,7 +42,7 @@ AppDelegate::AppDelegate(InstallSettings settings) : settings_(std::move(setting
 
 AppDelegate::~AppDelegate() {
   engine::Director& director = engine::Director::instance();
-  if (commitObserver_) director.removeFrameEndObserver(*commitObserver_);
+  saver_.detach();
   if (director.application() == this) director.setApplication(nullptr);
   if (window_) {
     // The screens' pictures belong to the window's renderer: they go first.
@@ -66,7 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   engine::Director& director = engine::Director::instance();
   director.setApplication(this);
   GameManager::getInstance()->restoreInitialValues();
-  openStore();
+  const std::optional<engine::StoreProblem> problem = storeOpening_.open(storePath());
   if (!ensureWindow()) return false;
   director.setAnimationInterval(kFrameInterval);
   director.setDesignSize(kDesignSize);
@@ -74,17 +75,45 @@ bool AppDelegate::applicationDidFinishLaunching() {
   preloadSounds();
   ConnectNative::setAd(kStartUpAdCode);
   StoredVolume::apply();
+  if (problem) {
+    showStoreProblem(*problem);
+  } else {
+    startGame();
+  }
+  return true;
+}
+
+void AppDelegate::startGame() {
+  hasStore_ = true;
+  saver_.attach();
   drawGrowPatternOnce();
   createStoredArrays();
-  director.runWithScene(ScreenRegistry::instance().create(ScreenName::kSplashScene));
+  engine::Director::instance().runWithScene(
+      ScreenRegistry::instance().create(ScreenName::kSplashScene));
   PurchaseCredits::instance().start();
-  return true;
+}
+
+void AppDelegate::showStoreProblem(const engine::StoreProblem& problem) {
+  StoreProblemScene::Choices choices;
+  choices.startAnew = [this] { whenStoreOpens(storeOpening_.startAnew(storePath())); };
+  choices.retry = [this] { whenStoreOpens(storeOpening_.open(storePath())); };
+  engine::Director::instance().runWithScene(
+      StoreProblemScene::createScene(problem, std::move(choices)));
+}
+
+void AppDelegate::whenStoreOpens(std::optional<engine::StoreProblem> problem) {
+  if (problem) {
+    showStoreProblem(*problem);
+    return;
+  }
+  StoredVolume::apply();
+  startGame();
 }
 
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::instance().stopAnimation();
   StoredVolume::silence();
-  engine::KvStore::shared().commit();
+  if (hasStore_) saver_.save();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -104,15 +133,6 @@ bool AppDelegate::ensureWindow() {
   }
   director.setBackend(window_.get());
   return true;
-}
-
-void AppDelegate::openStore() {
-  // Without a store file the game still runs, in memory; the open has logged why.
-  engine::KvStore::shared().open(storePath());
-  if (!commitObserver_) {
-    commitObserver_ = engine::Director::instance().addFrameEndObserver(
-        [] { engine::KvStore::shared().commit(); });
-  }
 }
 
 void AppDelegate::addResourceFolders() {

@@ -3,6 +3,9 @@
 #include "app/install_settings.h"
 #include "engine/application.h"
 #include "engine/backend.h"
+#include "engine/store_problem.h"
+#include "state/store_opening.h"
+#include "state/store_saver.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,9 +13,11 @@
 #include <string>
 
 /// The game's side of the platform's life cycle: the platform constructs one and calls
-/// `applicationDidFinishLaunching` once per process. It opens the store in the engine's
-/// writable data folder, commits it at the end of every frame and on going to the background,
-/// and closes it when destroyed. Main thread only.
+/// `applicationDidFinishLaunching` once per process. It takes the engine's writable data
+/// folder for itself and opens the store there, saves it at the end of every frame and on
+/// going to the background, and closes it when destroyed. A store that cannot be opened is
+/// shown to the player, who may try again, start anew or end the game; nothing is played
+/// until a store is open. Main thread only.
 class AppDelegate : public engine::Application {
  public:
   static constexpr const char* kStoreFileName = "UserDefault.sqlite";
@@ -29,10 +34,11 @@ class AppDelegate : public engine::Application {
 
   /// The launch, in its order: window, frame interval, design size, resource folders,
   /// preloaded music and effects, the host's start-up ad code, the stored volume, the grow
-  /// pattern, the three stored arrays, the splash screen, the purchase service. False only
-  /// when there is no window to draw in.
+  /// pattern, the three stored arrays, the splash screen, the purchase service; in place of
+  /// the last four, the store's problem when it cannot be opened. False only when there is no
+  /// window to draw in.
   bool applicationDidFinishLaunching() override;
-  /// Stops the frame loop and silences music and effects; the store is committed.
+  /// Stops the frame loop and silences music and effects; the store is saved.
   void applicationDidEnterBackground() override;
   /// Restarts the frame loop, applies the stored volume and broadcasts
   /// `kEnterForegroundEvent`.
@@ -40,12 +46,16 @@ class AppDelegate : public engine::Application {
 
   /// The store file: `kStoreFileName` in the engine's writable data folder.
   static std::string storePath();
+  /// True once the store is open and the game has begun.
+  bool hasStore() const { return hasStore_; }
   /// The settings of the living application; defaults while there is none.
   static const InstallSettings& installSettings();
 
  private:
   bool ensureWindow();
-  void openStore();
+  void startGame();
+  void showStoreProblem(const engine::StoreProblem& problem);
+  void whenStoreOpens(std::optional<engine::StoreProblem> problem);
   static void addResourceFolders();
   static void preloadSounds();
   static void drawGrowPatternOnce();
@@ -54,5 +64,7 @@ class AppDelegate : public engine::Application {
   InstallSettings settings_;
   /// The window made at launch when the platform gave none.
   std::unique_ptr<engine::Backend> window_;
-  std::optional<uint64_t> commitObserver_;
+  StoreOpening storeOpening_;
+  StoreSaver saver_;
+  bool hasStore_ = false;
 };

@@ -2,11 +2,13 @@
 # purchases).
 add_executable(engine_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/services/audio_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/data_folder_lock_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/device_clock_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/device_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/file_utils_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/http_client_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/kv_store_crash_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/kv_store_problem_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/kv_store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/log_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services/main_thread_queue_test.cpp

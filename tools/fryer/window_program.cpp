@@ -143,9 +143,9 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
     if (app.applicationDidFinishLaunching()) {
       director.addFrameEndObserver([&watch] { watch.frameEnded(); });
       director.runMainLoop();
-    } else {
-      status = 1;
     }
+    // Ended without a game: no window, or a store the player could not or would not use.
+    if (!app.hasStore()) status = 1;
     engine::KvStore::shared().commit();
     engine::HttpClient::instance().shutdown();
     desktop_host::DesktopHost::instance().detach();

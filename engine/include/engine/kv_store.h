@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/store_problem.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,11 +24,15 @@ namespace engine {
 /// on going to the background: a crash loses at most the changes since the last commit and
 /// never leaves part of them written. Values come back exactly as given, also after a reopen.
 ///
+/// A commit waits at most `kBusyWaitMilliseconds` for another program's hold on the file, so
+/// the frame goes on and the changes wait for the next commit.
+///
 /// Every read names its default. A key stored with one kind and read as another reads as the
 /// default (logged once per key and kind). Main thread only.
 class KvStore {
  public:
   enum class Kind { Bool, Int, Float, Double, String, Bytes };
+  static constexpr int kBusyWaitMilliseconds = 4;
 
   KvStore();
   /// Commits what is pending and closes.
@@ -39,8 +45,9 @@ class KvStore {
 
   // --- The file. ---------------------------------------------------------------------------
   /// Opens (creating when absent) the store file and loads it into the cache, replacing the
-  /// cache; an open store is committed and closed first. False with a logged reason when the
-  /// file cannot be opened or is not a store; the cache then starts empty and works in memory.
+  /// cache; an open store is committed and closed first. False with `problem()` (also logged)
+  /// when the file cannot be opened or is not a store; such a file is left exactly as it was.
+  /// The cache then starts empty and works in memory, and every commit fails.
   bool open(const std::string& path);
   /// Commits what is pending, then closes. The cache stays readable.
   void close();
@@ -48,9 +55,11 @@ class KvStore {
   const std::string& path() const { return path_; }
 
   /// Writes every change since the last commit in one transaction. True when there was
-  /// nothing to write or it was written; false (changes kept for the next try) when the store
-  /// is closed or the write failed.
+  /// nothing to write or it was written; false (changes kept for the next try, `problem()`
+  /// saying why) when the store is closed or the write failed.
   bool commit();
+  /// Why the last open or commit failed; nothing once one has succeeded.
+  const std::optional<StoreProblem>& problem() const { return problem_; }
   /// Forgets every change since the last commit (a crash, as the harness plays it).
   void discardPending();
   bool hasPending() const { return !pending_.empty(); }
@@ -87,7 +96,11 @@ class KvStore {
   template <class T>
   const T* findAs(std::string_view key, Kind wanted) const;
   void put(std::string_view key, Value value);
-  bool openFile(const std::string& path);
+  bool refuse(StoreProblem problem);
+  std::optional<StoreProblem> openFile(const std::string& path);
+  std::optional<StoreProblem> checkContent();
+  StoreProblem failure() const;
+  bool commitFailed();
   bool load();
   bool writePending();
   void closeFile();
@@ -96,6 +109,7 @@ class KvStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   std::string path_;
+  std::optional<StoreProblem> problem_;
   std::map<std::string, Value, std::less<>> committed_;
   /// Changes since the last commit; nullopt marks a removed key.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;

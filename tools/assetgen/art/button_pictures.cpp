@@ -43,7 +43,7 @@ const std::array kButtons{
   NamedButton{"warning_close",    {S::Pill,  T::Orange, "同意する"}},
   NamedButton{"warning_close02",  {S::Pill,  T::Blue,   "同意しない"}},
   // Dialog families: 01 notices, 02 speed-up purchase, 03 notification consent,
-  // 04 resets, 06 mini-game choice, 07 wallpaper saving.
+  // 04 resets, 06 mini-game choice, 07 wallpaper saving, 08 and 09 a store that cannot open.
   NamedButton{"alert_button_01_01", {S::Pill, T::Orange, "OK"}},
   NamedButton{"alert_button_02_01", {S::Pill, T::Orange, "購入する"}},
   NamedButton{"alert_button_02_02", {S::Pill, T::Blue,   "やめる"}},
@@ -56,6 +56,10 @@ const std::array kButtons{
   NamedButton{"alert_button_06_03", {S::Pill, T::Blue,   "やめる"}},
   NamedButton{"alert_button_07_01", {S::Pill, T::Orange, "保存する"}},
   NamedButton{"alert_button_07_02", {S::Pill, T::Blue,   "やめる"}},
+  NamedButton{"alert_button_08_01", {S::Pill, T::Red,    "新しく始める"}},
+  NamedButton{"alert_button_08_02", {S::Pill, T::Blue,   "終了する"}},
+  NamedButton{"alert_button_09_01", {S::Pill, T::Orange, "もう一度"}},
+  NamedButton{"alert_button_09_02", {S::Pill, T::Blue,   "終了する"}},
   // Settings menu and its two preference screens.
   NamedButton{"set_up/setupbtn_01", {S::Row, T::Orange, "通知設定",           I::Bell}},
   NamedButton{"set_up/setupbtn_02", {S::Row, T::Blue,   "サウンド・バイブ設定", I::Speaker}},

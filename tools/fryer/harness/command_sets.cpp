@@ -19,6 +19,7 @@ CommandTable buildCommandTable() {
   addPictureCommands(table);
   addMiniGameCommands(table);
   addPaintedCommands(table);
+  addDataCommands(table);
   return table;
 }
 

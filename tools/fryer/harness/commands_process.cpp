@@ -25,6 +25,12 @@ Outcome endProcess(Session& session, bool commitStore) {
 Outcome quit(Session& session, const Arguments&) { return endProcess(session, true); }
 Outcome kill(Session& session, const Arguments&) { return endProcess(session, false); }
 
+Outcome expectProcess(Session& session, const Arguments& args) {
+  const std::string found = session.isRunning() ? "running" : "ended";
+  return Outcome::check(found == args.text(0), "the process " + args.text(0),
+                        "the process " + found);
+}
+
 Outcome frames(Session& session, const Arguments& args) {
   session.runFrames(args.integer(0));
   return Outcome::held();
@@ -84,6 +90,10 @@ void addProcessCommands(CommandTable& table) {
   table.add({"launch", {}, launch, "start the application as the platform would"});
   table.add({"quit", {}, quit, "end the process: commit the store, destroy everything, close"});
   table.add({"kill", {}, kill, "end the process as a crash: the last frame's writes are lost"});
+  table.add({"expect process",
+             {choice("STATE", {"running", "ended"})},
+             expectProcess,
+             "the game's process runs, or has ended (by quit, kill or by itself)"});
   table.add({"frames", {count("N")}, frames, "run N frames of 1/60 s"});
   table.add({"wait", {seconds("S")}, wait, "run frames for S seconds"});
   table.add({"sleep",

@@ -105,6 +105,7 @@ bool Session::start(const Options& options, std::string& why) {
 }
 
 Session::~Session() {
+  storeFaults_.liftAll();
   if (isRunning()) endProcess(true);
   engine::HttpClient::instance().shutdown();
   if (server_) server_->stop();
@@ -196,6 +197,11 @@ void Session::stepFrame(bool paint) {
   engine::Director::instance().stepFrame(kFrameStep);
   settleRequests();
   if (timeFrames_) paceFrame();
+  // The game ended itself (the quit button of its store problem): its process ends.
+  if (isRunning() && engine::Director::instance().hasEnded()) {
+    engine::log(kTag, "the application ended itself");
+    endProcess(true);
+  }
 }
 
 void Session::paceFrame() {

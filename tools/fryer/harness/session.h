@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 #include "frame_skipping_backend.h"
 #include "outcome.h"
+#include "store_faults.h"
 #include "virtual_clock.h"
 
 #include <chrono>
@@ -112,6 +113,8 @@ class Session {
   engine::KvStore& store();
   /// Commits at once when no process runs (a running game commits at the end of its frame).
   void storeChanged();
+  /// A full disk and another program holding the store file, lifted when the session ends.
+  StoreFaults& storeFaults() { return storeFaults_; }
 
   // --- What expectations have looked at so far. --------------------------------------------
   std::size_t checkedHostCalls = 0;
@@ -138,6 +141,7 @@ class Session {
   void configureHost();
 
   VirtualClock clock_;
+  StoreFaults storeFaults_;
   std::unique_ptr<FrameSkippingBackend> backend_;
   std::unique_ptr<MakerServer> server_;
   InstallSettings settings_;

@@ -1,0 +1,67 @@
+// One copy of the application per data folder: the lock is refused while held, by this
+// process or another, and free again once its holder lets go or is killed.
+#include "engine/data_folder_lock.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using Kind = StoreProblem::Kind;
+
+std::unique_ptr<DataFolderLock> take(const testing::TempDir& dir, StoreProblem& problem) {
+  return DataFolderLock::take(dir.path().string(), problem);
+}
+
+TEST(DataFolderLock, OneHolderAtATime) {
+  testing::TempDir dir;
+  StoreProblem problem;
+  auto first = take(dir, problem);
+  ASSERT_NE(first, nullptr) << problem.describe();
+
+  EXPECT_EQ(take(dir, problem), nullptr);
+  EXPECT_EQ(problem.kind, Kind::InUse);
+  EXPECT_EQ(problem.path, dir.path().string());
+  EXPECT_FALSE(problem.needsNewStore());
+
+  first.reset();
+  EXPECT_NE(take(dir, problem), nullptr) << problem.describe();
+}
+
+// The system lets go of a crashed holder's lock: the next start is never shut out.
+TEST(DataFolderLock, AKilledHolderLeavesTheFolderFree) {
+  testing::TempDir dir;
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    StoreProblem ignored;
+    auto lock = take(dir, ignored);
+    const char held = lock ? '1' : '0';
+    [[maybe_unused]] const ssize_t written = ::write(ready[1], &held, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, '1');
+  StoreProblem problem;
+  EXPECT_EQ(take(dir, problem), nullptr);
+  EXPECT_EQ(problem.kind, Kind::InUse);
+
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_NE(take(dir, problem), nullptr) << problem.describe();
+}
+
+}  // namespace
+}  // namespace engine
