@@ -28,8 +28,10 @@ DesktopHost& DesktopHost::instance() {
   return host;
 }
 
+// No file until `configure` names the data folder: nothing is read or written wherever the
+// process happens to have started.
 DesktopHost::DesktopHost()
-    : video_(settings_.videoTiming, settings_.videoAmount), notifications_(notificationFile()) {}
+    : video_(settings_.videoTiming, settings_.videoAmount), notifications_({}) {}
 
 std::filesystem::path DesktopHost::notificationFile() const {
   const std::filesystem::path folder =

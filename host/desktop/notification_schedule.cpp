@@ -24,6 +24,7 @@ std::optional<int64_t> parseMoment(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 NotificationSchedule::NotificationSchedule(std::filesystem::path file) : file_(std::move(file)) {
+  if (file_.empty()) return;
   std::error_code missing;
   if (!std::filesystem::exists(file_, missing)) return;
   auto bytes = engine::FileUtils::instance().readFile(file_.string());
@@ -39,12 +40,15 @@ void NotificationSchedule::registerAt(int64_t when, int64_t now) {
                           "nothing scheduled");
     return;
   }
+  // The file changes only with the moment, so a phone's schedule is not rewritten each frame.
+  if (pending_ == when) return;
   pending_ = when;
   save();
 }
 
 void NotificationSchedule::clearAll() {
   pending_.reset();
+  if (file_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove(file_, ignored);
 }
@@ -57,6 +61,7 @@ std::optional<int64_t> NotificationSchedule::takeDue(int64_t now) {
 }
 
 void NotificationSchedule::save() const {
+  if (file_.empty()) return;
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
   const std::string text = std::to_string(*pending_) + "\n";

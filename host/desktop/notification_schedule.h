@@ -7,14 +7,16 @@
 namespace desktop_host {
 
 /// The one pending local notification, kept in a small file so that it survives a restart
-/// as a phone's would. A new trigger moment replaces the pending one. Times are device-clock
-/// seconds since the Unix epoch. Main thread only.
+/// as a phone's would. A new trigger moment replaces the pending one; the file is written
+/// (whole, by a rename) only when the moment changes. Times are device-clock seconds since the
+/// Unix epoch. Main thread only.
 class NotificationSchedule {
  public:
   static constexpr const char* kFileName = "notification.txt";
 
   /// Reads the pending moment from `file`, if there is one; a file that does not hold one
-  /// whole number is reported in the log and treated as empty.
+  /// whole number is reported in the log and treated as empty. An empty path keeps the moment
+  /// in memory only.
   explicit NotificationSchedule(std::filesystem::path file);
 
   /// Schedules the notification at `when`; a moment not after `now` schedules nothing (the

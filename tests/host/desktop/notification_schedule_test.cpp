@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace desktop_host {
 namespace {
@@ -44,6 +45,28 @@ TEST_F(NotificationScheduleTest, ANewMomentReplacesThePendingOne) {
   schedule.registerAt(1700001650, 1700000000);
   schedule.registerAt(1700003000, 1700000000);
   EXPECT_EQ(NotificationSchedule(file).pending(), 1700003000);
+}
+
+/// The file's identity: a file written anew and renamed into place is another file.
+ino_t fileIdentity(const fs::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The game tells the host its latest moment again and again; only a new moment reaches the
+// file, and then as a whole new file, never a half-written one.
+TEST_F(NotificationScheduleTest, TheFileIsRewrittenOnlyWhenTheMomentChangesAndByARename) {
+  NotificationSchedule schedule(file);
+  schedule.registerAt(1700001650, 1700000000);
+  const ino_t first = fileIdentity(file);
+  ASSERT_NE(first, 0u);
+  schedule.registerAt(1700001650, 1700000100);
+  EXPECT_EQ(fileIdentity(file), first);
+
+  schedule.registerAt(1700003000, 1700000100);
+  EXPECT_NE(fileIdentity(file), first);
+  EXPECT_EQ(contentOf(file), "1700003000\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(NotificationScheduleTest, ClearingForgetsThePendingMomentAlsoAfterARestart) {
