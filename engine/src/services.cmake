@@ -13,8 +13,8 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/purchase_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/store_ledger.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/web_address.cpp
   ${CMAKE_CURRENT_LIST_DIR}/store_problem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/web_address.cpp
 )
 # The data folder's one-copy lock and the checks of the store file's place: desktop files; a
 # browser build lists its own in their stead.
