@@ -1,10 +1,12 @@
 // What one harvest costs the store: three counters and the 420-byte slot array changed, then
 // committed, with 200 keys stored. Beside it, the usual alternative of keeping preferences in
-// one XML-like text file that is rewritten and fsync'd whole on every change.
+// one XML-like text file that is rewritten and fsync'd whole on every change. And what a commit
+// costs the frame when another program holds the file.
 
 #include "engine/kv_store.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -59,6 +61,30 @@ void BM_StoreHarvestCommit(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StoreHarvestCommit)->Unit(benchmark::kMicrosecond);
+
+// How long a frame's commit keeps the main thread while another program holds the file's
+// write lock: the commit gives up and the harvest waits in memory for a later frame.
+void BM_StoreCommitOnAHeldFile(benchmark::State& state) {
+  const auto folder = scratchFolder();
+  const std::string path = (folder / "store.sqlite").string();
+  engine::KvStore store;
+  store.open(path);
+  fillWithTypicalKeys(store);
+  store.commit();
+  sqlite3* holder = nullptr;
+  sqlite3_open(path.c_str(), &holder);
+  sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int n = 1;
+  for (auto _ : state) {
+    harvest(store, n++);
+    if (store.commit()) state.SkipWithError("the held file was written");
+  }
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.close();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StoreCommitOnAHeldFile)->Unit(benchmark::kMillisecond);
 
 // --- Baseline: the whole map as one text file, written beside the old one, fsync'd, renamed.
 

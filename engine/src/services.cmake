@@ -16,10 +16,4 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/store_problem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_address.cpp
 )
-# The data folder's one-copy lock and the checks of the store file's place: desktop files; a
-# browser build lists its own in their stead.
-target_sources(engine PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/data_folder_lock_posix.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/store_place_posix.cpp
-)
 target_link_libraries(engine PUBLIC SQLite::SQLite3 SDL2::SDL2 SDL2_mixer::SDL2_mixer)

@@ -1,11 +1,14 @@
 # The browser page's side of the platform: HTTP on the browser's fetch, pages read by its HTML
 # parser, the page's frames and visibility, IndexedDB for the store's folder, vibration and
-# tabs. Each C++ file has its browser side in a script library next to it.
+# tabs, the one-tab rule (the page's own Web Lock). A C++ file with a browser side has it in a
+# script library next to it.
 set(FRYER_ENGINE_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 target_sources(engine PRIVATE
   ${FRYER_ENGINE_WEB_DIR}/browser_storage.cpp
+  ${FRYER_ENGINE_WEB_DIR}/data_folder_lock_web.cpp
   ${FRYER_ENGINE_WEB_DIR}/html_text_browser.cpp
   ${FRYER_ENGINE_WEB_DIR}/http_client_fetch.cpp
+  ${FRYER_ENGINE_WEB_DIR}/store_place_web.cpp
   ${FRYER_ENGINE_WEB_DIR}/web_device_sink.cpp
   ${FRYER_ENGINE_WEB_DIR}/web_page.cpp
 )

@@ -25,7 +25,8 @@ class DataFolderLock {
  private:
   explicit DataFolderLock(int handle) : handle_(handle) {}
 
-  int handle_;
+  /// The platform's handle of the held lock (a browser's lock is the page's and needs none).
+  [[maybe_unused]] int handle_;
 };
 
 }  // namespace engine
