@@ -36,6 +36,53 @@ const std::vector<WalkCheck>& fryerChecks() {
   return checks;
 }
 
+bool isFinalStage(long elapsed, int duration) {
+  return growth_timing::stepAt(elapsed, duration) >= growth_timing::kFinalStage;
+}
+
+/// The first elapsed second after `unripeAt` at which the game's own stage reaches the final
+/// one, looked for from the duration, where the stage reaches it; kLifetimeSeconds when it
+/// never does in the character's life.
+long firstRipeSecond(int duration, long unripeAt) {
+  long elapsed = std::clamp<long>(duration, unripeAt + 1, growth_timing::kLifetimeSeconds);
+  while (elapsed > unripeAt + 1 && isFinalStage(elapsed - 1, duration)) --elapsed;
+  while (elapsed < growth_timing::kLifetimeSeconds && !isFinalStage(elapsed, duration)) ++elapsed;
+  return elapsed;
+}
+
+/// Flags of the characters-made counts the game's own rules call milestones, read once, as
+/// every harvest asks about the count it reaches.
+struct MadeMilestones {
+  static constexpr int kCount = rules::kCharacterCountRewardLast + 1;
+  std::vector<uint8_t> reward = std::vector<uint8_t>(kCount);
+  std::vector<uint8_t> wallpaper = std::vector<uint8_t>(kCount);
+  MadeMilestones() {
+    for (int made = 0; made < kCount; ++made) {
+      reward[std::size_t(made)] = rules::isCharacterCountRewardMilestone(made);
+      wallpaper[std::size_t(made)] = rules::isCharacterCountWallpaperMilestone(made);
+    }
+  }
+};
+
+const MadeMilestones& madeMilestones() {
+  static const MadeMilestones table;
+  return table;
+}
+
+bool isMadeRewardMilestone(int made) {
+  if (made < 0 || made >= MadeMilestones::kCount) {
+    return rules::isCharacterCountRewardMilestone(made);
+  }
+  return madeMilestones().reward[std::size_t(made)] != 0;
+}
+
+bool isMadeWallpaperMilestone(int made) {
+  if (made < 0 || made >= MadeMilestones::kCount) {
+    return rules::isCharacterCountWallpaperMilestone(made);
+  }
+  return madeMilestones().wallpaper[std::size_t(made)] != 0;
+}
+
 int clampedSum(int a, int b) {
   const int64_t sum = int64_t{a} + int64_t{b};
   return int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
@@ -111,7 +158,7 @@ void PlayerSim::harvest(long now) {
       slot = Slot{};  // the collar, taken for nothing
       continue;
     }
-    if (growth_timing::stepAt(elapsed, slot.duration) < growth_timing::kFinalStage) continue;
+    if (!isRipe(slot, elapsed)) continue;
     const int character = slot.character;
     slot = Slot{};
     if (!state_.collected[std::size_t(character)]) {
@@ -128,13 +175,22 @@ void PlayerSim::buySpeedUp(int multiplier, long now) {
   boostStart_ = now;
   for (Slot& slot : slots_) {
     const long elapsed = now - slot.start;
-    if (!slot.occupied || elapsed >= growth_timing::kLifetimeSeconds ||
-        growth_timing::stepAt(elapsed, slot.duration) >= growth_timing::kFinalStage) {
+    if (!slot.occupied || elapsed >= growth_timing::kLifetimeSeconds || isRipe(slot, elapsed)) {
       continue;
     }
     const int base = rules::baseGrowthSeconds(slot.character);
     slot.duration = std::max(growth_timing::boostedDuration(base, true, multiplier), 1);
+    slot.unripeBefore = 0;
   }
+}
+
+bool PlayerSim::isRipe(Slot& slot, long elapsed) {
+  // A slot still growing at one visit is mostly still growing at the next few: its first ripe
+  // second, found once, answers them without asking for the stage again.
+  if (elapsed < slot.unripeBefore) return false;
+  if (isFinalStage(elapsed, slot.duration)) return true;
+  slot.unripeBefore = firstRipeSecond(slot.duration, elapsed);
+  return false;
 }
 
 int PlayerSim::chooseSeed(int day) const {
@@ -160,6 +216,7 @@ void PlayerSim::putSeeds(int day, long now) {
     slot.start = now;
     slot.duration = growth_timing::boostedDuration(rules::baseGrowthSeconds(slot.character),
                                                    boostRunning(now), speedUp_);
+    slot.unripeBefore = 0;
   }
 }
 
@@ -253,8 +310,7 @@ bool PlayerSim::runCheck(WalkCheck check) {
                 false);
       return true;
     case WalkCheck::CharacterCountReward:
-      if (!rules::isMilestoneDue(rules::isCharacterCountRewardMilestone(made), made,
-                                 madeRewardAt_)) {
+      if (!rules::isMilestoneDue(isMadeRewardMilestone(made), made, madeRewardAt_)) {
         return false;
       }
       madeRewardAt_ = made;
@@ -281,8 +337,7 @@ bool PlayerSim::runCheck(WalkCheck check) {
       return true;
     }
     case WalkCheck::CharacterCountWallpaper:
-      if (!rules::isMilestoneDue(rules::isCharacterCountWallpaperMilestone(made), made,
-                                 madeWallpaperAt_)) {
+      if (!rules::isMilestoneDue(isMadeWallpaperMilestone(made), made, madeWallpaperAt_)) {
         return false;
       }
       madeWallpaperAt_ = made;
@@ -300,15 +355,6 @@ bool PlayerSim::runCheck(WalkCheck check) {
       walk();
       return true;
   }
-  return false;
-}
-
-bool PlayerSim::isClear(WalkCheck check, int count) const {
-  return clearAt_[std::size_t(check)] == count;
-}
-
-bool PlayerSim::markClear(WalkCheck check, int count) {
-  clearAt_[std::size_t(check)] = count;
   return false;
 }
 

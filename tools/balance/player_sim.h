@@ -49,7 +49,10 @@ class PlayerSim {
     int character = 0;
     long start = 0;
     int duration = 0;
+    /// Seconds after `start` before which the character is known not to be harvestable.
+    long unripeBefore = 0;
   };
+  static bool isRipe(Slot& slot, long elapsed);
 
   void visit(int day, int visitOfDay, long now);
   void fetchTime(long now);
@@ -68,9 +71,12 @@ class PlayerSim {
   void credit(int amount, bool noHistory);
   void walk();
   bool runCheck(WalkCheck check);
-  bool isClear(WalkCheck check, int count) const;
+  bool isClear(WalkCheck check, int count) const { return clearAt_[std::size_t(check)] == count; }
   /// Notes that `check` does not hold at `count`; false.
-  bool markClear(WalkCheck check, int count);
+  bool markClear(WalkCheck check, int count) {
+    clearAt_[std::size_t(check)] = count;
+    return false;
+  }
   void takeMiniGameNotices();
   void unlock(const std::vector<int>& elements);
   void addMiniGameApoint(int amount);
