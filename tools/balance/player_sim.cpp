@@ -40,12 +40,12 @@ bool isFinalStage(long elapsed, int duration) {
   return growth_timing::stepAt(elapsed, duration) >= growth_timing::kFinalStage;
 }
 
-/// The first elapsed second after `unripeAt` at which the game's own stage reaches the final
-/// one, looked for from the duration, where the stage reaches it; kLifetimeSeconds when it
-/// never does in the character's life.
-long firstRipeSecond(int duration, long unripeAt) {
-  long elapsed = std::clamp<long>(duration, unripeAt + 1, growth_timing::kLifetimeSeconds);
-  while (elapsed > unripeAt + 1 && isFinalStage(elapsed - 1, duration)) --elapsed;
+/// The first elapsed second at which the game's own stage reaches the final one, looked for
+/// from the duration, where the stage reaches it; kLifetimeSeconds when it never does in the
+/// character's life.
+long firstRipeSecond(int duration) {
+  long elapsed = std::clamp<long>(duration, 0, growth_timing::kLifetimeSeconds);
+  while (elapsed > 0 && isFinalStage(elapsed - 1, duration)) --elapsed;
   while (elapsed < growth_timing::kLifetimeSeconds && !isFinalStage(elapsed, duration)) ++elapsed;
   return elapsed;
 }
@@ -158,7 +158,7 @@ void PlayerSim::harvest(long now) {
       slot = Slot{};  // the collar, taken for nothing
       continue;
     }
-    if (!isRipe(slot, elapsed)) continue;
+    if (elapsed < slot.ripeAfter) continue;
     const int character = slot.character;
     slot = Slot{};
     if (!state_.collected[std::size_t(character)]) {
@@ -175,22 +175,20 @@ void PlayerSim::buySpeedUp(int multiplier, long now) {
   boostStart_ = now;
   for (Slot& slot : slots_) {
     const long elapsed = now - slot.start;
-    if (!slot.occupied || elapsed >= growth_timing::kLifetimeSeconds || isRipe(slot, elapsed)) {
+    if (!slot.occupied || elapsed >= growth_timing::kLifetimeSeconds || elapsed >= slot.ripeAfter) {
       continue;
     }
     const int base = rules::baseGrowthSeconds(slot.character);
-    slot.duration = std::max(growth_timing::boostedDuration(base, true, multiplier), 1);
-    slot.unripeBefore = 0;
+    setDuration(slot, std::max(growth_timing::boostedDuration(base, true, multiplier), 1));
   }
 }
 
-bool PlayerSim::isRipe(Slot& slot, long elapsed) {
-  // A slot still growing at one visit is mostly still growing at the next few: its first ripe
-  // second, found once, answers them without asking for the stage again.
-  if (elapsed < slot.unripeBefore) return false;
-  if (isFinalStage(elapsed, slot.duration)) return true;
-  slot.unripeBefore = firstRipeSecond(slot.duration, elapsed);
-  return false;
+void PlayerSim::setDuration(Slot& slot, int duration) {
+  // The stage only grows with the seconds, so its first ripe second answers every visit.
+  slot.duration = duration;
+  RipeSecond& kept = ripeSeconds_[std::size_t(uint32_t(duration)) % kRipeSecondsKept];
+  if (kept.duration != duration) kept = {duration, firstRipeSecond(duration)};
+  slot.ripeAfter = kept.second;
 }
 
 int PlayerSim::chooseSeed(int day) const {
@@ -214,9 +212,8 @@ void PlayerSim::putSeeds(int day, long now) {
     slot.occupied = true;
     slot.character = chance_.drawCharacter(rules::drawRow(seed, growPattern_, state_.level));
     slot.start = now;
-    slot.duration = growth_timing::boostedDuration(rules::baseGrowthSeconds(slot.character),
-                                                   boostRunning(now), speedUp_);
-    slot.unripeBefore = 0;
+    setDuration(slot, growth_timing::boostedDuration(rules::baseGrowthSeconds(slot.character),
+                                                     boostRunning(now), speedUp_));
   }
 }
 
@@ -274,8 +271,32 @@ void PlayerSim::credit(int amount, bool noHistory) {
 
 void PlayerSim::walk() {
   for (WalkCheck check : fryerChecks()) {
-    if (runCheck(check)) return;
+    if (mayHold(check) && runCheck(check)) return;
   }
+}
+
+bool PlayerSim::mayHold(WalkCheck check) const {
+  // Most walks pass every check: those answered from the sim's own fields stay out of
+  // runCheck, which goes to the rules.
+  switch (check) {
+    case WalkCheck::LevelUp:
+      return owedLevel_ != 0;
+    case WalkCheck::BigAlert:
+    case WalkCheck::CollectionReward:
+    case WalkCheck::CollectionWallpaper:
+      return !isClear(check, state_.collection);
+    case WalkCheck::CharacterCountReward:
+      return isMadeRewardMilestone(state_.made);
+    case WalkCheck::LevelWallpaper:
+      return levelWallpaper_ >= 0 && state_.wallpapers[std::size_t(levelWallpaper_)] == 0;
+    case WalkCheck::MiniGameUnlock:
+      return !isClear(check, state_.level);
+    case WalkCheck::ApointWallpaper:
+      return state_.balance > kApointWallpaperFloor;
+    case WalkCheck::CharacterCountWallpaper:
+      return isMadeWallpaperMilestone(state_.made);
+  }
+  return true;
 }
 
 bool PlayerSim::runCheck(WalkCheck check) {
@@ -284,13 +305,11 @@ bool PlayerSim::runCheck(WalkCheck check) {
   const int made = state_.made;
   switch (check) {
     case WalkCheck::LevelUp: {
-      if (owedLevel_ == 0) return false;
       const int reached = std::exchange(owedLevel_, 0);
       addApoint(rules::levelUpReward(reached), false);
       return true;
     }
     case WalkCheck::BigAlert:
-      if (isClear(check, collection)) return false;
       if (!rules::isMilestoneDue(rules::isCollectionMilestone(collection), collection,
                                  bigAlertAt_)) {
         return markClear(check, collection);
@@ -299,7 +318,6 @@ bool PlayerSim::runCheck(WalkCheck check) {
       walk();
       return true;
     case WalkCheck::CollectionReward:
-      if (isClear(check, collection)) return false;
       if (!rules::isMilestoneDue(rules::isCollectionMilestone(collection), collection,
                                  collectionRewardAt_)) {
         return markClear(check, collection);
@@ -317,19 +335,16 @@ bool PlayerSim::runCheck(WalkCheck check) {
       addApoint(MilestoneRewards::kCharacterCountReward, false);
       return true;
     case WalkCheck::LevelWallpaper:
-      if (levelWallpaper_ < 0 || state_.wallpapers[std::size_t(levelWallpaper_)] != 0) return false;
       unlock(rules::levelWallpaperElementsUpTo(level));
       walk();
       return true;
     case WalkCheck::MiniGameUnlock:
-      if (isClear(check, level)) return false;
       if (!rules::isMinigameUnlockDue(level, state_.miniGame1, state_.miniGame2)) {
         return markClear(check, level);
       }
       takeMiniGameNotices();
       return true;
     case WalkCheck::ApointWallpaper: {
-      if (state_.balance <= kApointWallpaperFloor) return false;
       const auto wallpaper = apointWallpaperDue(state_.balance, state_.wallpapers);
       if (!wallpaper) return true;  // holds the walk here all the same
       unlock(wallpaper->unlocks);
@@ -345,7 +360,6 @@ bool PlayerSim::runCheck(WalkCheck check) {
       walk();
       return true;
     case WalkCheck::CollectionWallpaper:
-      if (isClear(check, collection)) return false;
       if (!rules::isMilestoneDue(rules::isCollectionWallpaperMilestone(collection), collection,
                                  collectionWallpaperAt_)) {
         return markClear(check, collection);

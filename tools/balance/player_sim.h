@@ -49,10 +49,17 @@ class PlayerSim {
     int character = 0;
     long start = 0;
     int duration = 0;
-    /// Seconds after `start` before which the character is known not to be harvestable.
-    long unripeBefore = 0;
+    /// Seconds after `start` from which the character can be harvested.
+    long ripeAfter = 0;
   };
-  static bool isRipe(Slot& slot, long elapsed);
+  /// The first ripe second of a growth duration, from the game's stages.
+  struct RipeSecond {
+    int duration = -1;
+    long second = 0;
+  };
+  static constexpr std::size_t kRipeSecondsKept = 256;
+
+  void setDuration(Slot& slot, int duration);
 
   void visit(int day, int visitOfDay, long now);
   void fetchTime(long now);
@@ -70,6 +77,9 @@ class PlayerSim {
   void addApoint(int amount, bool noHistory, bool limitTest = true);
   void credit(int amount, bool noHistory);
   void walk();
+  /// False when `check` cannot hold now; true when runCheck must ask.
+  bool mayHold(WalkCheck check) const;
+  /// Runs a check mayHold let through.
   bool runCheck(WalkCheck check);
   bool isClear(WalkCheck check, int count) const { return clearAt_[std::size_t(check)] == count; }
   /// Notes that `check` does not hold at `count`; false.
@@ -85,6 +95,8 @@ class PlayerSim {
   Chance& chance_;
   PlayerState state_;
   std::array<Slot, SlotRecords::kSlotCount> slots_{};
+  /// By duration modulo their count: a few hundred durations come back all the time.
+  std::array<RipeSecond, kRipeSecondsKept> ripeSeconds_{};
   int growPattern_ = 1;
   int speedUp_ = 1;
   long boostStart_ = 0;
