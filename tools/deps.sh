@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libtinyxml2-dev libgumbo-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless default-jdk-headless nginx curl sox libcairo2-dev libvorbis-dev fonts-dejavu-core
-  emscripten chromium dpkg-dev tcl jq
+  emscripten chromium dpkg-dev tcl jq pngquant fonttools python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,20 +1,24 @@
-# The browser page's side of the platform: HTTP on the browser's fetch, pages read by its HTML
-# parser, the page's frames and visibility, IndexedDB for the store's folder, vibration and
-# tabs, the one-tab rule (the page's own Web Lock). A C++ file with a browser side has it in a
-# script library next to it.
+# The browser page's side of the platform: HTTP on the browser's fetch, web views as frames of
+# the page, the resources in packs fetched when first needed, the page's frames and visibility,
+# IndexedDB for the store's folder, vibration and tabs, the one-tab rule (the page's own Web
+# Lock). A C++ file with a browser side has it in a script library next to it.
 set(FRYER_ENGINE_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 target_sources(engine PRIVATE
+  ${FRYER_ENGINE_WEB_DIR}/asset_packs.cpp
   ${FRYER_ENGINE_WEB_DIR}/browser_storage.cpp
   ${FRYER_ENGINE_WEB_DIR}/data_folder_lock_web.cpp
-  ${FRYER_ENGINE_WEB_DIR}/html_text_browser.cpp
   ${FRYER_ENGINE_WEB_DIR}/http_client_fetch.cpp
   ${FRYER_ENGINE_WEB_DIR}/store_place_web.cpp
   ${FRYER_ENGINE_WEB_DIR}/web_device_sink.cpp
   ${FRYER_ENGINE_WEB_DIR}/web_page.cpp
+  ${FRYER_ENGINE_WEB_DIR}/web_view_frame.cpp
 )
-foreach(library http_fetch page_device page_life page_storage page_text)
+foreach(library asset_packs http_fetch page_device page_life page_storage web_view_frame)
   target_link_options(engine PUBLIC "SHELL:--js-library ${FRYER_ENGINE_WEB_DIR}/${library}.js")
   set_property(TARGET engine APPEND PROPERTY INTERFACE_LINK_DEPENDS
     ${FRYER_ENGINE_WEB_DIR}/${library}.js)
 endforeach()
-target_link_options(engine PUBLIC -lidbfs.js)
+target_link_options(engine PUBLIC -lidbfs.js
+  "SHELL:--pre-js ${FRYER_ENGINE_WEB_DIR}/asset_packs_start.js")
+set_property(TARGET engine APPEND PROPERTY INTERFACE_LINK_DEPENDS
+  ${FRYER_ENGINE_WEB_DIR}/asset_packs_start.js)

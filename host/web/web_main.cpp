@@ -4,6 +4,7 @@
 #include "app/app_delegate.h"
 #include "app/install_settings.h"
 #include "desktop_host.h"
+#include "engine/asset_packs.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -47,6 +48,7 @@ void configureHost(const InstallSettings& settings) {
 
 int main() {
   engine::FileUtils::instance().setResourceRoot(kResourceFolder);
+  engine::fetchAssetPacksWhenNeeded();
   engine::FileUtils::instance().setWritableDataPath(kSaveFolder);
   std::string whyNot;
   // The page lives on after main returns: what it runs on is never destroyed.

@@ -121,12 +121,15 @@ class NginxDeployTest : public ::testing::Test {
     FAIL() << "nginx never answered:\n" << readText(startupLog);
   }
 
-  // A browser build as tools/web/build.sh writes it: the page and content-hashed files.
+  // A browser build as tools/web/build.sh writes it: the page and content-hashed files (script,
+  // wasm, a pack of resources and the packs' index).
   void writeWebBuild() {
     fs::create_directory(prefix / "web");
     std::ofstream(prefix / "web/index.html") << "<!doctype html><title>page</title>\n";
     std::ofstream(prefix / "web" / kScript) << std::string(4096, ';') << "\n";
     std::ofstream(prefix / "web" / kWasm) << std::string(4096, '\0');
+    std::ofstream(prefix / "web" / kPack) << std::string(4096, '\0');
+    std::ofstream(prefix / "web" / kPackIndex) << "{\"packs\": [" << std::string(4096, ' ') << "]}";
   }
 
   httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) {
@@ -139,6 +142,8 @@ class NginxDeployTest : public ::testing::Test {
   static constexpr const char* kPublicBase = "https://fryer.example";
   static constexpr const char* kScript = "fryer.0123456789abcdef.js";
   static constexpr const char* kWasm = "fryer.fedcba9876543210.wasm";
+  static constexpr const char* kPack = "S-300_Main.00112233445566ff.pack";
+  static constexpr const char* kPackIndex = "assets.ffeeddccbbaa9988.json";
 
   std::string binary;
   fs::path prefix;
@@ -253,7 +258,9 @@ TEST_F(NginxDeployTest, ServesTheBrowserPageUncachedAndItsHashedFilesForGood) {
     std::string type;
   };
   for (const HashedFile& file :
-       {HashedFile{kScript, "text/javascript"}, HashedFile{kWasm, "application/wasm"}}) {
+       {HashedFile{kScript, "text/javascript"}, HashedFile{kWasm, "application/wasm"},
+        HashedFile{kPack, "application/octet-stream"},
+        HashedFile{kPackIndex, "application/json"}}) {
     SCOPED_TRACE(file.name);
     const auto result = get("/" + file.name, {{"Accept-Encoding", "gzip"}});
     ASSERT_TRUE(result);

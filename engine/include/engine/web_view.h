@@ -23,6 +23,10 @@ struct HtmlPage;
 ///
 /// A page that does not load shows kLoadFailedNotice instead. A response that arrives after the
 /// view is gone, or after another `loadURL`, is dropped.
+///
+/// The browser build shows the page itself instead (engine/web/web_view_frame.cpp): a sandboxed
+/// frame of the game's page over the view's rectangle, scrolled by the browser, its links
+/// opened in a new tab; the notice is the same.
 class WebView : public Node {
  public:
   /// Asked before a page is fetched; false leaves the view as it is.

@@ -1,7 +1,8 @@
-# Makes the site folder of the page: fryer.html as "index.html", and the script, wasm and data
-# under names carrying their content's hash ("fryer.<hash>.js"), so that a server may let
-# browsers keep them for good while the page itself is always asked for again.
-# cmake -DBUILT=<folder of fryer.html> -DSITE=<site folder> -P stamp_site.cmake
+# Makes the site folder of the page: fryer.html as "index.html", and the script, wasm, resource
+# packs and their index under names carrying their content's hash ("fryer.<hash>.js"), so that
+# a server may let browsers keep them for good while the page itself is always asked for again.
+# cmake -DBUILT=<folder of fryer.html> -DSITE=<site folder> -DPACKS=<packs folder>
+#   -P stamp_site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 
@@ -11,12 +12,18 @@ function(hashed_name hash extension out)
 endfunction()
 
 file(READ ${BUILT}/fryer.js script)
-foreach(extension wasm data)
-  file(SHA256 ${BUILT}/fryer.${extension} hash)
-  hashed_name(${hash} ${extension} name)
-  file(COPY_FILE ${BUILT}/fryer.${extension} ${SITE}/${name})
-  string(REPLACE "fryer.${extension}" "${name}" script "${script}")
-endforeach()
+file(SHA256 ${BUILT}/fryer.wasm hash)
+hashed_name(${hash} wasm name)
+file(COPY_FILE ${BUILT}/fryer.wasm ${SITE}/${name})
+string(REPLACE "fryer.wasm" "${name}" script "${script}")
+
+# The packs are named by their hash already (asset_packs.py); their index is named here.
+file(GLOB packs ${PACKS}/*.pack)
+file(COPY ${packs} DESTINATION ${SITE})
+file(SHA256 ${PACKS}/assets.json hash)
+string(SUBSTRING ${hash} 0 16 hash)
+file(COPY_FILE ${PACKS}/assets.json ${SITE}/assets.${hash}.json)
+string(REPLACE "\"assets.json\"" "\"assets.${hash}.json\"" script "${script}")
 string(SHA256 hash "${script}")
 hashed_name(${hash} js script_name)
 file(WRITE ${SITE}/${script_name} "${script}")

@@ -1,0 +1,86 @@
+// The frames of the web views (web_view_frame.cpp): one sandboxed frame a view, over the
+// canvas where the view is drawn. A frame that no frame of the game placed is hidden.
+mergeInto(LibraryManager.library, {
+  $fryerFrames: {
+    // The library's objects are written out as source: a plain object, not a Map.
+    byView: {},
+    // Milliseconds without a placement after which a frame counts as no longer drawn.
+    unplacedAfter: 100,
+    watching: false,
+
+    watch: function() {
+      if (fryerFrames.watching) return;
+      fryerFrames.watching = true;
+      const check = () => {
+        const now = performance.now();
+        for (const frame of Object.values(fryerFrames.byView)) {
+          if (now - frame.placedAt > fryerFrames.unplacedAfter) frame.element.style.display = 'none';
+        }
+        requestAnimationFrame(check);
+      };
+      requestAnimationFrame(check);
+    },
+
+    // The page as the view shows it: links open in a new tab, as the desktop's view opens
+    // them in the browser, and relative addresses are the page's own.
+    document: function(html, url) {
+      const page = new DOMParser().parseFromString(html, 'text/html');
+      for (const old of page.querySelectorAll('base')) old.remove();
+      const base = page.createElement('base');
+      base.href = url;
+      base.target = '_blank';
+      page.head.prepend(base);
+      return {html: '<!DOCTYPE html>' + page.documentElement.outerHTML, title: page.title};
+    },
+  },
+
+  fryer_frame_show__deps: ['$fryerFrames', '$stringToNewUTF8'],
+  fryer_frame_show: function(view, html, length, url) {
+    const page = fryerFrames.document(UTF8ToString(html, length), UTF8ToString(url));
+    let frame = fryerFrames.byView[view];
+    if (!frame) {
+      const element = document.createElement('iframe');
+      // No scripts; the page's own origin for its pictures and styles; new tabs for links.
+      element.setAttribute('sandbox', 'allow-same-origin allow-popups allow-popups-to-escape-sandbox');
+      element.setAttribute('referrerpolicy', 'no-referrer');
+      element.className = 'fryer-web-view';
+      element.style.cssText =
+          'position:fixed;border:0;margin:0;padding:0;background:#fff;display:none;z-index:1';
+      document.body.appendChild(element);
+      frame = {element: element, placedAt: -Infinity};
+      fryerFrames.byView[view] = frame;
+      fryerFrames.watch();
+    }
+    frame.element.dataset.url = UTF8ToString(url);
+    frame.element.srcdoc = page.html;
+    return stringToNewUTF8(page.title);
+  },
+
+  fryer_frame_place__deps: ['$fryerFrames'],
+  fryer_frame_place: function(view, left, top, right, bottom, aspect, opacity) {
+    const frame = fryerFrames.byView[view];
+    if (!frame) return;
+    // The design area as the canvas shows it: fitted whole and centred.
+    const box = Module['canvas'].getBoundingClientRect();
+    const width = Math.min(box.width, box.height * aspect);
+    const height = width / aspect;
+    const x = box.left + (box.width - width) / 2;
+    const y = box.top + (box.height - height) / 2;
+    const style = frame.element.style;
+    style.left = (x + left * width) + 'px';
+    style.top = (y + top * height) + 'px';
+    style.width = ((right - left) * width) + 'px';
+    style.height = ((bottom - top) * height) + 'px';
+    style.opacity = String(opacity / 255);
+    style.display = opacity > 0 ? 'block' : 'none';
+    frame.placedAt = performance.now();
+  },
+
+  fryer_frame_close__deps: ['$fryerFrames'],
+  fryer_frame_close: function(view) {
+    const frame = fryerFrames.byView[view];
+    if (!frame) return;
+    frame.element.remove();
+    delete fryerFrames.byView[view];
+  },
+});
