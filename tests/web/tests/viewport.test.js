@@ -1,0 +1,44 @@
+// On a phone-sized screen the page is the game: the canvas fills the viewport at the screen's
+// pixel density, the design area is fitted whole, and nothing scrolls or overflows.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {acceptTermsAndConsent, kDesign, openGame, pagePoint} from '../lib/game.js';
+import {gameSuite} from '../lib/suite.js';
+
+const suite = gameSuite();
+const kPhoneSize = {width: 390, height: 844};
+
+test('a 390 x 844 phone at density 3 is filled without overflow', async () => {
+  const profile = await suite.newProfile({viewport: kPhoneSize, deviceScaleFactor: 3});
+  const page = await openGame(profile, suite.server.url);
+  await acceptTermsAndConsent(page);
+  const layout = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    const root = document.scrollingElement;
+    return {
+      box: {x: box.x, y: box.y, width: box.width, height: box.height},
+      pixels: {width: canvas.width, height: canvas.height},
+      scroll: {width: root.scrollWidth, height: root.scrollHeight},
+      client: {width: root.clientWidth, height: root.clientHeight},
+    };
+  });
+  assert.deepEqual(layout.box, {x: 0, y: 0, ...kPhoneSize});
+  assert.deepEqual(layout.scroll, layout.client, 'the page has nothing to scroll');
+  assert.deepEqual(layout.client, kPhoneSize);
+  assert.ok(layout.pixels.width >= kPhoneSize.width * 3 - 1 &&
+                layout.pixels.height >= kPhoneSize.height * 3 - 1,
+            `sharp at density 3: ${JSON.stringify(layout.pixels)}`);
+
+  // The whole design area is on the screen, as wide as the screen.
+  const topLeft = await pagePoint(page, 0, kDesign.height);
+  const bottomRight = await pagePoint(page, kDesign.width, 0);
+  assert.ok(Math.abs(topLeft.x) < 0.5 && Math.abs(bottomRight.x - kPhoneSize.width) < 0.5);
+  assert.ok(topLeft.y >= 0 && bottomRight.y <= kPhoneSize.height);
+
+  await page.mouse.wheel(0, 600);
+  await page.touchscreen.tap(kPhoneSize.width / 2, kPhoneSize.height - 5);
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+  await profile.close();
+});
