@@ -29,8 +29,6 @@ WebView::WebView(const std::string& fontFile, float fontSize)
   scroll_ = &add(ScrollView::create({}, ScrollDirection::Vertical));
 }
 
-WebView::~WebView() = default;
-
 void WebView::setContentSize(Size size) {
   Node::setContentSize(size);
   scroll_->setContentSize(size);
@@ -58,7 +56,7 @@ void WebView::loadURL(const std::string& url) {
   title_.clear();
   lastError_.clear();
   failed_ = false;
-  page_.reset();
+  clearPage();
   loading_ = true;
   rebuild();
 
@@ -89,12 +87,7 @@ void WebView::receive(const HttpResponse& response) {
                        " bytes; the rest is left out");
     body = body.substr(0, kMaxPageBytes);
   }
-  page_ = std::make_unique<HtmlPage>(readHtmlText(body));
-  if (page_->flattened) log("WebView", url_ + ": markup too deeply nested; shown as plain text");
-  if (page_->truncated) log("WebView", url_ + ": page has too many blocks; the rest is left out");
-  title_ = page_->title;
-  rebuild();
-  scroll_->scrollToTop();
+  showPage(body);
   notify(didFinish_);
 }
 
@@ -199,8 +192,11 @@ std::vector<std::string> WebView::shownTexts() const {
 
 void WebView::draw(Renderer& renderer, const AffineTransform& toDesign) {
   const auto alpha = static_cast<uint8_t>(background_.a * displayedOpacity() / 255);
-  if (alpha == 0) return;
-  renderer.fillRect(toDesign, contentSize(), {background_.r, background_.g, background_.b, alpha});
+  if (alpha != 0) {
+    renderer.fillRect(toDesign, contentSize(),
+                      {background_.r, background_.g, background_.b, alpha});
+  }
+  placePage(toDesign);
 }
 
 }  // namespace engine

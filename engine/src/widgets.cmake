@@ -1,5 +1,5 @@
-# scroll view, page view, slider, progress bar (the web view is the platform's: desktop.cmake,
-# web/web.cmake)
+# scroll view, page view, slider, progress bar, web view (whose page the platform shows:
+# desktop.cmake, web/web.cmake)
 target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scroll_axis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/velocity_tracker.cpp
@@ -8,4 +8,6 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/page_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/link_address.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/web_view.cpp
 )

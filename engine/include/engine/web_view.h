@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -85,6 +86,12 @@ class WebView : public Node {
   };
 
   void receive(const HttpResponse& response);
+  // The platform's part: the page shown as text on the desktop (web_view_text.cpp), as a frame
+  // of the page in the browser (web/web_view_frame.cpp).
+  void showPage(std::string_view html);
+  void clearPage();
+  void placePage(const AffineTransform& toDesign);
+
   void rebuild();
   void buildPage(const HtmlPage& page);
   void buildNotice();

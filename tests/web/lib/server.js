@@ -2,7 +2,7 @@
 // says where in FRYER_WEB_URL; a suite that needs a server of its own starts fryer-server
 // (FRYER_SERVER) on the site folder (FRYER_WEB_SITE), on a free loopback port.
 import {spawn} from 'node:child_process';
-import {cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {chmodSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -55,6 +55,8 @@ function freePort() {
 export async function startNginx() {
   const site = required('FRYER_WEB_SITE', path.join(repository, 'build/web/site'));
   const prefix = mkdtempSync(path.join(os.tmpdir(), 'fryer-nginx-'));
+  // nginx's workers may run as another user; they must reach the files.
+  chmodSync(prefix, 0o755);
   for (const folder of ['logs', 'run', 'tmp']) mkdirSync(path.join(prefix, folder));
   cpSync(path.join(repository, 'server/content'), path.join(prefix, 'content'), {recursive: true});
   cpSync(site, path.join(prefix, 'web'), {recursive: true});
