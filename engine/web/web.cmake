@@ -18,7 +18,7 @@ foreach(library asset_packs http_fetch page_device page_life page_storage web_vi
   set_property(TARGET engine APPEND PROPERTY INTERFACE_LINK_DEPENDS
     ${FRYER_ENGINE_WEB_DIR}/${library}.js)
 endforeach()
-target_link_options(engine PUBLIC -lidbfs.js
-  "SHELL:--pre-js ${FRYER_ENGINE_WEB_DIR}/asset_packs_start.js")
-set_property(TARGET engine APPEND PROPERTY INTERFACE_LINK_DEPENDS
-  ${FRYER_ENGINE_WEB_DIR}/asset_packs_start.js)
+target_link_options(engine PUBLIC -lidbfs.js)
+# The page's loader of the packs, for a program that calls fetchAssetPacksWhenNeeded.
+set(FRYER_ASSET_PACKS_LOADER ${FRYER_ENGINE_WEB_DIR}/asset_packs_start.js CACHE INTERNAL
+    "Script run before main that fills the resource folders from their packs")
