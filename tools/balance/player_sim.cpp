@@ -50,37 +50,22 @@ long firstRipeSecond(int duration) {
   return elapsed;
 }
 
-/// Flags of the characters-made counts the game's own rules call milestones, read once, as
-/// every harvest asks about the count it reaches.
-struct MadeMilestones {
-  static constexpr int kCount = rules::kCharacterCountRewardLast + 1;
-  std::vector<uint8_t> reward = std::vector<uint8_t>(kCount);
-  std::vector<uint8_t> wallpaper = std::vector<uint8_t>(kCount);
-  MadeMilestones() {
-    for (int made = 0; made < kCount; ++made) {
-      reward[std::size_t(made)] = rules::isCharacterCountRewardMilestone(made);
-      wallpaper[std::size_t(made)] = rules::isCharacterCountWallpaperMilestone(made);
+constexpr uint8_t kMadeReward = 1;
+constexpr uint8_t kMadeWallpaper = 2;
+
+/// kMadeReward and kMadeWallpaper of every characters-made count up to the last reward, from
+/// the game's own rules, read once as every harvest asks about the count it reaches.
+const std::vector<uint8_t>& madeMilestones() {
+  static const std::vector<uint8_t> flags = [] {
+    std::vector<uint8_t> made(std::size_t(rules::kCharacterCountRewardLast) + 1);
+    for (std::size_t count = 0; count < made.size(); ++count) {
+      made[count] =
+          uint8_t((rules::isCharacterCountRewardMilestone(int(count)) ? kMadeReward : 0) |
+                  (rules::isCharacterCountWallpaperMilestone(int(count)) ? kMadeWallpaper : 0));
     }
-  }
-};
-
-const MadeMilestones& madeMilestones() {
-  static const MadeMilestones table;
-  return table;
-}
-
-bool isMadeRewardMilestone(int made) {
-  if (made < 0 || made >= MadeMilestones::kCount) {
-    return rules::isCharacterCountRewardMilestone(made);
-  }
-  return madeMilestones().reward[std::size_t(made)] != 0;
-}
-
-bool isMadeWallpaperMilestone(int made) {
-  if (made < 0 || made >= MadeMilestones::kCount) {
-    return rules::isCharacterCountWallpaperMilestone(made);
-  }
-  return madeMilestones().wallpaper[std::size_t(made)] != 0;
+    return made;
+  }();
+  return flags;
 }
 
 int clampedSum(int a, int b) {
@@ -103,6 +88,7 @@ int PlayerState::wallpaperCount() const {
 PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
     : style_(style),
       chance_(chance),
+      madeMilestones_(madeMilestones()),
       growPattern_(chance.growPattern()),
       dateOffset_(localDateOffset(kFirstMorning)) {}
 
@@ -261,7 +247,7 @@ void PlayerSim::credit(int amount, bool noHistory) {
   state_.balance = balance;
   if (noHistory) return;
   state_.history = clampedSum(state_.history, amount);
-  const int newLevel = rules::levelFromHistory(state_.history);
+  const int newLevel = levelOfHistory();
   if (newLevel == state_.level) return;
   if (newLevel > state_.level) owedLevel_ = std::max(owedLevel_, newLevel);
   state_.level = newLevel;
@@ -269,13 +255,41 @@ void PlayerSim::credit(int amount, bool noHistory) {
   levelWallpaper_ = wallpaper ? wallpaper->element : -1;
 }
 
+int PlayerSim::levelOfHistory() {
+  // Thousands of credits fall between two LEVELs: the history where the LEVEL next changes,
+  // found once per LEVEL, answers them all.
+  const long history = state_.history;
+  if (history >= levelSpan_.first && history < levelSpan_.until) return levelSpan_.level;
+  const int level = rules::levelFromHistory(state_.history);
+  const auto sameLevel = [level](long h) { return rules::levelFromHistory(int(h)) == level; };
+  constexpr long kLastHistory = std::numeric_limits<int32_t>::max();
+  long same = history;
+  long step = 1;
+  while (same + step <= kLastHistory && sameLevel(same + step)) {
+    same += step;
+    step *= 2;
+  }
+  long other = std::min(same + step, kLastHistory + 1);
+  while (other - same > 1) {
+    const long middle = same + (other - same) / 2;
+    (sameLevel(middle) ? same : other) = middle;
+  }
+  levelSpan_ = {history, other, level};
+  return level;
+}
+
 void PlayerSim::walk() {
+  // Most walks pass every check, which needs no order: one sum of the guards, without a jump
+  // per check, says so.
+  bool any = false;
+  for (std::size_t check = 0; check < kCheckCount; ++check) any |= mayHold(WalkCheck(check));
+  if (!any) return;
   for (WalkCheck check : fryerChecks()) {
     if (mayHold(check) && runCheck(check)) return;
   }
 }
 
-bool PlayerSim::mayHold(WalkCheck check) const {
+inline bool PlayerSim::mayHold(WalkCheck check) const {
   // Most walks pass every check: those answered from the sim's own fields stay out of
   // runCheck, which goes to the rules.
   switch (check) {
@@ -286,7 +300,7 @@ bool PlayerSim::mayHold(WalkCheck check) const {
     case WalkCheck::CollectionWallpaper:
       return !isClear(check, state_.collection);
     case WalkCheck::CharacterCountReward:
-      return isMadeRewardMilestone(state_.made);
+      return isMadeMilestone(kMadeReward);
     case WalkCheck::LevelWallpaper:
       return levelWallpaper_ >= 0 && state_.wallpapers[std::size_t(levelWallpaper_)] == 0;
     case WalkCheck::MiniGameUnlock:
@@ -294,9 +308,16 @@ bool PlayerSim::mayHold(WalkCheck check) const {
     case WalkCheck::ApointWallpaper:
       return state_.balance > kApointWallpaperFloor;
     case WalkCheck::CharacterCountWallpaper:
-      return isMadeWallpaperMilestone(state_.made);
+      return isMadeMilestone(kMadeWallpaper);
   }
   return true;
+}
+
+inline bool PlayerSim::isMadeMilestone(uint8_t kind) const {
+  const std::size_t made = std::size_t(uint32_t(state_.made));
+  if (made < madeMilestones_.size()) return (madeMilestones_[made] & kind) != 0;
+  return kind == kMadeReward ? rules::isCharacterCountRewardMilestone(state_.made)
+                             : rules::isCharacterCountWallpaperMilestone(state_.made);
 }
 
 bool PlayerSim::runCheck(WalkCheck check) {
@@ -328,7 +349,7 @@ bool PlayerSim::runCheck(WalkCheck check) {
                 false);
       return true;
     case WalkCheck::CharacterCountReward:
-      if (!rules::isMilestoneDue(isMadeRewardMilestone(made), made, madeRewardAt_)) {
+      if (!rules::isMilestoneDue(isMadeMilestone(kMadeReward), made, madeRewardAt_)) {
         return false;
       }
       madeRewardAt_ = made;
@@ -352,7 +373,7 @@ bool PlayerSim::runCheck(WalkCheck check) {
       return true;
     }
     case WalkCheck::CharacterCountWallpaper:
-      if (!rules::isMilestoneDue(isMadeWallpaperMilestone(made), made, madeWallpaperAt_)) {
+      if (!rules::isMilestoneDue(isMadeMilestone(kMadeWallpaper), made, madeWallpaperAt_)) {
         return false;
       }
       madeWallpaperAt_ = made;

@@ -58,6 +58,7 @@ class PlayerSim {
     long second = 0;
   };
   static constexpr std::size_t kRipeSecondsKept = 256;
+  static constexpr std::size_t kCheckCount = std::size_t(WalkCheck::CollectionWallpaper) + 1;
 
   void setDuration(Slot& slot, int duration);
 
@@ -77,8 +78,12 @@ class PlayerSim {
   void addApoint(int amount, bool noHistory, bool limitTest = true);
   void credit(int amount, bool noHistory);
   void walk();
+  /// rules::levelFromHistory of the history held.
+  int levelOfHistory();
   /// False when `check` cannot hold now; true when runCheck must ask.
   bool mayHold(WalkCheck check) const;
+  /// Whether the characters made sit on a milestone of that kind.
+  bool isMadeMilestone(uint8_t kind) const;
   /// Runs a check mayHold let through.
   bool runCheck(WalkCheck check);
   bool isClear(WalkCheck check, int count) const { return clearAt_[std::size_t(check)] == count; }
@@ -94,6 +99,7 @@ class PlayerSim {
   const PlayStyle& style_;
   Chance& chance_;
   PlayerState state_;
+  const std::vector<uint8_t>& madeMilestones_;
   std::array<Slot, SlotRecords::kSlotCount> slots_{};
   /// By duration modulo their count: a few hundred durations come back all the time.
   std::array<RipeSecond, kRipeSecondsKept> ripeSeconds_{};
@@ -107,6 +113,13 @@ class PlayerSim {
   int loginCount_ = 0;
   long dateOffset_ = 0;
   int owedLevel_ = 0;
+  /// Histories from `first` up to `until` all have `level`.
+  struct LevelSpan {
+    long first = 0;
+    long until = 0;
+    int level = 0;
+  };
+  LevelSpan levelSpan_;
   /// The wallpaper element of the LEVEL's band, or -1 below LEVEL 5.
   int levelWallpaper_ = -1;
   // Counts at which each milestone was last handled.
@@ -117,8 +130,8 @@ class PlayerSim {
   int collectionWallpaperAt_ = 0;
   /// The count each check read when it last did not hold. Its marker changes only when it
   /// holds, so it cannot hold again before that count moves.
-  std::array<int, std::size_t(WalkCheck::CollectionWallpaper) + 1> clearAt_ = [] {
-    std::array<int, std::size_t(WalkCheck::CollectionWallpaper) + 1> none{};
+  std::array<int, kCheckCount> clearAt_ = [] {
+    std::array<int, kCheckCount> none{};
     none.fill(-1);
     return none;
   }();
