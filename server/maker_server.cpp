@@ -58,18 +58,23 @@ void refuse(httplib::Response& response, int status, const char* why) {
   response.set_content(std::string(why) + "\n", "text/plain");
 }
 
-httplib::Server::HandlerResponse refuseOversizedRequest(const httplib::Request& request,
-                                                        httplib::Response& response) {
+// Answers a request the server refuses to serve; false for one it serves.
+bool refusedRequest(const httplib::Request& request, httplib::Response& response) {
   if (request.has_header("Transfer-Encoding") ||
       request.get_header_value<uint64_t>("Content-Length") > kMaxBodyBytes) {
     refuse(response, 413, "request body too large");
-    return httplib::Server::HandlerResponse::Handled;
+    return true;
   }
   if (request.headers.size() > kMaxHeaderCount || headerBytes(request.headers) > kMaxHeaderBytes) {
     refuse(response, 431, "request header fields too large");
-    return httplib::Server::HandlerResponse::Handled;
+    return true;
   }
-  return httplib::Server::HandlerResponse::Unhandled;
+  if (request.method != "GET" && request.method != "HEAD") {
+    response.set_header("Allow", "GET, HEAD");
+    refuse(response, 405, "method not allowed");
+    return true;
+  }
+  return false;
 }
 
 // Streams `file` from disk, so a large wasm or data file costs one piece per worker.
@@ -252,16 +257,18 @@ bool MakerServer::start(const std::string& host, int port) {
   auto http = std::make_unique<LimitedServer>(kConnectionLimits);
   http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http->set_payload_max_length(kMaxBodyBytes);
-  http->set_pre_routing_handler(refuseOversizedRequest);
+  // Every request is answered here, before the library's routing: its regular expressions
+  // recurse once per character of the path, and long paths would grow every worker's stack.
+  http->set_pre_routing_handler(
+      [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+        if (!refusedRequest(request, response)) impl->handle(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+      });
   // The library's default also sets SO_REUSEPORT, which lets a second server share a busy port.
   http->set_socket_options([](socket_t socket) {
     int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
   });
-  http->Get(R"(/.*)",
-            [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-              impl->handle(request, response);
-            });
   const int bound =
       port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
   if (bound <= 0) return false;

@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-ipafont-gothic fonts-noto-cjk xvfb x11-apps imagemagick xdotool
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libtinyxml2-dev libgumbo-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev wrk
   openjdk-17-jdk-headless default-jdk-headless nginx curl sox libcairo2-dev libvorbis-dev fonts-dejavu-core
   emscripten chromium dpkg-dev tcl jq pngquant fonttools python3
 )

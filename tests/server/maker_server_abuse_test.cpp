@@ -118,6 +118,8 @@ TEST_F(MakerServerAbuseTest, OversizedRequestsAreRefusedBeforeTheyAreRead) {
        "POST /gettime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 419430400\r\n\r\n", 413},
       {"a chunked body of no stated length",
        "POST /gettime HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n", 413},
+      {"a method the server does not serve", "DELETE /gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+       405},
       {"a body on a GET", getWithHeaders("/gettime", "Content-Length: 1000000\r\n"), 413},
       {"200 small headers", getWithHeaders("/gettime", manyHeaders(200, 8)), 431},
       {"24 KB of headers, each line short enough", getWithHeaders("/gettime", manyHeaders(3, 8000)),
