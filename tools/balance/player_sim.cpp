@@ -50,6 +50,27 @@ long firstRipeSecond(int duration) {
   return elapsed;
 }
 
+/// A character's growth seconds and harvest reward, from the game's table.
+struct Traits {
+  int growthSeconds;
+  int harvestReward;
+};
+
+Traits traitsFromRules(int character) {
+  return {rules::baseGrowthSeconds(character), rules::harvestReward(character)};
+}
+
+/// Every character's traits, read once: each put and harvest asks for them.
+Traits traitsOf(int character) {
+  static const std::array<Traits, kCompleteCollection + 1> traits = [] {
+    std::array<Traits, kCompleteCollection + 1> all{};
+    for (std::size_t n = 0; n < all.size(); ++n) all[n] = traitsFromRules(int(n));
+    return all;
+  }();
+  if (character < 0 || character > kCompleteCollection) return traitsFromRules(character);
+  return traits[std::size_t(character)];
+}
+
 constexpr uint8_t kMadeReward = 1;
 constexpr uint8_t kMadeWallpaper = 2;
 
@@ -152,7 +173,7 @@ void PlayerSim::harvest(long now) {
       ++state_.collection;
     }
     ++state_.made;
-    addApoint(rules::harvestReward(character), false);
+    addApoint(traitsOf(character).harvestReward, false);
   }
 }
 
@@ -164,7 +185,7 @@ void PlayerSim::buySpeedUp(int multiplier, long now) {
     if (!slot.occupied || elapsed >= growth_timing::kLifetimeSeconds || elapsed >= slot.ripeAfter) {
       continue;
     }
-    const int base = rules::baseGrowthSeconds(slot.character);
+    const int base = traitsOf(slot.character).growthSeconds;
     setDuration(slot, std::max(growth_timing::boostedDuration(base, true, multiplier), 1));
   }
 }
@@ -198,7 +219,7 @@ void PlayerSim::putSeeds(int day, long now) {
     slot.occupied = true;
     slot.character = chance_.drawCharacter(rules::drawRow(seed, growPattern_, state_.level));
     slot.start = now;
-    setDuration(slot, growth_timing::boostedDuration(rules::baseGrowthSeconds(slot.character),
+    setDuration(slot, growth_timing::boostedDuration(traitsOf(slot.character).growthSeconds,
                                                      boostRunning(now), speedUp_));
   }
 }
