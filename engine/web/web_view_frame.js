@@ -22,14 +22,24 @@ mergeInto(LibraryManager.library, {
     },
 
     // The page as the view shows it: links open in a new tab, as the desktop's view opens
-    // them in the browser, and relative addresses are the page's own.
+    // them in the browser, and relative addresses are the page's own. They are made whole
+    // here, since the game page's policy allows no <base>.
     document: function(html, url) {
       const page = new DOMParser().parseFromString(html, 'text/html');
       for (const old of page.querySelectorAll('base')) old.remove();
-      const base = page.createElement('base');
-      base.href = url;
-      base.target = '_blank';
-      page.head.prepend(base);
+      for (const attribute of ['href', 'src']) {
+        for (const element of page.querySelectorAll('[' + attribute + ']')) {
+          try {
+            element.setAttribute(attribute, new URL(element.getAttribute(attribute), url).href);
+          } catch (error) {
+            element.removeAttribute(attribute);
+          }
+        }
+      }
+      for (const link of page.querySelectorAll('a[href]')) {
+        link.setAttribute('target', '_blank');
+        link.setAttribute('rel', 'noopener noreferrer');
+      }
       return {html: '<!DOCTYPE html>' + page.documentElement.outerHTML, title: page.title};
     },
   },
