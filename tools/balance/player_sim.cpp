@@ -74,11 +74,15 @@ Traits traitsOf(int character) {
 constexpr uint8_t kMadeReward = 1;
 constexpr uint8_t kMadeWallpaper = 2;
 
-/// kMadeReward and kMadeWallpaper of every characters-made count up to the last reward, from
-/// the game's own rules, read once as every harvest asks about the count it reaches.
+/// Characters-made counts with their milestones read once: years of daily play, small enough to
+/// read in a moment; higher counts ask the rules.
+constexpr std::size_t kMadeCountsKept = std::size_t{1} << 18;
+
+/// kMadeReward and kMadeWallpaper of the counts kept, from the game's own rules, as every
+/// harvest asks about the count it reaches.
 const std::vector<uint8_t>& madeMilestones() {
   static const std::vector<uint8_t> flags = [] {
-    std::vector<uint8_t> made(std::size_t(rules::kCharacterCountRewardLast) + 1);
+    std::vector<uint8_t> made(kMadeCountsKept);
     for (std::size_t count = 0; count < made.size(); ++count) {
       made[count] =
           uint8_t((rules::isCharacterCountRewardMilestone(int(count)) ? kMadeReward : 0) |
@@ -387,8 +391,14 @@ bool PlayerSim::runCheck(WalkCheck check) {
       takeMiniGameNotices();
       return true;
     case WalkCheck::ApointWallpaper: {
+      if (apointWallpapersTaken_) return true;  // holds the walk here all the same
       const auto wallpaper = apointWallpaperDue(state_.balance, state_.wallpapers);
-      if (!wallpaper) return true;  // holds the walk here all the same
+      if (!wallpaper) {
+        // None due even to the highest balance: as wallpapers never lock again, none ever is.
+        apointWallpapersTaken_ =
+            !apointWallpaperDue(std::numeric_limits<int32_t>::max(), state_.wallpapers);
+        return true;
+      }
       unlock(wallpaper->unlocks);
       walk();
       return true;

@@ -122,6 +122,8 @@ class PlayerSim {
   LevelSpan levelSpan_;
   /// The wallpaper element of the LEVEL's band, or -1 below LEVEL 5.
   int levelWallpaper_ = -1;
+  /// No balance wallpaper is still locked.
+  bool apointWallpapersTaken_ = false;
   // Counts at which each milestone was last handled.
   int bigAlertAt_ = 0;
   int collectionRewardAt_ = 0;
