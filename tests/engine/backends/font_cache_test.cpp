@@ -1,8 +1,8 @@
 // Fonts shipped cut down, with their full edition in "full" beside them.
 #include "common/font_cache.h"
-#include "engine/file_utils.h"
 
 #include "../services/temp_dir.h"
+#include "engine/file_utils.h"
 
 #include <gtest/gtest.h>
 
