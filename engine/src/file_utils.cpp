@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -33,6 +35,38 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+/// Up to `limit` bytes of an open file; nothing, with `why`, when it holds more or a read
+/// fails.
+std::optional<std::string> readAtMost(int descriptor, std::size_t limit, std::string& why) {
+  std::string text(limit + 1, '\0');
+  std::size_t size = 0;
+  while (size < text.size()) {
+    const ssize_t got = ::read(descriptor, text.data() + size, text.size() - size);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      why = std::strerror(errno);
+      return std::nullopt;
+    }
+    size += static_cast<std::size_t>(got);
+  }
+  if (size > limit) {
+    why = "larger than " + std::to_string(limit / 1024) + " KiB";
+    return std::nullopt;
+  }
+  text.resize(size);
+  return text;
+}
+
+/// What kind of thing `mode` is, for a message about a path that is not a regular file.
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
 }
 
 }  // namespace
@@ -123,6 +157,27 @@ std::optional<std::vector<uint8_t>> FileUtils::readFile(const std::string& path)
                              std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+std::optional<std::string> FileUtils::readRegularFile(const fs::path& path, std::size_t maxBytes,
+                                                      std::string& why) {
+  // Opened without blocking: opening a pipe with no writer would wait for one.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::optional<std::string> text;
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    why = std::string("it is ") + kindOf(info.st_mode);
+  } else {
+    text = readAtMost(descriptor, maxBytes, why);
+  }
+  ::close(descriptor);
+  return text;
 }
 
 bool FileUtils::writeFile(const std::string& path, std::span<const uint8_t> bytes) const {

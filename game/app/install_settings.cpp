@@ -2,17 +2,15 @@
 
 #include "app/settings_text.h"
 #include "app/user_folders.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using engine::WebAddress;
 
@@ -34,61 +32,8 @@ const std::map<std::string, Key, std::less<>>& keys() {
   return kKeys;
 }
 
-/// Up to `limit` bytes of an open file; nothing, with `error`, when it holds more or a read
-/// fails.
-std::optional<std::string> readAtMost(int descriptor, std::size_t limit, std::string& error) {
-  std::string text(limit + 1, '\0');
-  std::size_t size = 0;
-  while (size < text.size()) {
-    const ssize_t got = ::read(descriptor, text.data() + size, text.size() - size);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      return std::nullopt;
-    }
-    size += static_cast<std::size_t>(got);
-  }
-  if (size > limit) {
-    error = "larger than " + std::to_string(limit / 1024) + " KiB";
-    return std::nullopt;
-  }
-  text.resize(size);
-  return text;
-}
-
 // What the file says is shown in its messages as it stands, but for a user name and password.
 std::string quoted(const std::string& text) { return "\"" + WebAddress::forLog(text) + "\""; }
-
-/// What kind of thing `mode` is, for a message about a path that is not a regular file.
-const char* kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
-}
-
-// Only a regular file of a settings file's size is read: a pipe would hold up the start for
-// ever, a device never end.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string& error) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) {
-    error = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::optional<std::string> text;
-  struct stat info {};
-  if (::fstat(descriptor, &info) != 0) {
-    error = std::strerror(errno);
-  } else if (!S_ISREG(info.st_mode)) {
-    error = std::string("it is ") + kindOf(info.st_mode);
-  } else {
-    text = readAtMost(descriptor, InstallSettings::kMaxFileBytes, error);
-  }
-  ::close(descriptor);
-  return text;
-}
 
 // Written beside the target and renamed over it, so an interrupted write leaves no half file.
 bool writeWholeFile(const std::filesystem::path& file, const std::string& text,
@@ -217,7 +162,7 @@ void InstallSettings::readFile(bool createWhenMissing) {
     return;
   }
   std::string error;
-  const auto text = readWholeFile(file_, error);
+  const auto text = engine::FileUtils::readRegularFile(file_, kMaxFileBytes, error);
   if (!text) {
     report(name + ": cannot be read (" + error + "); using the defaults");
     return;

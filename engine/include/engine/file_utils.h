@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -39,6 +41,12 @@ class FileUtils {
   bool isFileExist(const std::string& path) const;
   /// The whole file (absolute path or resolved name); nullopt when it cannot be read.
   std::optional<std::vector<uint8_t>> readFile(const std::string& path) const;
+  /// The text of the regular file at `path` when it holds at most `maxBytes` bytes; nothing,
+  /// with `why` ("No such file or directory", "it is a pipe", "larger than 64 KiB"), when it
+  /// cannot be read, is not a regular file or is larger. A pipe or a device is never waited on
+  /// nor read from: a file of the user's folders cannot hold the program up or fill its memory.
+  static std::optional<std::string> readRegularFile(const std::filesystem::path& path,
+                                                    std::size_t maxBytes, std::string& why);
   /// Replaces the file at `path` atomically (written beside it, then renamed); false with a
   /// logged reason on failure.
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes) const;

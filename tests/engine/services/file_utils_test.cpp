@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -107,6 +108,38 @@ TEST_F(FileUtilsTest, WrittenFilesReadBackExactlyAndReplaceWhole) {
   EXPECT_EQ(utils.readFile(path), std::vector<uint8_t>{});
   EXPECT_FALSE(fs::exists(path + ".tmp"));
   EXPECT_FALSE(utils.writeFile(dir.file("no/such/folder/file.bin"), first));
+}
+
+// Each case would hold the reader up or fill its memory if it were read like a file: it
+// answers at once, with the reason, and the limit itself still fits.
+TEST_F(FileUtilsTest, OnlyARegularFileWithinTheLimitIsRead) {
+  constexpr std::size_t kLimit = 2 * 1024;
+  const fs::path pipe = dir.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  writeText(dir.path() / "fits", std::string(kLimit, 'x'));
+  writeText(dir.path() / "over", std::string(kLimit + 1, 'x'));
+  writeText(dir.path() / "empty", "");
+  struct Case {
+    fs::path path;
+    std::optional<std::size_t> size;
+    std::string why;
+  };
+  const Case cases[] = {
+      {dir.path() / "fits", kLimit, ""},
+      {dir.path() / "empty", 0, ""},
+      {dir.path() / "over", std::nullopt, "larger than 2 KiB"},
+      {pipe, std::nullopt, "it is a pipe"},
+      {"/dev/zero", std::nullopt, "it is a device"},
+      {dir.path() / "sound", std::nullopt, "it is a folder"},
+      {dir.path() / "nothing", std::nullopt, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string why;
+    const std::optional<std::string> text = FileUtils::readRegularFile(c.path, kLimit, why);
+    EXPECT_EQ(text ? std::optional<std::size_t>(text->size()) : std::nullopt, c.size);
+    EXPECT_EQ(why, c.why);
+  }
 }
 
 }  // namespace
