@@ -4,14 +4,59 @@
 
 namespace desktop_host {
 
-CachedReachability::CachedReachability(Check check, Clock clock, std::chrono::milliseconds freshFor)
-    : check_(std::move(check)), clock_(std::move(clock)), freshFor_(freshFor) {}
+CachedReachability::CachedReachability(Check check, Runner runner, Clock clock,
+                                       std::chrono::milliseconds freshFor)
+    : check_(std::move(check)),
+      runner_(std::move(runner)),
+      clock_(std::move(clock)),
+      freshFor_(freshFor) {}
+
+bool CachedReachability::isFresh(const Shared& shared, const std::string& url) const {
+  return shared.last && shared.last->url == url && clock_() - shared.last->at < freshFor_;
+}
+
+// The lock is released while the runner starts the check: a runner that checks at once
+// reports under the same mutex.
+void CachedReachability::startCheck(std::unique_lock<std::mutex>& lock, const std::string& url,
+                                    long timeoutMs) {
+  shared_->inFlight = true;
+  const uint64_t generation = shared_->generation;
+  const auto at = clock_();
+  lock.unlock();
+  runner_([shared = shared_, check = check_, url, timeoutMs, generation, at] {
+    const bool reachable = check(url, timeoutMs);
+    std::lock_guard<std::mutex> reported(shared->mutex);
+    if (shared->generation == generation) shared->last = Answer{url, reachable, at};
+    shared->inFlight = false;
+    shared->done.notify_all();
+  });
+  lock.lock();
+}
+
+void CachedReachability::refresh(const std::string& url, long timeoutMs) {
+  std::unique_lock<std::mutex> lock(shared_->mutex);
+  if (!isFresh(*shared_, url) && !shared_->inFlight) startCheck(lock, url, timeoutMs);
+}
 
 bool CachedReachability::reachable(const std::string& url, long timeoutMs) {
-  const auto now = clock_();
-  if (last_ && last_->url == url && now - last_->at < freshFor_) return last_->reachable;
-  last_ = Answer{url, check_(url, timeoutMs), now};
-  return last_->reachable;
+  std::unique_lock<std::mutex> lock(shared_->mutex);
+  const auto settled = [this] { return !shared_->inFlight; };
+  if (!isFresh(*shared_, url)) {
+    // A waiting caller lets a check in flight end first: it may be for another server.
+    if (waits_) shared_->done.wait(lock, settled);
+    if (!isFresh(*shared_, url) && !shared_->inFlight) {
+      startCheck(lock, url, timeoutMs);
+      if (waits_) shared_->done.wait(lock, settled);
+    }
+  }
+  const auto& last = shared_->last;
+  return last && last->url == url && last->reachable;
+}
+
+void CachedReachability::forget() {
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  shared_->last.reset();
+  ++shared_->generation;
 }
 
 }  // namespace desktop_host

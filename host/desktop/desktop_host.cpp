@@ -49,6 +49,10 @@ void DesktopHost::configure(DesktopHostSettings settings) {
   interstitialLeft_ = 0;
   lastTick_.reset();
   reachability_.forget();
+  reachability_.setWaitsForCheck(settings_.networkCheckWaits);
+  // The connection screen asks a second after the splash: by then the answer is in.
+  if (!settings_.timeServerUrl.empty() && !settings_.networkCheckWaits)
+    reachability_.refresh(settings_.timeServerUrl, settings_.networkTimeoutMs);
 }
 
 void DesktopHost::attach() {
@@ -141,6 +145,11 @@ void DesktopHost::showAdPanel(Panel panel) {
 bool DesktopHost::isNetworkAvailable() {
   recordOnly("isNetworkAvailable");
   if (networkOverride_) return *networkOverride_;
+  if (settings_.timeServerUrl.empty()) {
+    engine::logOnce("desktop-host-no-server", kTag,
+                    "no time server configured; the network counts as off");
+    return false;
+  }
   return reachability_.reachable(settings_.timeServerUrl, settings_.networkTimeoutMs);
 }
 

@@ -27,6 +27,9 @@ struct DesktopHostSettings {
   /// The network counts as on while this server accepts connections ("" : never).
   std::string timeServerUrl;
   long networkTimeoutMs = 1500;
+  /// Whether the network check waits for the connection it tries (the harness and tests, which
+  /// must stay frame-exact); off, it answers at once from the last check, as a phone does.
+  bool networkCheckWaits = false;
   /// Folder of the notification file; empty: the engine's writable data folder.
   std::filesystem::path dataFolder;
   /// Where saved pictures go; empty: the user's pictures folder.

@@ -1,19 +1,14 @@
 #include "network_probe.h"
 
-#include "engine/log.h"
-
 #include <curl/curl.h>
 
 #include <memory>
+#include <thread>
 
 namespace desktop_host {
 
 bool serverReachable(const std::string& url, long timeoutMs) {
-  if (url.empty()) {
-    engine::logOnce("desktop-host-no-server", "DesktopHost",
-                    "no time server configured; the network counts as off");
-    return false;
-  }
+  if (url.empty()) return false;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return false;
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
@@ -23,5 +18,8 @@ bool serverReachable(const std::string& url, long timeoutMs) {
   curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
   return curl_easy_perform(curl.get()) == CURLE_OK;
 }
+
+// Detached: a check still connecting when the program ends must not hold up its exit.
+void checkInBackground(std::function<void()> check) { std::thread(std::move(check)).detach(); }
 
 }  // namespace desktop_host

@@ -8,4 +8,6 @@ namespace desktop_host {
 
 bool serverReachable(const std::string&, long) { return fryer_browser_online() != 0; }
 
+void checkInBackground(std::function<void()> check) { check(); }
+
 }  // namespace desktop_host

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace desktop_host {
@@ -12,37 +14,75 @@ namespace {
 using std::chrono::seconds;
 using std::chrono::steady_clock;
 
-// A swipe over fifteen empty slots asks fifteen times in a row; with an unreachable server
-// each real check blocks the window for the whole connect time-out.
+// Checks are held until the test lets them end, as a connection to a server that does not
+// answer is: a question must be answered while its check is still connecting.
 class CachedReachabilityTest : public ::testing::Test {
  protected:
+  void finishChecks() {
+    auto held = std::move(held_);
+    held_.clear();
+    for (auto& check : held) check();
+  }
+
   CachedReachability cache{[this](const std::string& url, long) {
                              checked.push_back(url);
                              return answer;
                            },
+                           [this](std::function<void()> check) { held_.push_back(check); },
                            [this] { return now; }, seconds(5)};
   std::vector<std::string> checked;
-  bool answer = false;
+  bool answer = true;
   steady_clock::time_point now{};
+  std::vector<std::function<void()>> held_;
 };
 
-TEST_F(CachedReachabilityTest, ABurstOfChecksAsksTheServerOnce) {
-  for (int slot = 0; slot < 15; ++slot) EXPECT_FALSE(cache.reachable("http://a:1", 1500));
-  EXPECT_EQ(checked.size(), 1u);
+TEST_F(CachedReachabilityTest, AQuestionIsAnsweredWhileItsCheckStillConnects) {
+  EXPECT_FALSE(cache.reachable("http://a:1", 1500)) << "nothing known yet counts as off";
+  EXPECT_EQ(held_.size(), 1u);
+  finishChecks();
+  EXPECT_TRUE(cache.reachable("http://a:1", 1500));
+  answer = false;
+  now += seconds(5);
+  EXPECT_TRUE(cache.reachable("http://a:1", 1500)) << "the stale answer, while a new check runs";
+  finishChecks();
+  EXPECT_FALSE(cache.reachable("http://a:1", 1500));
 }
 
-TEST_F(CachedReachabilityTest, AnAnswerGoesStaleAfterItsTimeOrForAnotherServer) {
-  cache.reachable("http://a:1", 1500);
-  answer = true;
+// A swipe over fifteen empty slots asks fifteen times in a row.
+TEST_F(CachedReachabilityTest, ABurstOfQuestionsStartsOneCheck) {
+  for (int slot = 0; slot < 15; ++slot) cache.reachable("http://a:1", 1500);
+  finishChecks();
+  for (int slot = 0; slot < 15; ++slot) EXPECT_TRUE(cache.reachable("http://a:1", 1500));
   now += seconds(4);
-  EXPECT_FALSE(cache.reachable("http://a:1", 1500)) << "still fresh";
-  now += seconds(1);
-  EXPECT_TRUE(cache.reachable("http://a:1", 1500)) << "five seconds old";
-  EXPECT_TRUE(cache.reachable("http://b:2", 1500));
+  cache.reachable("http://a:1", 1500);
+  EXPECT_EQ(checked.size(), 1u) << "still fresh after four seconds";
+}
+
+TEST_F(CachedReachabilityTest, AnAnswerForAnotherServerOrFromBeforeForgetIsNotGiven) {
+  cache.refresh("http://a:1", 1500);
+  finishChecks();
+  EXPECT_FALSE(cache.reachable("http://b:2", 1500));
   cache.forget();
+  finishChecks();
+  EXPECT_FALSE(cache.reachable("http://b:2", 1500)) << "the check from before forget is dropped";
+  finishChecks();
   EXPECT_TRUE(cache.reachable("http://b:2", 1500));
-  EXPECT_EQ(checked,
-            (std::vector<std::string>{"http://a:1", "http://a:1", "http://b:2", "http://b:2"}));
+  EXPECT_EQ(checked, (std::vector<std::string>{"http://a:1", "http://b:2", "http://b:2"}));
+}
+
+TEST(CachedReachabilityWaiting, AWaitingQuestionGetsTheAnswerOfItsOwnCheck) {
+  std::vector<std::string> checked;
+  CachedReachability cache(
+      [&](const std::string& url, long) {
+        checked.push_back(url);
+        return url == "http://up:1";
+      },
+      [](std::function<void()> check) { std::thread(std::move(check)).detach(); });
+  cache.setWaitsForCheck(true);
+  EXPECT_TRUE(cache.reachable("http://up:1", 1500));
+  EXPECT_FALSE(cache.reachable("http://down:2", 1500));
+  EXPECT_TRUE(cache.reachable("http://up:1", 1500));
+  EXPECT_EQ(checked.size(), 3u);
 }
 
 }  // namespace

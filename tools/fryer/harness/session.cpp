@@ -142,6 +142,7 @@ void Session::configureHost() {
   settings.videoAmount = settings_.videoRewardAmount();
   settings.showAdPlaceholders = settings_.showsAdPlaceholders();
   settings.timeServerUrl = settings_.timeServerUrl();
+  settings.networkCheckWaits = true;
   settings.dataFolder = dataFolder_;
   // Never the user's own pictures folder: a scenario's pictures stay in its data folder.
   settings.picturesFolder = dataFolder_ / "Pictures";
