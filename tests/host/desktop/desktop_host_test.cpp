@@ -286,6 +286,8 @@ TEST_F(DesktopHostTest, TheNetworkIsOnWhileTheTimeServerAcceptsConnections) {
   Listener server;
   DesktopHostSettings settings = host().settings();
   settings.timeServerUrl = server.url();
+  // Each question waits for its own connection here; the game's programs do not wait.
+  settings.networkCheckWaits = true;
   host().configure(settings);
   EXPECT_TRUE(ConnectNative::checkNetworkAvailable());
 
