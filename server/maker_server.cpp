@@ -1,5 +1,8 @@
 #include "server/maker_server.h"
 
+#include "server/transfer/sql_database.h"
+#include "server/transfer/transfer_requests.h"
+#include "server/transfer/transfer_service.h"
 #include "src/content_folder.h"
 #include "src/fault_table.h"
 #include "src/limited_server.h"
@@ -38,10 +41,13 @@ using namespace std::chrono_literals;
 // neither a flood nor a dribble holds memory or a worker for long. Hung requests (a test's
 // fault) hold a worker each: the pool leaves room for many.
 constexpr LimitedSocketStream::Limits kConnectionLimits{
-    .maxRequestBytes = 64 * 1024, .requestTime = 5s, .readTimeout = 2s, .writeTimeout = 5s};
+    .maxRequestBytes = 96 * 1024, .requestTime = 5s, .readTimeout = 2s, .writeTimeout = 5s};
 constexpr size_t kWorkers = 64;
-// The server answers GETs: a body is refused before it is read.
+// The server answers GETs: a body is refused before it is read. The transfer service alone
+// reads bodies, of a snapshot at most.
 constexpr size_t kMaxBodyBytes = 1024;
+constexpr size_t kMaxTransferBodyBytes = transfer_requests::kMaxBodyBytes;
+constexpr const char* kTransferRoute = "/transfer/(issue|peek|reserve|confirm|status)";
 constexpr size_t kMaxHeaderCount = 64;
 constexpr size_t kMaxHeaderBytes = 16 * 1024;
 // Files of the browser build go out in pieces of this size, never whole in memory.
@@ -59,9 +65,10 @@ void refuse(httplib::Response& response, int status, const char* why) {
 }
 
 // Answers a request the server refuses to serve; false for one it serves.
-bool refusedRequest(const httplib::Request& request, httplib::Response& response) {
+bool refusedRequest(const httplib::Request& request, httplib::Response& response,
+                    size_t maxBodyBytes) {
   if (request.has_header("Transfer-Encoding") ||
-      request.get_header_value<uint64_t>("Content-Length") > kMaxBodyBytes) {
+      request.get_header_value<uint64_t>("Content-Length") > maxBodyBytes) {
     refuse(response, 413, "request body too large");
     return true;
   }
@@ -69,7 +76,7 @@ bool refusedRequest(const httplib::Request& request, httplib::Response& response
     refuse(response, 431, "request header fields too large");
     return true;
   }
-  if (request.method != "GET" && request.method != "HEAD") {
+  if (request.method != "GET" && request.method != "HEAD" && maxBodyBytes == kMaxBodyBytes) {
     response.set_header("Allow", "GET, HEAD");
     refuse(response, 405, "method not allowed");
     return true;
@@ -113,6 +120,9 @@ struct MakerServer::Impl {
   bool serveWebFile(const std::string& path, httplib::Response& response);
   bool isCountedPath(const std::string& path);
   void countRequest(const std::string& path);
+  bool isTransferRequest(const httplib::Request& request) const;
+  bool refusedTransfer(const httplib::Request& request, httplib::Response& response);
+  void answerTransfer(const httplib::Request& request, httplib::Response& response);
   void watch(const std::string& path) {
     std::lock_guard lock(mutex);
     controlledPaths.insert(path);
@@ -134,6 +144,10 @@ struct MakerServer::Impl {
   std::set<std::string> controlledPaths;
   std::string host;
   int port = 0;
+
+  std::unique_ptr<SqlDatabase> transferDatabase;
+  std::unique_ptr<TransferService> transfers;
+  bool transferAddressFromProxy = false;
 
   std::unique_ptr<LimitedServer> http;
   std::thread listener;
@@ -181,6 +195,50 @@ void MakerServer::Impl::handle(const httplib::Request& request, httplib::Respons
   if (serveWebFile(path, response)) return;
   response.status = 404;
   response.set_content("not found\n", "text/plain");
+}
+
+bool MakerServer::Impl::isTransferRequest(const httplib::Request& request) const {
+  static const std::regex kRoute(kTransferRoute);
+  return transfers && request.path.size() < 32 && std::regex_match(request.path, kRoute);
+}
+
+// Refused before the body is read: anything but a POST, and bodies over a snapshot's size.
+bool MakerServer::Impl::refusedTransfer(const httplib::Request& request,
+                                        httplib::Response& response) {
+  response.set_header("X-Content-Type-Options", "nosniff");
+  response.set_header("Cache-Control", "no-store");
+  if (request.method != "POST") {
+    countRequest(request.path);
+    response.set_header("Allow", "POST");
+    refuse(response, 405, "method not allowed");
+    return true;
+  }
+  if (!refusedRequest(request, response, kMaxTransferBodyBytes)) return false;
+  countRequest(request.path);
+  if (response.status == 413) {
+    response.set_content(R"({"error":"too_large","reason":"a request is at most 64 KiB"})",
+                         "application/json");
+  }
+  return true;
+}
+
+void MakerServer::Impl::answerTransfer(const httplib::Request& request,
+                                       httplib::Response& response) {
+  countRequest(request.path);
+  if (!waitOutHang(request.path)) {
+    refuse(response, 503, "stopping");
+    return;
+  }
+  if (faults.faultFor(request.path) == FaultTable::Fault::Fail) {
+    refuse(response, 500, "internal server error");
+    return;
+  }
+  const std::string forwarded = request.get_header_value("X-Real-IP");
+  const std::string& address =
+      transferAddressFromProxy && !forwarded.empty() ? forwarded : request.remote_addr;
+  const TransferService::Answer answer = transfers->handle(request.path, request.body, address);
+  response.status = answer.status;
+  response.set_content(answer.body, "application/json");
 }
 
 bool MakerServer::Impl::serveWebFile(const std::string& path, httplib::Response& response) {
@@ -252,18 +310,59 @@ void MakerServer::serveWebBuild(std::filesystem::path folder) {
   impl_->webBuild.emplace(std::move(folder));
 }
 
+bool MakerServer::serveTransfers(const TransferStorage& storage, std::string& error) {
+  if (isRunning() || impl_->transfers) {
+    error = "the transfer service is set before the server starts, once";
+    return false;
+  }
+  impl_->transferDatabase =
+      storage.postgres.empty()
+          ? openSqliteDatabase(storage.sqliteFile.string(), error)
+          : openPostgresDatabase(storage.postgres, storage.postgresConnections, error);
+  if (!impl_->transferDatabase) return false;
+  TransferService::Settings settings;
+  settings.cost = storage.cost;
+  settings.triesPerAddress = storage.triesPerAddress;
+  settings.issuesPerAddress = storage.issuesPerAddress;
+  auto service =
+      std::make_unique<TransferService>(*impl_->transferDatabase, settings, [impl = impl_.get()] {
+        std::lock_guard lock(impl->mutex);
+        return impl->timeSource() + impl->offset;
+      });
+  if (!service->ready()) {
+    error = "the transfer tables cannot be created in the " +
+            std::string(impl_->transferDatabase->name()) + " database";
+    impl_->transferDatabase.reset();
+    return false;
+  }
+  impl_->transfers = std::move(service);
+  impl_->transferAddressFromProxy = storage.addressFromProxy;
+  return true;
+}
+
 bool MakerServer::start(const std::string& host, int port) {
   if (isRunning()) return false;
   auto http = std::make_unique<LimitedServer>(kConnectionLimits);
   http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  http->set_payload_max_length(kMaxBodyBytes);
+  http->set_payload_max_length(impl_->transfers ? kMaxTransferBodyBytes : kMaxBodyBytes);
   // Every request is answered here, before the library's routing: its regular expressions
   // recurse once per character of the path, and long paths would grow every worker's stack.
+  // The transfer service's few short paths go on, so that their bodies are read.
   http->set_pre_routing_handler(
       [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-        if (!refusedRequest(request, response)) impl->handle(request, response);
+        if (impl->isTransferRequest(request)) {
+          if (impl->refusedTransfer(request, response)) {
+            return httplib::Server::HandlerResponse::Handled;
+          }
+          return httplib::Server::HandlerResponse::Unhandled;
+        }
+        if (!refusedRequest(request, response, kMaxBodyBytes)) impl->handle(request, response);
         return httplib::Server::HandlerResponse::Handled;
       });
+  http->Post(kTransferRoute,
+             [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+               impl->answerTransfer(request, response);
+             });
   // The library's default also sets SO_REUSEPORT, which lets a second server share a busy port.
   http->set_socket_options([](socket_t socket) {
     int yes = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/transfer/password_hasher.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +40,25 @@ class MakerServer {
   int port() const;
   /// "http://HOST:PORT" without a trailing slash; empty when stopped.
   std::string baseUrl() const;
+
+  /// Where the transfer code service keeps its codes: an SQLite file (the default, in the
+  /// server's data folder) or, when `postgres` is set, a PostgreSQL server by its libpq
+  /// connection string.
+  struct TransferStorage {
+    std::filesystem::path sqliteFile;
+    std::string postgres;
+    size_t postgresConnections = 16;
+    PasswordHasher::Cost cost;
+    /// Behind nginx on the same machine: the player's address is the "X-Real-IP" header that
+    /// nginx sets, not the connection's, which is nginx's own.
+    bool addressFromProxy = false;
+    /// Tries per address in the service's window (see TransferService::Settings).
+    int triesPerAddress = 30;
+    int issuesPerAddress = 10;
+  };
+  /// Also answers the transfer code service's POSTs under "/transfer/". Call before `start`.
+  /// False, with `error`, when the storage cannot be opened.
+  bool serveTransfers(const TransferStorage& storage, std::string& error);
 
   /// Also serves a browser build of the game from `folder` (its "index.html" at "/"), under
   /// the maker's own paths, for playing it locally. Call before `start`.

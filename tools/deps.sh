@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev wrk
   openjdk-17-jdk-headless default-jdk-headless nginx curl sox libcairo2-dev libvorbis-dev fonts-dejavu-core
   emscripten chromium dpkg-dev tcl jq pngquant fonttools python3
+  libsodium-dev libpq-dev postgresql
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -28,6 +28,8 @@
 namespace {
 
 constexpr const char* kTag = "fryer";
+/// The embedded server's transfer codes, beside the store in the data folder.
+constexpr const char* kTransfersFileName = "transfers.sqlite";
 
 bool hasEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -50,10 +52,18 @@ int reportNoWindow(const std::string& why) {
   return 1;
 }
 
-/// The embedded server, unless the command line names another; null when it cannot start.
-std::unique_ptr<MakerServer> startEmbeddedServer(int argc, const char* const* argv) {
+/// The embedded server, unless the command line names another; null when it cannot start. It
+/// keeps its transfer codes in the data folder.
+std::unique_ptr<MakerServer> startEmbeddedServer(int argc, const char* const* argv,
+                                                 const std::filesystem::path& dataFolder) {
   if (InstallSettings::readCommandLine(argc, argv).server) return nullptr;
   auto server = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR);
+  MakerServer::TransferStorage transfers;
+  transfers.sqliteFile = dataFolder / kTransfersFileName;
+  std::string why;
+  if (!server->serveTransfers(transfers, why)) {
+    engine::log(kTag, "the embedded server offers no transfer codes: " + why);
+  }
   if (!server->start()) {
     engine::log(kTag, "the embedded maker's server cannot start; the game will find no server");
     return nullptr;
@@ -118,10 +128,10 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   engine::LogCapture::setEchoToStderr(true);
   if (!backend) return reportNoWindow(whyNot);
   InstallSettings settings = InstallSettings::fromCommandLine(argc, argv);
-  std::unique_ptr<MakerServer> server = startEmbeddedServer(argc, argv);
+  const std::filesystem::path dataFolder = prepareDataFolder(options);
+  std::unique_ptr<MakerServer> server = startEmbeddedServer(argc, argv, dataFolder);
   if (server) settings.useEmbeddedServer(server->baseUrl());
 
-  const std::filesystem::path dataFolder = prepareDataFolder(options);
   engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);
   engine::FileUtils::instance().setWritableDataPath(dataFolder.string());
   engine::setAudio(std::make_unique<engine::RecordingAudio>(engine::makeSdlMixerAudio()));

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "server/transfer/password_hasher.h"
+#include "server/transfer/sql_database.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The transfer code service: a device keeps a snapshot of its game under a code and a
+/// password; another device sees it, holds it, writes it and confirms, and the first device
+/// learns that its game has moved. All state is in the database, so any number of instances
+/// may serve the same database.
+///
+///   POST /transfer/issue    {password, snapshot, previous?: {code, key}} -> 201 {code, key, made,
+///   expires} POST /transfer/peek     {code, password}               -> 200 {made, snapshot} POST
+///   /transfer/reserve  {code, password, reservation}  -> 200 {reserved_until} POST
+///   /transfer/confirm  {code, reservation}            -> 200 {state: "taken"} POST
+///   /transfer/status   {code, key}                    -> 200 {state: open|reserved|taken|gone}
+///
+/// Refusals are JSON {error, reason}: 400 a malformed request, 403 a wrong password, 404 an
+/// unknown or expired code, 409 a code used or held by another device, 413 a body over
+/// 64 KiB, 423 a code locked after five wrong passwords, 429 too many tries from one address,
+/// 503 the database out of reach.
+class TransferService {
+ public:
+  struct Settings {
+    PasswordHasher::Cost cost;
+    /// Password tries (seeing and holding) and codes made, per address and window.
+    int triesPerAddress = 30;
+    int issuesPerAddress = 10;
+    int64_t addressWindowSeconds = 15 * 60;
+    /// How long a device that holds a code has to write it and confirm before another
+    /// device may hold it.
+    int64_t reservationSeconds = 120;
+  };
+  static constexpr const char* kPathPrefix = "/transfer/";
+  static constexpr int64_t kCodeLifetimeSeconds = 30 * 24 * 3600;
+  static constexpr int64_t kTakenLifetimeSeconds = 7 * 24 * 3600;
+  static constexpr int kWrongPasswordsToLock = 5;
+  static constexpr int64_t kLockSeconds = 3600;
+
+  struct Answer {
+    int status = 200;
+    std::string body;
+  };
+
+  using Clock = std::function<int64_t()>;
+
+  /// Creates the tables when absent. `ready()` says whether that worked.
+  TransferService(SqlDatabase& database, Settings settings, Clock clock);
+  bool ready() const { return ready_; }
+
+  /// Answers one POST to `path` (under kPathPrefix) from `address`.
+  Answer handle(std::string_view path, std::string_view body, const std::string& address);
+  /// Deletes codes past their time and address counts past their window.
+  void purge();
+
+ private:
+  struct Code;
+  Answer issue(std::string_view body, const std::string& address);
+  Answer peek(std::string_view body, const std::string& address);
+  Answer reserve(std::string_view body, const std::string& address);
+  Answer confirm(std::string_view body);
+  Answer status(std::string_view body);
+
+  bool addressMayTry(const std::string& address, const char* kind, int limit);
+  std::optional<Code> findLive(const std::string& code, std::string& error);
+  /// A refusal when the password is wrong or the code locked; nullopt when it is right.
+  std::optional<Answer> checkPassword(const Code& code, const std::string& password);
+  std::optional<Answer> replacePrevious(const std::string& code, const std::string& key);
+  void purgeNowAndThen();
+
+  SqlDatabase& database_;
+  Settings settings_;
+  Clock clock_;
+  PasswordHasher hasher_;
+  bool ready_ = false;
+  std::atomic<int64_t> lastPurge_{0};
+};
