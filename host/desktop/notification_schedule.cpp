@@ -6,14 +6,16 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace desktop_host {
 namespace {
 
 constexpr const char* kTag = "DesktopHost";
+/// A moment is one number and a line end: anything much longer is not the file this host wrote.
+constexpr std::size_t kMaxFileBytes = 1024;
 
-std::optional<int64_t> parseMoment(const std::vector<uint8_t>& bytes) {
-  std::string text(bytes.begin(), bytes.end());
+std::optional<int64_t> parseMoment(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   int64_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -26,9 +28,17 @@ std::optional<int64_t> parseMoment(const std::vector<uint8_t>& bytes) {
 NotificationSchedule::NotificationSchedule(std::filesystem::path file) : file_(std::move(file)) {
   if (file_.empty()) return;
   std::error_code missing;
-  if (!std::filesystem::exists(file_, missing)) return;
-  auto bytes = engine::FileUtils::instance().readFile(file_.string());
-  if (bytes) pending_ = parseMoment(*bytes);
+  if (std::filesystem::symlink_status(file_, missing).type() ==
+      std::filesystem::file_type::not_found) {
+    return;
+  }
+  std::string why;
+  std::optional<std::string> text = engine::FileUtils::readRegularFile(file_, kMaxFileBytes, why);
+  if (!text) {
+    engine::log(kTag, "notification file " + file_.string() + ": " + why + "; ignored");
+    return;
+  }
+  pending_ = parseMoment(std::move(*text));
   if (!pending_) {
     engine::log(kTag, "notification file " + file_.string() + " holds no time; ignored");
   }

@@ -3,8 +3,11 @@
 // Faults of the file system for tests, played inside the test process: a disk that is full
 // and a folder that cannot be written, even for a test run as root.
 #include <csignal>
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -53,5 +56,18 @@ class PermissionsHold {
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved_[2]{};
 };
+
+/// A pipe at `path`: opening it to read waits for ever for a writer, reading it never ends.
+inline bool makePipe(const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
+
+/// A file claiming `bytes` that takes no room on disk (all one hole): read whole, it costs
+/// that much memory and time.
+inline bool makeSparseFile(const std::string& path, off_t bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool made = ::ftruncate(fd, bytes) == 0;
+  ::close(fd);
+  return made;
+}
 
 }  // namespace file_faults

@@ -1,10 +1,14 @@
 #include "notification_schedule.h"
 
+#include "engine/log.h"
+#include "file_faults.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -92,6 +96,38 @@ TEST_F(NotificationScheduleTest, AFileWithoutOneWholeNumberIsTreatedAsEmpty) {
     std::ofstream(file) << text;
     EXPECT_FALSE(NotificationSchedule(file).pending());
   }
+}
+
+// Only a small regular file is read: a pipe would hold the start up for ever, a huge file
+// would be read whole into memory. Either is named in the log and treated as no moment.
+TEST_F(NotificationScheduleTest, WhatIsNoSmallRegularFileIsNamedAndNotRead) {
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string&)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a pipe", file_faults::makePipe, "it is a pipe"},
+      {"a folder", [](const std::string& path) { return fs::create_directory(path); },
+       "it is a folder"},
+      {"a sparse 2 GB file",
+       [](const std::string& path) { return file_faults::makeSparseFile(path, off_t{2} << 30); },
+       "larger than 1 KiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(file.parent_path());
+    fs::remove_all(file);
+    ASSERT_TRUE(c.make(file.string()));
+    engine::LogCapture::clear();
+    EXPECT_FALSE(NotificationSchedule(file).pending());
+    const auto lines = engine::LogCapture::lines();
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(),
+                  "DesktopHost: notification file " + file.string() + ": " + c.why + "; ignored"),
+        lines.end());
+  }
+  fs::remove_all(file);
 }
 
 }  // namespace
