@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,22 +11,21 @@ namespace engine {
 std::unique_ptr<DataFolderLock> DataFolderLock::take(const std::string& folder,
                                                      StoreProblem& problem) {
   using Kind = StoreProblem::Kind;
-  const std::string file = (std::filesystem::path(folder) / kFileName).string();
-  // Close-on-exec: a program the game starts (the URL opener) must not inherit the lock.
-  const int handle = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // The folder, not a file in it: a lock file deleted or replaced while a game runs would let
+  // a second copy take a new one. Close-on-exec: a program the game starts (the URL opener)
+  // must not inherit the lock.
+  const std::string place = folder.empty() ? "." : folder;
+  const int handle = ::open(place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (handle < 0) {
-    const int error = errno;
-    const bool readOnly = error == EACCES || error == EPERM || error == EROFS;
-    problem = {readOnly ? Kind::ReadOnly : Kind::Failed, folder,
-               file + ": " + std::strerror(error)};
+    problem = {Kind::Failed, folder, "the data folder: " + std::string(std::strerror(errno))};
     return nullptr;
   }
   if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(handle);
     problem = error == EWOULDBLOCK
-                  ? StoreProblem{Kind::InUse, folder, "another process holds " + file}
-                  : StoreProblem{Kind::Failed, folder, file + ": " + std::strerror(error)};
+                  ? StoreProblem{Kind::InUse, folder, "another process holds the data folder"}
+                  : StoreProblem{Kind::Failed, folder, std::strerror(error)};
     return nullptr;
   }
   return std::unique_ptr<DataFolderLock>(new DataFolderLock(handle));

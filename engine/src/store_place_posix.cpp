@@ -35,6 +35,27 @@ std::optional<StoreProblem> checkFolder(const std::string& file, const std::stri
   return std::nullopt;
 }
 
+/// SQLite's files beside the store: opened by it without a look at what they are, so a pipe
+/// there would let the store open and then fail every write.
+constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
+
+std::optional<StoreProblem> checkJournals(const std::string& path) {
+  for (const char* suffix : kJournalSuffixes) {
+    const std::string journal = path + suffix;
+    struct stat info {};
+    if (::stat(journal.c_str(), &info) != 0) {
+      if (errno == ENOENT) continue;
+      return StoreProblem{Kind::Failed, journal, systemError(errno)};
+    }
+    if (!S_ISREG(info.st_mode)) {
+      return StoreProblem{
+          Kind::NotAFile, journal,
+          S_ISDIR(info.st_mode) ? "a folder is in its place" : "a special file is in its place"};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<StoreProblem> checkStorePlace(const std::string& path) {
@@ -43,7 +64,7 @@ std::optional<StoreProblem> checkStorePlace(const std::string& path) {
   if (auto problem = checkFolder(path, folder)) return problem;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return std::nullopt;
+    if (errno == ENOENT) return checkJournals(path);
     return StoreProblem{Kind::Failed, path, systemError(errno)};
   }
   if (S_ISDIR(info.st_mode)) return StoreProblem{Kind::NotAFile, path, "a folder is in its place"};
@@ -51,7 +72,7 @@ std::optional<StoreProblem> checkStorePlace(const std::string& path) {
     return StoreProblem{Kind::NotAFile, path, "a special file is in its place"};
   }
   if (!canAccess(path, R_OK | W_OK)) return StoreProblem{Kind::ReadOnly, path, systemError(errno)};
-  return std::nullopt;
+  return checkJournals(path);
 }
 
 }  // namespace engine

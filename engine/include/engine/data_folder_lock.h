@@ -9,12 +9,10 @@ namespace engine {
 
 /// One copy of the application per data folder. The lock is held while the object lives and
 /// let go when it is destroyed, or by the system however the process ends, so a crash never
-/// leaves the folder locked. Desktop builds take an advisory lock on the file `kFileName` in
-/// the folder; a browser build brings its own.
+/// leaves the folder locked. Desktop builds take an advisory lock on the folder itself, which
+/// no file put in it, taken from it or deleted there can dodge; a browser build brings its own.
 class DataFolderLock {
  public:
-  static constexpr const char* kFileName = "instance.lock";
-
   /// The folder's lock; null with `problem` set when it cannot be taken (`InUse` when another
   /// process holds it).
   static std::unique_ptr<DataFolderLock> take(const std::string& folder, StoreProblem& problem);

@@ -2,11 +2,14 @@
 // process or another, and free again once its holder lets go or is killed.
 #include "engine/data_folder_lock.h"
 
+#include "file_faults.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +35,41 @@ TEST(DataFolderLock, OneHolderAtATime) {
 
   first.reset();
   EXPECT_NE(take(dir, problem), nullptr) << problem.describe();
+}
+
+// The lock is the folder's own: nothing put in the folder, replaced or deleted there lets a
+// second copy in, and nothing there can hold a start up.
+TEST(DataFolderLock, NothingDoneInsideTheFolderDodgesOrHoldsUpTheLock) {
+  struct Case {
+    const char* what;
+    void (*act)(const std::filesystem::path& folder);
+  };
+  const Case cases[] = {
+      {"every file deleted",
+       [](const std::filesystem::path& folder) {
+         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+           std::filesystem::remove_all(entry.path());
+         }
+       }},
+      {"the old lock file replaced by a pipe",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder / "instance.lock");
+         ASSERT_TRUE(file_faults::makePipe((folder / "instance.lock").string()));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    std::ofstream(dir.path() / "instance.lock") << "";
+    StoreProblem problem;
+    auto first = take(dir, problem);
+    ASSERT_NE(first, nullptr) << problem.describe();
+    c.act(dir.path());
+    EXPECT_EQ(take(dir, problem), nullptr);
+    EXPECT_EQ(problem.kind, Kind::InUse);
+    first.reset();
+    EXPECT_NE(take(dir, problem), nullptr) << problem.describe();
+  }
 }
 
 // The system lets go of a crashed holder's lock: the next start is never shut out.

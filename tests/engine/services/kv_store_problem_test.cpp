@@ -97,6 +97,49 @@ TEST(KvStoreProblem, WhatIsNoStoreIsRefusedNamedAndLeftUntouched) {
   }
 }
 
+// SQLite opens its journal files without looking at what they are: a pipe there would let
+// the store open and then fail every save. Whatever is no regular file beside the store, or in
+// its place, is named before the store opens, and left as it is.
+TEST(KvStoreProblem, APipeOrFolderInPlaceOfTheStoreOrItsJournalsIsRefusedAndNamed) {
+  struct Plant {
+    const char* what;
+    bool (*make)(const std::string& path);
+    fs::file_type type;
+  };
+  const Plant plants[] = {
+      {"a pipe", file_faults::makePipe, fs::file_type::fifo},
+      {"a folder", [](const std::string& p) { return fs::create_directory(p); },
+       fs::file_type::directory},
+  };
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    for (const Plant& plant : plants) {
+      SCOPED_TRACE(std::string(plant.what) + " at store.sqlite" + suffix);
+      testing::TempDir dir;
+      const std::string path = dir.file("store.sqlite");
+      if (*suffix != '\0') {
+        KvStore store;
+        ASSERT_TRUE(store.open(path));
+        store.setInt("UD_A_POINT", 5);
+      }
+      const std::string planted = path + suffix;
+      fs::remove(planted);
+      ASSERT_TRUE(plant.make(planted));
+      const std::string before = *suffix != '\0' ? snapshot(path) : "";
+
+      KvStore store;
+      EXPECT_FALSE(store.open(path));
+      ASSERT_TRUE(store.problem().has_value());
+      EXPECT_EQ(store.problem()->kind, Kind::NotAFile) << store.problem()->describe();
+      EXPECT_EQ(store.problem()->path, planted);
+      store.close();
+      EXPECT_EQ(fs::symlink_status(planted).type(), plant.type);
+      if (*suffix != '\0') {
+        EXPECT_EQ(snapshot(path), before);
+      }
+    }
+  }
+}
+
 TEST(KvStoreProblem, AFileOrFolderThatCannotBeWrittenIsReadOnly) {
   for (const bool folder : {false, true}) {
     SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
