@@ -34,6 +34,8 @@ struct SimulatedStore::State {
   bool holdNext = false;
   std::vector<std::pair<std::string, Answer>> held;
   bool losesFinishes = false;
+  PurchaseService::FinishedListener finished;
+  bool finishesPosted = false;
 };
 
 SimulatedStore::SimulatedStore(MainThreadQueue& deliverTo)
@@ -98,18 +100,20 @@ void SimulatedStore::answerHeld() {
   }
 }
 
-void SimulatedStore::answer(const std::string& productName, Answer answer,
-                            const std::string& reason) {
+void SimulatedStore::answer(const std::string& productName, Answer answer, std::string reason) {
   std::weak_ptr<State> weak = state_;
   if (answer == Answer::Success) {
     // Paid, and in the ledger, before the game hears of it: an answer lost on its way comes
-    // again with the unfinished ones.
-    Purchase paid = state_->ledger.charge(state_->appId + "." + productName);
-    state_->queue.post([weak, paid] {
-      auto state = weak.lock();
-      if (state && state->listener) state->listener->onSuccess(paid);
-    });
-    return;
+    // again with the unfinished ones. A payment the ledger cannot hold is not taken.
+    if (auto paid = state_->ledger.charge(state_->appId + "." + productName, reason)) {
+      state_->queue.post([weak, paid = *paid] {
+        auto state = weak.lock();
+        if (state && state->listener) state->listener->onSuccess(paid);
+      });
+      return;
+    }
+    log("SimulatedStore", "purchase " + productName + " refused: " + reason);
+    answer = Answer::Fail;
   }
   state_->queue.post([weak, answer, productName, reason] {
     auto state = weak.lock();
@@ -127,7 +131,29 @@ void SimulatedStore::finishPurchase(const std::string& orderId) {
     log("SimulatedStore", "finish of " + orderId + " lost");
     return;
   }
-  if (!state_->ledger.finish(orderId)) log("SimulatedStore", "no unfinished order " + orderId);
+  if (!state_->ledger.finish(orderId)) {
+    log("SimulatedStore", "no unfinished order " + orderId);
+    return;
+  }
+  writeFinishesLater();
+}
+
+// However many orders are finished in a frame, the ledger is written once, on the next.
+void SimulatedStore::writeFinishesLater() {
+  if (std::exchange(state_->finishesPosted, true)) return;
+  std::weak_ptr<State> weak = state_;
+  state_->queue.post([weak] {
+    auto state = weak.lock();
+    if (!state) return;
+    state->finishesPosted = false;
+    for (const std::string& orderId : state->ledger.writeFinishes()) {
+      if (state->finished) state->finished(orderId);
+    }
+  });
+}
+
+void SimulatedStore::setFinishedListener(FinishedListener listener) {
+  state_->finished = std::move(listener);
 }
 
 void SimulatedStore::deliverUnfinished() {

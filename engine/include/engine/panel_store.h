@@ -35,6 +35,9 @@ class PanelStore : public PurchaseService {
   /// asks about another product, the purchase fails at once (on the next frame).
   void purchase(const std::string& productName) override;
   void finishPurchase(const std::string& orderId) override { answers_.finishPurchase(orderId); }
+  void setFinishedListener(FinishedListener listener) override {
+    answers_.setFinishedListener(std::move(listener));
+  }
   void deliverUnfinished() override { answers_.deliverUnfinished(); }
 
   /// The panel asking now, or null.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ class PurchaseService {
   virtual void purchase(const std::string& productName) = 0;
   /// The game has what `orderId` paid for: the store stops delivering it.
   virtual void finishPurchase(const std::string& orderId) = 0;
+  /// Told, on the main thread, of each order the store has finished for good: it is never
+  /// delivered again. Null: no one is told.
+  using FinishedListener = std::function<void(const std::string& orderId)>;
+  virtual void setFinishedListener(FinishedListener listener) = 0;
   /// Every success not yet finished comes to the listener again, on a later frame.
   virtual void deliverUnfinished() = 0;
 };
@@ -56,7 +61,9 @@ void setPurchases(std::unique_ptr<PurchaseService> service);
 /// A test store: answers each purchase on the next frame (through MainThreadQueue) as told.
 /// A purchase before `initialize()`, or of an empty name, fails. Its ledger of paid, unfinished
 /// purchases lives in memory, or in a file (`keepLedgerAt`) that `initialize()` reads again, so
-/// that it outlives the process as a real store's does.
+/// that it outlives the process as a real store's does. A purchase is paid only once the
+/// ledger holds it: one the ledger cannot take fails instead. The finishes of one frame reach
+/// the file in one write, on the next frame, and are told to the finished listener then.
 class SimulatedStore : public PurchaseService {
  public:
   enum class Answer { Success, Fail, Cancel };
@@ -75,6 +82,7 @@ class SimulatedStore : public PurchaseService {
   PurchaseListener* listener() const override;
   void purchase(const std::string& productName) override;
   void finishPurchase(const std::string& orderId) override;
+  void setFinishedListener(FinishedListener listener) override;
   void deliverUnfinished() override;
 
   /// The ledger lives in `path` (replaced atomically at every change) from the next
@@ -99,7 +107,8 @@ class SimulatedStore : public PurchaseService {
 
  private:
   struct State;
-  void answer(const std::string& productName, Answer answer, const std::string& reason);
+  void answer(const std::string& productName, Answer answer, std::string reason);
+  void writeFinishesLater();
 
   std::shared_ptr<State> state_;
   std::vector<std::string> requests_;
