@@ -27,6 +27,7 @@ void PurchaseCredits::start() {
   engine::PurchaseService& service = engine::purchases();
   service.initialize();
   service.setListener(this);
+  service.setFinishedListener(forgetFinished);
   service.deliverUnfinished();
 }
 
@@ -38,6 +39,15 @@ void PurchaseCredits::hearStore(engine::NodeHandle owner) {
 bool PurchaseCredits::wasCredited(const std::string& orderId) {
   const std::string credited = "\n" + store().getString(StoreKey::kCreditedOrders, "");
   return credited.find("\n" + orderId + "\n") != std::string::npos;
+}
+
+void PurchaseCredits::forgetFinished(const std::string& orderId) {
+  const std::string credited = store().getString(StoreKey::kCreditedOrders, "");
+  const std::string line = orderId + "\n";
+  std::size_t at = ("\n" + credited).find("\n" + line);
+  if (at == std::string::npos) return;
+  store().setString(StoreKey::kCreditedOrders,
+                    credited.substr(0, at) + credited.substr(at + line.size()));
 }
 
 bool PurchaseCredits::creditOnce(const engine::Purchase& purchase,

@@ -231,7 +231,7 @@ class KillDurabilityTest : public ::testing::Test {
     if (round == Round::Purchase) {
       // The speed-up is asked for before the pack: the orders paid tell which were.
       const int orders = ordersPaidSince(ordersBefore);
-      checkRestart(*before, {orders, orders >= 1, orders >= 2 ? 1 : 0}, nameOf(round));
+      checkRestart(*before, {orders >= 1, orders >= 2 ? 1 : 0}, nameOf(round));
     }
     return outcome;
   }
@@ -264,7 +264,7 @@ class KillDurabilityTest : public ::testing::Test {
     EXPECT_TRUE(problems.empty()) << round << ", killed:" << describe(problems);
     const int orders = ordersPaidSince(ordersBefore);
     EXPECT_EQ(orders, moment == PurchaseMoment::Asked ? 0 : 1) << round;
-    checkRestart(*before, {orders, !pack && orders == 1, pack ? orders : 0}, round);
+    checkRestart(*before, {!pack && orders == 1, pack ? orders : 0}, round);
   }
 
   /// Starts the game again on what the round left and checks that what was paid came once.

@@ -311,13 +311,11 @@ std::vector<std::string> creditedOrders(const engine::KvStore& store) {
 Problems checkPaidOnce(const engine::KvStore& before, const engine::KvStore& after,
                        const PurchaseRound& round, const Paid& paid, bool firstPurchase) {
   Problems problems;
-  const auto was = creditedOrders(before);
   const auto now = creditedOrders(after);
   const std::set<std::string> distinct(now.begin(), now.end());
   if (distinct.size() != now.size()) problems.push_back("an order was credited twice");
-  if (now.size() != was.size() + std::size_t(paid.orders)) {
-    problems.push_back(std::to_string(paid.orders) + " orders paid, " +
-                       std::to_string(long(now.size()) - long(was.size())) + " credited");
+  for (const std::string& order : distinct) {
+    problems.push_back("order " + order + " kept among the credited after the store finished it");
   }
   const auto slotsBefore = slotsOf(before);
   const auto slotsAfter = slotsOf(after);

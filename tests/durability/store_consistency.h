@@ -44,15 +44,15 @@ Problems checkPurchases(const engine::KvStore& before, const engine::KvStore& af
 
 /// What the store was paid for in a round, read from its ledger.
 struct Paid {
-  int orders = 0;  ///< orders the store took
   bool speedUp = false;
   int packs = 0;
 };
 
-/// A purchase round, killed or not, followed by a restart: every order paid is credited
-/// exactly once (its id once among the credited orders), the balance moved by the packs paid
-/// and the seeds put, the speed-up stored if and only if it was paid, and with
-/// `firstPurchase` the first purchase and its gift wallpaper stored if and only if a pack was.
+/// A purchase round, killed or not, followed by a restart that lets the store finish every
+/// order: every order paid is credited exactly once (no id twice among the credited orders,
+/// and none kept there once the store has finished it), the balance moved by the packs paid and the
+/// seeds put, the speed-up stored if and only if it was paid, and with `firstPurchase` the first
+/// purchase and its gift wallpaper stored if and only if a pack was.
 Problems checkPaidOnce(const engine::KvStore& before, const engine::KvStore& after,
                        const PurchaseRound& round, const Paid& paid, bool firstPurchase);
 

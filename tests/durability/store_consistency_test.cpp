@@ -42,10 +42,10 @@ TEST(StoreConsistency, AHarvestOfNoCharacterIsAProblem) {
 }
 
 // A round that paid one speed-up and one pack of 400, restarted: what the store took must have
-// come exactly once.
+// come exactly once, and the ids of the orders it finished are no longer kept.
 TEST(StoreConsistency, PaidOrdersAreCreditedExactlyOnce) {
   const store_consistency::PurchaseRound round{SEEDTYPE::Cool, 22, 2, 400, 0, 0};
-  const store_consistency::Paid paid{2, true, 1};
+  const store_consistency::Paid paid{true, 1};
   struct Case {
     const char* what;
     std::string credited;
@@ -54,18 +54,17 @@ TEST(StoreConsistency, PaidOrdersAreCreditedExactlyOnce) {
     const char* problem;
   };
   const Case cases[] = {
-      {"all once", "old\nA\nB\n", 1400, 2, nullptr},
-      {"an order twice", "old\nA\nB\nB\n", 1400, 2, "credited twice"},
-      {"an order lost", "old\nA\n", 1400, 2, "2 orders paid, 1 credited"},
-      {"the pack paid twice", "old\nA\nB\n", 1800, 2, "1 packs paid, 800 A-POINT credited"},
-      {"the pack not paid", "old\nA\nB\n", 1000, 2, "1 packs paid, 0 A-POINT credited"},
-      {"the speed-up lost", "old\nA\nB\n", 1400, 1, "speed-up paid, multiplier 1"},
+      {"all once", "", 1400, 2, nullptr},
+      {"an order twice", "B\nB\n", 1400, 2, "credited twice"},
+      {"a finished order kept", "A\n", 1400, 2, "order A kept among the credited"},
+      {"the pack paid twice", "", 1800, 2, "1 packs paid, 800 A-POINT credited"},
+      {"the pack not paid", "", 1000, 2, "1 packs paid, 0 A-POINT credited"},
+      {"the speed-up lost", "", 1400, 1, "speed-up paid, multiplier 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::KvStore before;
     engine::KvStore after;
-    before.setString(StoreKey::kCreditedOrders, "old\n");
     before.setInt(StoreKey::kAPoint, 1000);
     after.setString(StoreKey::kCreditedOrders, c.credited);
     after.setInt(StoreKey::kAPoint, c.balance);
@@ -86,11 +85,10 @@ TEST(StoreConsistency, TheFirstPackComesWithItsWallpaper) {
   engine::KvStore after;
   before.setInt(StoreKey::kAPoint, 1000);
   after.setInt(StoreKey::kAPoint, 1400);
-  after.setString(StoreKey::kCreditedOrders, "A\n");
   after.setInt(StoreKey::kFirstBuyInShop, 1);
   std::vector<int32_t> wallpapers(20, 0);
   after.setBytes(StoreKey::kWallpapersStatus, encodeIntArray(wallpapers));
-  const store_consistency::Paid pack{1, false, 1};
+  const store_consistency::Paid pack{false, 1};
   EXPECT_TRUE(mentions(store_consistency::checkPaidOnce(before, after, round, pack, true),
                        "gift wallpaper locked"));
   wallpapers[1] = 1;

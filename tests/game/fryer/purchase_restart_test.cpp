@@ -54,6 +54,31 @@ TEST_F(PurchaseRestartTest, ASuccessPaidButNotFinishedIsNotPaidAgain) {
   EXPECT_TRUE(logged("was credited before"));
 }
 
+// The credited orders are the game's memory of what it paid until the store has finished it:
+// kept while an order may come again, dropped once the store has finished it, so the list
+// never grows with every purchase.
+TEST_F(PurchaseRestartTest, ACreditedOrderIsKeptOnlyUntilTheStoreHasFinishedIt) {
+  const auto credited = [this] { return store().getString(StoreKey::kCreditedOrders, "?"); };
+  store().setInt(StoreKey::kAPoint, 100);
+  launch();
+  for (int n = 0; n < 5; ++n) purchases().purchase("400apoint");
+  run(0.1f);
+  ASSERT_EQ(balance(), 2100);
+  EXPECT_EQ(credited(), "");
+
+  purchases().loseFinishes();
+  purchases().purchase("1300apoint");
+  run(0.1f);
+  ASSERT_EQ(purchases().unfinished().size(), 1u);
+  const std::string order = purchases().unfinished()[0].orderId;
+  EXPECT_EQ(credited(), order + "\n") << "the store may deliver it again";
+  relaunch();
+  run(0.1f);
+  EXPECT_EQ(balance(), 3400);
+  EXPECT_TRUE(purchases().unfinished().empty());
+  EXPECT_EQ(credited(), "");
+}
+
 // A speed-up paid with no fryer to run it starts at the next start, as the fryer starts one:
 // every character still growing grows at once at the new pace.
 TEST_F(PurchaseRestartTest, ASpeedUpPaidWhileTheGameWasGoneStartsAtTheNextStart) {
