@@ -51,7 +51,7 @@ void DesktopHost::configure(DesktopHostSettings settings) {
   reachability_.forget();
   reachability_.setWaitsForCheck(settings_.networkCheckWaits);
   // The connection screen asks a second after the splash: by then the answer is in.
-  if (!settings_.timeServerUrl.empty() && !settings_.networkCheckWaits)
+  if (!settings_.timeServerUrl.empty())
     reachability_.refresh(settings_.timeServerUrl, settings_.networkTimeoutMs);
 }
 
