@@ -3,6 +3,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -11,6 +12,9 @@ namespace {
 constexpr float kTitleSize = 36;
 constexpr float kBodySize = 30;
 constexpr float kTitleAboveTop = 48;
+/// The board inside the frame's rim is 532 points wide; a body keeps 18 points clear of it on
+/// either side, so a line longer than the font allows for is narrowed rather than touching.
+constexpr float kBodyWidth = 496;
 
 // clang-format off
 constexpr std::array<std::array<engine::Vec2, 3>, 3> kButtonOffsets = {{
@@ -43,7 +47,9 @@ AlertFrame AlertFrame::addTo(engine::Node& onto, const AlertDialogSetup& look) {
   frame.body = &onto.add(
       engine::Label::createWithTTF(look.body, kFont, kBodySize, {}, engine::TextAlign::Center));
   frame.body->setLineHeight(look.bodyLineHeight);
-  frame.body->setScaleX(look.bodySqueeze);
+  const float width = frame.body->contentSize().width;
+  const float fitting = width > 0 ? kBodyWidth / width : look.bodySqueeze;
+  frame.body->setScaleX(std::min(look.bodySqueeze, fitting));
   frame.body->setPosition(kCentre.x, kCentre.y + look.bodyOffsetY);
   return frame;
 }

@@ -42,6 +42,9 @@ constexpr engine::Vec2 kVideoPosition{180, 406};
 constexpr engine::Vec2 kNoticePosition{460, 406};
 constexpr engine::Vec2 kApointPosition{520, 312};
 constexpr float kPriceX = 80;
+/// The yen of every pack ends 24 points inside the right end of its 520-point button, so the
+/// prices stand in one column.
+constexpr float kPriceColumnWidth = 476;
 constexpr float kApointFontSize = 40;
 constexpr float kPriceFontSize = 30;
 
@@ -142,6 +145,7 @@ void PointShop::addPriceLabels() {
     label.setAnchorPoint({0, 0.5f});
     label.setColor(kBlack);
     label.setPosition(kPriceX, packY(pack));
+    label.setTrailingColumn(kPriceColumnWidth);
   }
 }
 

@@ -14,6 +14,16 @@
 namespace engine {
 namespace {
 
+/// Each edge rounded to the nearest pixel boundary, so rectangles that share an edge in
+/// design space share it in pixels too.
+SDL_Rect snappedToPixels(const SDL_FRect& r) {
+  const int left = static_cast<int>(std::lround(r.x));
+  const int top = static_cast<int>(std::lround(r.y));
+  const int right = static_cast<int>(std::lround(r.x + r.w));
+  const int bottom = static_cast<int>(std::lround(r.y + r.h));
+  return {left, top, right - left, bottom - top};
+}
+
 // Frame time given to turning decoded pictures into textures (and, without threads, to
 // decoding them), so that a screen's pictures arrive over several frames of its fade.
 constexpr auto kPictureSlice = std::chrono::microseconds(3000);
@@ -258,6 +268,13 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
   SDL_SetTextureAlphaMod(pixels, tint.a);
   if (placement.angle == 0 && placement.flip == SDL_FLIP_NONE) {
     SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
+    if (software_) {
+      // The software renderer cuts a float rectangle's corner and size to whole pixels on
+      // their own, so two pictures meeting at an edge could leave a pixel row between them.
+      const SDL_Rect snapped = snappedToPixels(placement.dst);
+      SDL_RenderCopy(target_, pixels, &src, &snapped);
+      return;
+    }
     SDL_RenderCopyF(target_, pixels, &src, &placement.dst);
     return;
   }

@@ -37,14 +37,32 @@ class Label : public Node {
   float fontSize() const { return request_.fontSize; }
   const std::string& fontFile() const { return fontFile_; }
 
+  /// A rim of `width` design points in `colour` around every glyph, drawn under the text at
+  /// the label's opacity; a width of 0 takes it away. The content size stays the text's.
+  void enableOutline(Color3B colour, float width);
+  float outlineWidth() const { return outlineWidth_; }
+
+  /// Sets what follows the first run of two or more blanks of a one-line text flush right,
+  /// `width` design points from the label's left edge, so such labels stacked in a list
+  /// line up their last column whatever the font's widths; 0 sets the text as written. The
+  /// content size is at least `width` wide. The text itself is kept as given.
+  void setTrailingColumn(float width);
+  float trailingColumn() const { return trailingColumn_; }
+
   void draw(Renderer& renderer, const AffineTransform& toDesign) override;
 
  private:
   void layOut();
+  void drawImages(Renderer& renderer, const AffineTransform& toDesign, Color4B tint);
 
   std::string fontFile_;
   TextRequest request_;
   TextImage image_;
+  /// The right-set column when the trailing column is on and the text has one.
+  TextImage trailing_;
+  float trailingColumn_ = 0;
+  Color3B outlineColour_;
+  float outlineWidth_ = 0;
 };
 
 }  // namespace engine

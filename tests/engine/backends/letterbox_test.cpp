@@ -6,6 +6,7 @@
 #include "sdl/window_size.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace backend_test {
@@ -101,6 +102,61 @@ TEST(LetterboxedRenderer, DrawsOnlyInsideTheCentredDesignArea) {
   EXPECT_EQ(pixel(185, 1130), kGreen);
   EXPECT_EQ(pixel(285, 1130), kRed);
   EXPECT_EQ(pixel(185, 1030), kRed);
+}
+
+// A dialog's frame is three pictures stacked edge to edge over a dimmed screen. Whatever size
+// the window is, no row between them may show the dimmed screen through a seam.
+TEST(LetterboxedRenderer, PicturesMeetingAtAnEdgeLeaveNoSeamAtAnyWindowSize) {
+  ScratchDir dir;
+  const std::string red = dir.file("red.png");
+  {
+    SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(solid, nullptr);
+    SDL_FillRect(solid, nullptr, SDL_MapRGBA(solid->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(solid, red.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(solid);
+  }
+  const Size outputs[] = {{548, 972},  {304, 540},   {360, 639},  {427, 759},
+                          {700, 1244}, {1000, 1136}, {611, 1085}, {389, 691}};
+  for (const Size output : outputs) {
+    SCOPED_TRACE(testing::Message() << output.width << "x" << output.height);
+    const int w = static_cast<int>(output.width);
+    const int h = static_cast<int>(output.height);
+    engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    ASSERT_NE(surface, nullptr);
+    engine::SdlRendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_NE(target, nullptr);
+    const Letterbox box = Letterbox::fit(output, kDesign);
+    {
+      engine::SdlRenderer renderer(target.get());
+      renderer.setLetterbox(box);
+      renderer.beginFrame();
+      renderer.fillRect(translation(0, 0), kDesign, kWhite);
+      renderer.fillRect(translation(0, 0), kDesign, {0, 0, 0, 100});
+      auto picture = renderer.loadTexture(red);
+      const Rect whole{{0, 0}, picture->size()};
+      // The middle stretched six times, the top standing on it, the bottom hanging under it.
+      renderer.drawTexture(*picture, whole, translation(40, 418) * scaling(1, 6), {560, 50},
+                           kWhite);
+      renderer.drawTexture(*picture, whole, translation(40, 718), {560, 100}, kWhite);
+      renderer.drawTexture(*picture, whole, translation(40, 378), {560, 40}, kWhite);
+      SDL_RenderFlush(target.get());
+    }
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    const PixelRect frame = box.designRectToPixels(Rect{{40, 378}, {560, 440}});
+    int seams = 0;
+    for (int y = frame.y + 1; y < frame.y + frame.h - 1; ++y) {
+      for (const int x : {frame.x + 2, frame.x + frame.w / 2, frame.x + frame.w - 3}) {
+        Color4B c;
+        SDL_GetRGB(pixels[y * surface->pitch / 4 + x], surface->format, &c.r, &c.g, &c.b);
+        if (!near(c, kRed, 8)) {
+          ADD_FAILURE() << "row " << y << " column " << x << " shows " << c;
+          ++seams;
+        }
+      }
+      if (seams > 3) break;
+    }
+  }
 }
 
 }  // namespace

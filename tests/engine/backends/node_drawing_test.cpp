@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace backend_test {
 namespace {
@@ -141,6 +143,75 @@ TEST_F(NodeDrawingTest, LabelsDrawInTheirColourAroundTheirAnchor) {
   }
   EXPECT_GT(red, 300);
   EXPECT_EQ(other, 0);
+}
+
+// The rightmost lit column of the last frame in the pixel rows [bottom, top).
+float rightmostInk(const engine::HeadlessBackend& backend, float bottom, float top) {
+  float right = -1;
+  for (float y = bottom + 0.5f; y < top; y += 1) {
+    for (float x = 0.5f; x < 640; x += 1) {
+      if (backend.pixelAt({x, y}) != kBlack) right = std::max(right, x);
+    }
+  }
+  return right;
+}
+
+TEST_F(NodeDrawingTest, TrailingColumnsOfStackedLabelsEndTogether) {
+  engine::FileUtils::instance().setSearchPaths({"/usr/share/fonts/opentype/ipafont-gothic"});
+  if (engine::FileUtils::instance().fullPathForFilename("ipagp.ttf").empty()) {
+    GTEST_SKIP() << "IPA P Gothic not installed";
+  }
+  // In a proportional font the blanks of these lines do not line their prices up.
+  const char* rows[] = {"400 A-POINT            120円", "1,300 A-POINT          360円",
+                        "10,000 A-POINT       2,200円", "no column here"};
+  std::vector<engine::Label*> labels;
+  for (int i = 0; i < 4; ++i) {
+    auto& label = root->add(engine::Label::createWithTTF(rows[i], "ipagp.ttf", 30));
+    label.setAnchorPoint({0, 0.5f});
+    label.setPosition(80, 900 - 100 * i);
+    label.setTrailingColumn(476);
+    labels.push_back(&label);
+  }
+  drawOneFrame();
+  const float end = rightmostInk(backend, 880, 920);
+  EXPECT_NEAR(end, 80 + 476, 4);
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(rows[i]);
+    EXPECT_NEAR(rightmostInk(backend, 880 - 100 * i, 920 - 100 * i), end, 1.5f);
+    EXPECT_FLOAT_EQ(labels[i]->contentSize().width, 476);
+    EXPECT_EQ(labels[i]->string(), rows[i]);
+  }
+  // A text without a run of blanks is set as it is written.
+  EXPECT_LT(rightmostInk(backend, 580, 620), 80 + 300);
+}
+
+TEST_F(NodeDrawingTest, AnOutlinedLabelIsRimmedInItsOutlineColour) {
+  engine::FileUtils::instance().setSearchPaths({"/usr/share/fonts/opentype/ipafont-gothic"});
+  if (engine::FileUtils::instance().fullPathForFilename("ipag.ttf").empty()) {
+    GTEST_SKIP() << "IPA Gothic not installed";
+  }
+  auto& plain = root->add(engine::Label::createWithTTF("+25", "ipag.ttf", 48));
+  plain.setPosition(160, 568);
+  plain.setColor({255, 255, 0});
+  auto& rimmed = root->add(engine::Label::createWithTTF("+25", "ipag.ttf", 48));
+  rimmed.setPosition(480, 568);
+  rimmed.setColor({255, 255, 0});
+  rimmed.enableOutline({0, 0, 255}, 3);
+  drawOneFrame();
+  auto count = [&](float left, float right, auto test) {
+    int n = 0;
+    for (float y = 468.5f; y < 668; y += 1) {
+      for (float x = left + 0.5f; x < right; x += 1) n += test(at(x, y)) ? 1 : 0;
+    }
+    return n;
+  };
+  auto blue = [](Color4B c) { return c.b > 200 && c.r < 60; };
+  auto yellow = [](Color4B c) { return c.r > 200 && c.g > 200 && c.b < 60; };
+  EXPECT_EQ(count(0, 320, blue), 0);
+  EXPECT_GT(count(320, 640, blue), 200);
+  // The fill stays on top: about as much yellow shows as without the rim.
+  EXPECT_NEAR(count(320, 640, yellow), count(0, 320, yellow), count(0, 320, yellow) * 0.15);
+  EXPECT_EQ(rimmed.contentSize(), plain.contentSize());
 }
 
 }  // namespace

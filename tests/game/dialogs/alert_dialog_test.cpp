@@ -57,6 +57,30 @@ TEST_F(AlertDialogTest, FramePiecesMeetAtTheMiddleEdgesForEveryStretch) {
   }
 }
 
+// The sizing renderer sets text 10 points a byte wide; the board leaves 496 points to a body.
+TEST_F(AlertDialogTest, ABodyKeepsItsSqueezeUnlessThatWouldTouchTheRim) {
+  struct Case {
+    std::size_t bytes;
+    float squeeze;
+    float expected;
+  };
+  const std::vector<Case> cases = {
+      {40, 1.0f, 1.0f}, {49, 1.0f, 1.0f},     {60, 1.0f, 496.0f / 600},
+      {60, 0.8f, 0.8f}, {100, 0.88f, 0.496f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    AlertDialogSetup setup = notice("long", 101);
+    setup.body = std::string(c.bytes, 'a');
+    setup.bodySqueeze = c.squeeze;
+    AlertDialog* dialog = AlertDialog::open(*host, setup);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FLOAT_EQ(dialog->bodyLabel().scaleX(), c.expected);
+    EXPECT_LE(dialog->bodyLabel().boundingBox().size.width, 496.01f);
+    dialog->press(0);
+  }
+}
+
 TEST_F(AlertDialogTest, ButtonsOfAFamilySitAtTheirLayoutPlaces) {
   struct Case {
     int family;

@@ -131,7 +131,8 @@ TEST_F(FryerNoticesTest, GoneCharactersGetOneNoticeThatOnlyCloses) {
   ASSERT_EQ(openDialogs(), (std::vector<std::string>{"showDialogCharacterDone"}));
   AlertDialog& dialog = *AlertDialog::find(*host, "showDialogCharacterDone");
   EXPECT_EQ(dialog.title(), "時間切れ");
-  EXPECT_FLOAT_EQ(dialog.bodyLabel().scaleX(), 0.88f);
+  EXPECT_LE(dialog.bodyLabel().scaleX(), 0.88f);
+  EXPECT_LE(dialog.bodyLabel().boundingBox().size.width, 496.01f);
   EXPECT_EQ(dialog.localZOrder(), 95);
   EXPECT_EQ(dialog.opacity(), 50);
   ASSERT_TRUE(tapButton("showDialogCharacterDone"));

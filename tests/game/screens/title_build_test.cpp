@@ -141,7 +141,9 @@ TEST_P(TitleMiniGamesGiftTest, OpensAtCreationUntilItsWallpaperIsUnlocked) {
   if (!gift.gift) return;
   EXPECT_EQ(soundCount("wpaper.mp3"), 1);
   EXPECT_EQ(shown->title(), "壁紙プレゼント！");
-  EXPECT_FLOAT_EQ(shown->bodyLabel().scaleX(), 0.89f);
+  // Squeezed, and further where the font's lines would otherwise touch the frame's rim.
+  EXPECT_LE(shown->bodyLabel().scaleX(), 0.89f);
+  EXPECT_LE(shown->bodyLabel().boundingBox().size.width, 496.01f);
   EXPECT_EQ(shown->localZOrder(), 101);
 
   // Leaving it unanswered brings it back with the next title screen.

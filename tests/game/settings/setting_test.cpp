@@ -88,7 +88,9 @@ TEST_P(ResetQuestionTest, CancellingChangesNoKeyAndFreesTheMenu) {
   AlertDialog* dialog = AlertDialog::find(screenNode(), question.tag);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->title(), question.title);
-  EXPECT_FLOAT_EQ(dialog->bodyLabel().scaleX(), question.squeeze);
+  // Squeezed, and further where the font's lines would otherwise touch the frame's rim.
+  EXPECT_LE(dialog->bodyLabel().scaleX(), question.squeeze);
+  EXPECT_LE(dialog->bodyLabel().boundingBox().size.width, 496.01f);
   EXPECT_EQ(dialog->button(0)->normalImage(), "alert_button_04_01_off.png");
   EXPECT_EQ(dialog->button(1)->normalImage(), "alert_button_04_02_off.png");
 

@@ -26,10 +26,17 @@ void newBadge(cairo_t* cr, double width, double height) {
   drawText(cr, "NEW", width / 2, height / 2, style);
 }
 
+// The book and the gallery lay this over their count: its face is solid, so none of the
+// digits beneath shows through or around it.
 void completeStamp(cairo_t* cr, double width, double height) {
   const double cx = width / 2;
   const double cy = height / 2 + 4;
   const double r = width / 2 - 6;
+  circle(cr, cx, cy, r);
+  verticalGradient(cr, cy - r, cy + r, Colour::hex(0xfffbe8), Colour::hex(0xffe3a0));
+  cairo_fill(cr);
+  star(cr, cx, cy - 4, r * 0.62, r * 0.28);
+  fillGradientOutlined(cr, cy - r * 0.66, cy + r * 0.5, Colour::hex(0xff8a6b), ink::kRed, 2.5);
   circle(cr, cx, cy, r);
   strokePath(cr, ink::kOutline, 11);
   circle(cr, cx, cy, r);
@@ -73,12 +80,13 @@ void slash(cairo_t* cr, double width, double height) {
   strokePath(cr, ink::kWhite, 2.6);
 }
 
-// The title centres this picture at (386, 458) and the news button's top-left corner is at
-// (416, 508): the mark sits on that corner, the rest of the picture stays see-through.
+// The title centres this picture at (386, 258) over the news button, whose top-left corner is
+// at (416, 308): the dot sits just off that corner, in the socket the button's picture leaves
+// for it, and the rest of the picture stays see-through.
 void newsBadge(cairo_t* cr, double width, double height) {
-  constexpr double kRadius = 22;
-  const double cx = width / 2 + 34;
-  const double cy = height / 2 - 44;
+  constexpr double kRadius = 21;
+  const double cx = width / 2 + 24;
+  const double cy = height / 2 - 48;
   circle(cr, cx, cy, kRadius);
   fillGradientOutlined(cr, cy - kRadius, cy + kRadius, Colour::hex(0xff6b5b), Colour::hex(0xe02a2a),
                        3, ink::kWhite);
@@ -89,26 +97,32 @@ void newsBadge(cairo_t* cr, double width, double height) {
   drawText(cr, "!", cx, cy + 1, style);
 }
 
+// Centred at (50, 60) and (240, 60) on the title, beside the 図鑑 and 壁紙 buttons and under
+// the counter frames: the medal keeps to the part of the picture that neither covers, its
+// right 62 pixels below the frame's edge.
 void medal(cairo_t* cr, double width, double height) {
+  const double cx = width * 0.6;
+  const double cy = height * 0.62;
+  const double r = height * 0.3;
   for (const double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, width / 2 + side * 6, height * 0.55);
-    cairo_line_to(cr, width / 2 + side * 22, height - 2);
-    cairo_line_to(cr, width / 2 + side * 12, height - 10);
-    cairo_line_to(cr, width / 2 + side * 2, height - 4);
+    cairo_move_to(cr, cx + side * 4, cy + r * 0.4);
+    cairo_line_to(cr, cx + side * 16, height - 2);
+    cairo_line_to(cr, cx + side * 9, height - 8);
+    cairo_line_to(cr, cx + side * 2, height - 3);
     cairo_close_path(cr);
     fillOutlined(cr, side < 0 ? ink::kRed : ink::kBlue, 2);
   }
-  star(cr, width / 2, height * 0.44, width * 0.44, width * 0.3, 12);
-  fillGradientOutlined(cr, 0, height * 0.8, Colour::hex(0xfff08a), ink::kGoldDeep, 2.5);
-  circle(cr, width / 2, height * 0.44, width * 0.26);
+  star(cr, cx, cy, r, r * 0.7, 12);
+  fillGradientOutlined(cr, cy - r, cy + r, Colour::hex(0xfff08a), ink::kGoldDeep, 2.5);
+  circle(cr, cx, cy, r * 0.6);
   fillOutlined(cr, ink::kYellow, 2, ink::kGoldDeep);
   TextStyle style;
-  style.size = width * 0.22;
+  style.size = r * 0.52;
   style.fill = ink::kRed;
   style.outline = ink::kWhite;
   style.outlineWidth = 2;
   style.weight = 0.8;
-  drawText(cr, "達成", width / 2, height * 0.44, style);
+  drawText(cr, "達成", cx, cy, style);
 }
 
 // The count ends at the frame's middle and "/88" follows it, so the middle stays clear.

@@ -204,11 +204,40 @@ ThemeColours themeColours(Theme theme) {
           Colour::hex(0x8a3a06)};
 }
 
+// Clears the notch out of what is drawn so far and rims the cut in the outline colour, so it
+// reads as a socket made for the badge rather than a hole.
+void cutNotch(cairo_t* cr, const ButtonLook::Notch& notch, double line) {
+  if (notch.radius <= 0) return;
+  cairo_pattern_t* drawn = cairo_pop_group(cr);
+  {
+    Saved saved(cr);
+    cairo_set_source(cr, drawn);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    circle(cr, notch.x, notch.y, notch.radius);
+    cairo_fill(cr);
+  }
+  {
+    Saved saved(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    circle(cr, notch.x, notch.y, notch.radius + line);
+    circle(cr, notch.x, notch.y, notch.radius);
+    cairo_clip(cr);
+    ink::kOutline.use(cr);
+    cairo_mask(cr, drawn);
+  }
+  cairo_pattern_destroy(drawn);
+}
+
 void drawButton(cairo_t* cr, double width, double height, const ButtonLook& look, bool pressed) {
   Saved saved(cr);
   switch (look.shape) {
     case ButtonLook::Shape::Pill:
-      pill(cr, width, height - look.bottomInset, look, pressed);
+      if (look.notch.radius > 0) cairo_push_group(cr);
+      cairo_translate(cr, look.leftInset, 0);
+      pill(cr, width - look.leftInset, height - look.bottomInset, look, pressed);
+      cairo_translate(cr, -look.leftInset, 0);
+      if (look.notch.radius > 0) cutNotch(cr, look.notch, outlineFor(height));
       break;
     case ButtonLook::Shape::Round:
       roundButton(cr, width, height, look, pressed);

@@ -38,6 +38,14 @@ struct ButtonLook {
   const char* badge = nullptr;  ///< a short word in a round badge at the left end
   /// Pixels left see-through along the bottom (pill buttons only).
   double bottomInset = 0;
+  /// Pixels left see-through along the left, where a mark of the screen stands (pills only).
+  double leftInset = 0;
+  /// A round bite out of the face, rimmed like its edge, where a badge of the screen sits
+  /// (picture pixels, origin top left; no bite when the radius is 0).
+  struct Notch {
+    double x = 0, y = 0, radius = 0;
+  };
+  Notch notch{};
 };
 
 /// Draws the button filling `width` x `height`; `pressed` moves its face down onto its base.

@@ -15,6 +15,13 @@ using S = ButtonLook::Shape;
 using T = Theme;
 using I = Icon;
 
+// The title's marks stand where its buttons are (placed in game/screens/title_layout.cpp).
+// Its 図鑑 and 壁紙 buttons start 38 and 230 points from the left and the medals of
+// badge_pictures.cpp end at 88 and 278, so both buttons leave their first 52 pixels to them.
+constexpr double kMedalRoom = 52;
+// The news badge's dot is centred 6 pixels left of the お知らせ button's corner and 2 above.
+constexpr ButtonLook::Notch kNewsBadgeSocket{-6, 2, 25};
+
 struct NamedButton {
   const char* stem;  ///< the file name without "_off.png" / "_on.png"
   ButtonLook look;
@@ -29,16 +36,18 @@ const std::array kButtons{
   // Title screen.
   NamedButton{"kiyaku_close",     {S::Pill,  T::Orange, "同意する"}},
   // ミニゲーム, 壁紙 and 図鑑 form the bottom row: they end 14 pixels above their pictures'
-  // edge, leaving the © line below them clear.
+  // edge, leaving the © line below them clear. 図鑑 and 壁紙 leave their left ends to the
+  // completion medals that stand there; お知らせ keeps a socket on its top-left corner for the
+  // news badge.
   NamedButton{"minigame",         {S::Pill,  T::Purple, "ミニゲーム", I::Gamepad, nullptr, 0, nullptr, 14}},
   NamedButton{"tenvik",           {S::Round, T::Yellow, "スタッフ", I::Star}},
   NamedButton{"setup",            {S::Round, T::Green,  "設定",     I::Gear}},
   NamedButton{"shop",             {S::Pill,  T::Yellow, "ショップ", I::Coin}},
   NamedButton{"title_doga",       {S::Pill,  T::Pink,   "動画を見る", I::Play, "A-POINTがもらえる"}},
   NamedButton{"web",              {S::Round, T::Blue,   "公式",     I::Globe}},
-  NamedButton{"whats_new",        {S::Pill,  T::Green,  "お知らせ", I::Bell}},
-  NamedButton{"wp",               {S::Pill,  T::Pink,   "壁紙",     I::Picture, nullptr, 24, nullptr, 14}},
-  NamedButton{"zukan",            {S::Pill,  T::Orange, "図鑑",     I::Book, nullptr, 24, nullptr, 14}},
+  NamedButton{"whats_new",        {S::Pill,  T::Green,  "お知らせ", I::Bell, nullptr, 0, nullptr, 0, 0, kNewsBadgeSocket}},
+  NamedButton{"wp",               {S::Pill,  T::Pink,   "壁紙",     I::Picture, nullptr, 24, nullptr, 14, kMedalRoom}},
+  NamedButton{"zukan",            {S::Pill,  T::Orange, "図鑑",     I::Book, nullptr, 24, nullptr, 14, kMedalRoom}},
   // Wallpaper notice.
   NamedButton{"warning_close",    {S::Pill,  T::Orange, "同意する"}},
   NamedButton{"warning_close02",  {S::Pill,  T::Blue,   "同意しない"}},
