@@ -8,15 +8,20 @@
 #include "state/store_keys.h"
 
 namespace bench_common {
+namespace {
+
+constexpr engine::Size kDesignSize{640, 1136};
+
+}  // namespace
 
 void HeadlessGameBench::SetUp(benchmark::State&) {
   engine::LogCapture::setEchoToStderr(false);
   engine::FileUtils& files = engine::FileUtils::instance();
   files.setResourceRoot(FRYER_RESOURCE_DIR);
   files.setSearchPaths({kResourceFolders.begin(), kResourceFolders.end()});
-  backend_ = std::make_unique<engine::HeadlessBackend>();
+  backend_ = std::make_unique<engine::HeadlessBackend>(kDesignSize);
   director().setBackend(backend_.get());
-  director().setDesignSize({640, 1136});
+  director().setDesignSize(kDesignSize);
 }
 
 void HeadlessGameBench::TearDown(benchmark::State&) {

@@ -123,7 +123,7 @@ class FryerBench : public benchmark::Fixture {
     }
   }
 
-  engine::HeadlessBackend backend_;
+  engine::HeadlessBackend backend_{AppDelegate::kDesignSize};
   std::unique_ptr<MakerServer> server_;
   std::unique_ptr<AppDelegate> app_;
   std::atomic<double> now_{kStart};

@@ -56,7 +56,7 @@ class RenderBench : public benchmark::Fixture {
     writePicture(folder_ / "chara.png", 128, 128, 2);
     writePicture(folder_ / "icon.png", 48, 48, 3);
     FileUtils::instance().setSearchPaths({folder_.string(), kFontFolder});
-    backend_ = std::make_unique<HeadlessBackend>();
+    backend_ = std::make_unique<HeadlessBackend>(Size{640, 1136});
     Director::instance().setBackend(backend_.get());
     Director::instance().setDesignSize({640, 1136});
     scene_ = Scene::create();

@@ -10,7 +10,7 @@
 namespace {
 
 void BM_FlingingGridFrame(benchmark::State& state) {
-  engine::HeadlessBackend backend;
+  engine::HeadlessBackend backend{{640, 1136}};
   engine::Director& director = engine::Director::instance();
   director.reset();
   director.setBackend(&backend);

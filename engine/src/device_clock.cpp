@@ -85,11 +85,12 @@ std::string DeviceClock::timeZone() {
   return state().zone;
 }
 
-std::tm DeviceClock::localTime(int64_t unix) {
+std::tm DeviceClock::localTime(int64_t seconds) {
   std::lock_guard lock(state().mutex);
-  const std::time_t t = static_cast<std::time_t>(unix);
+  const std::time_t t = static_cast<std::time_t>(seconds);
   std::tm result{};
-  if (!::localtime_r(&t, &result)) log("DeviceClock", "date out of range: " + std::to_string(unix));
+  if (!::localtime_r(&t, &result))
+    log("DeviceClock", "date out of range: " + std::to_string(seconds));
   return result;
 }
 

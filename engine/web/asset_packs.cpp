@@ -3,13 +3,13 @@
 #include "engine/file_utils.h"
 
 // The browser's side, in asset_packs.js.
-extern "C" int fryer_assets_fetch(const char* name);
+extern "C" int engine_assets_fetch(const char* name);
 
 namespace engine {
 
 void fetchAssetPacksWhenNeeded() {
   FileUtils::instance().setOnDemandSource(
-      [](const std::string& name) { return fryer_assets_fetch(name.c_str()) != 0; });
+      [](const std::string& name) { return engine_assets_fetch(name.c_str()) != 0; });
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-// The packs of resource folders for asset_packs.cpp; fryerAssets is the page's loader
+// The packs of resource folders for asset_packs.cpp; engineAssets is the page's loader
 // (asset_packs_start.js, run before the game).
 mergeInto(LibraryManager.library, {
-  fryer_assets_fetch: function(name) {
-    return fryerAssets.fetchHolding(UTF8ToString(name)) ? 1 : 0;
+  engine_assets_fetch: function(name) {
+    return engineAssets.fetchHolding(UTF8ToString(name)) ? 1 : 0;
   },
 });

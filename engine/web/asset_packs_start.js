@@ -1,7 +1,7 @@
 // The resource folders as packs (tools/web/asset_packs.py), for asset_packs.cpp. The packs the
 // first screens need come with the page, fetched while the game's code downloads and
 // compiles; every other pack is fetched the first time the game asks for one of its files.
-const fryerAssets = (() => {
+const engineAssets = (() => {
   const kRoot = '/resources/';
   // The build gives the index a name with its hash.
   const kIndex = 'assets.json';
@@ -48,18 +48,18 @@ const fryerAssets = (() => {
     try {
       request.send();
     } catch (error) {
-      err('fryer: the pack ' + pack.url + ' could not be fetched: ' + error);
+      err('engine: the pack ' + pack.url + ' could not be fetched: ' + error);
       return false;
     }
     if (request.status !== 200) {
-      err('fryer: the pack ' + pack.url + ' could not be fetched: ' + request.status);
+      err('engine: the pack ' + pack.url + ' could not be fetched: ' + request.status);
       return false;
     }
     const text = request.responseText;
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
     install(pack, bytes.buffer);
-    out('fryer: fetched ' + pack.folder + ' when first needed');
+    out('engine: fetched ' + pack.folder + ' when first needed');
     return true;
   }
 
@@ -74,13 +74,13 @@ const fryerAssets = (() => {
   return {
     // Fills the resource folders with the first packs before the game's main runs.
     installFirstPacks: function() {
-      addRunDependency('fryer-assets');
+      addRunDependency('engine-assets');
       started
           .then((loaded) => {
             for (const packAndBytes of loaded) install(packAndBytes[0], packAndBytes[1]);
           })
-          .catch((error) => err('fryer: the first resource packs could not be fetched: ' + error))
-          .finally(() => removeRunDependency('fryer-assets'));
+          .catch((error) => err('engine: the first resource packs could not be fetched: ' + error))
+          .finally(() => removeRunDependency('engine-assets'));
     },
 
     // `name` is a bare file name or a path below the resource root; true when a pack that
@@ -97,4 +97,4 @@ const fryerAssets = (() => {
   };
 })();
 
-Module['preRun'] = [].concat(Module['preRun'] || [], () => fryerAssets.installFirstPacks());
+Module['preRun'] = [].concat(Module['preRun'] || [], () => engineAssets.installFirstPacks());

@@ -2,14 +2,14 @@
 
 // The browser's side, in page_storage.js.
 extern "C" {
-void fryer_storage_flush();
-int fryer_storage_flushing();
+void engine_storage_flush();
+int engine_storage_flushing();
 }
 
 namespace engine {
 
-void BrowserStorage::flush() { fryer_storage_flush(); }
+void BrowserStorage::flush() { engine_storage_flush(); }
 
-bool BrowserStorage::isFlushing() { return fryer_storage_flushing() != 0; }
+bool BrowserStorage::isFlushing() { return engine_storage_flushing() != 0; }
 
 }  // namespace engine

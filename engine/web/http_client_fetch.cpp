@@ -46,10 +46,10 @@ int lastRequestId = 0;
 // The browser's side, in http_fetch.js.
 extern "C" {
 /// Fetches `url` with `headerLines` ("Name: value" lines, each ended by a line feed); the
-/// answer comes back once through fryer_http_answer, unless fryer_http_abort came first.
-void fryer_http_start(int id, const char* url, const char* headerLines, double timeoutMs,
-                      double maxBytes);
-void fryer_http_abort(int id);
+/// answer comes back once through engine_http_answer, unless engine_http_abort came first.
+void engine_http_start(int id, const char* url, const char* headerLines, double timeoutMs,
+                       double maxBytes);
+void engine_http_abort(int id);
 }
 
 namespace {
@@ -69,8 +69,8 @@ void deliver(const std::shared_ptr<HttpClientState>& shared, HttpClientState::Jo
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void fryer_http_answer(int id, int status, char* body, int length,
-                                                       char* error) {
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_http_answer(int id, int status, char* body, int length,
+                                                        char* error) {
   std::unique_ptr<char, decltype(&std::free)> ownedBody(body, std::free);
   std::unique_ptr<char, decltype(&std::free)> ownedError(error, std::free);
   auto client = clientsByRequest().find(id);
@@ -125,9 +125,9 @@ void HttpClient::send(HttpRequest request, Callback callback, std::weak_ptr<void
   shared_->inFlight.emplace(id, std::move(job));
   clientsByRequest()[id] = shared_;
   // The browser does not tell connecting from waiting: the total limit bounds both.
-  fryer_http_start(id, request.url.c_str(), headerLines.c_str(),
-                   static_cast<double>(shared_->totalTimeout.count()),
-                   static_cast<double>(shared_->maxBody));
+  engine_http_start(id, request.url.c_str(), headerLines.c_str(),
+                    static_cast<double>(shared_->totalTimeout.count()),
+                    static_cast<double>(shared_->maxBody));
 }
 
 void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
@@ -142,7 +142,7 @@ std::size_t HttpClient::requestsInFlight() const { return shared_->inFlight.size
 void HttpClient::cancelAll() {
   ++shared_->generation;
   for (const auto& [id, job] : shared_->inFlight) {
-    fryer_http_abort(id);
+    engine_http_abort(id);
     clientsByRequest().erase(id);
   }
   shared_->inFlight.clear();

@@ -1,20 +1,20 @@
 // The browser's fetch for engine::HttpClient (http_client_fetch.cpp).
 mergeInto(LibraryManager.library, {
-  $fryerHttpRequests: {},
+  $engineHttpRequests: {},
 
-  fryer_http_start__deps: ['$fryerHttpRequests', 'malloc'],
-  fryer_http_start: function(id, url, headerLines, timeoutMs, maxBytes) {
+  engine_http_start__deps: ['$engineHttpRequests', 'malloc'],
+  engine_http_start: function(id, url, headerLines, timeoutMs, maxBytes) {
     const controller = new AbortController();
     const request = {controller: controller, timedOut: false};
-    fryerHttpRequests[id] = request;
+    engineHttpRequests[id] = request;
     const timer = setTimeout(() => {
       request.timedOut = true;
       controller.abort();
     }, timeoutMs);
     const answer = (status, bytes, error) => {
       clearTimeout(timer);
-      if (fryerHttpRequests[id] !== request) return;
-      delete fryerHttpRequests[id];
+      if (engineHttpRequests[id] !== request) return;
+      delete engineHttpRequests[id];
       let body = 0;
       if (bytes && bytes.length > 0) {
         body = _malloc(bytes.length);
@@ -23,7 +23,7 @@ mergeInto(LibraryManager.library, {
       const errorSize = lengthBytesUTF8(error) + 1;
       const errorText = _malloc(errorSize);
       stringToUTF8(error, errorText, errorSize);
-      _fryer_http_answer(id, status, body, bytes ? bytes.length : 0, errorText);
+      _engine_http_answer(id, status, body, bytes ? bytes.length : 0, errorText);
     };
     const headers = new Headers();
     for (const line of UTF8ToString(headerLines).split('\n')) {
@@ -65,11 +65,11 @@ mergeInto(LibraryManager.library, {
       });
   },
 
-  fryer_http_abort__deps: ['$fryerHttpRequests'],
-  fryer_http_abort: function(id) {
-    const request = fryerHttpRequests[id];
+  engine_http_abort__deps: ['$engineHttpRequests'],
+  engine_http_abort: function(id) {
+    const request = engineHttpRequests[id];
     if (!request) return;
-    delete fryerHttpRequests[id];
+    delete engineHttpRequests[id];
     request.controller.abort();
   },
 });

@@ -1,11 +1,11 @@
 // The browser's vibrator and tabs, for the web device sink (web_device_sink.cpp).
 mergeInto(LibraryManager.library, {
-  fryer_vibrate: function(milliseconds) {
+  engine_vibrate: function(milliseconds) {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
   },
 
   // A new tab that cannot reach back into the game's page; the address was checked before.
-  fryer_open_tab: function(url) {
+  engine_open_tab: function(url) {
     try {
       window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
       return 1;

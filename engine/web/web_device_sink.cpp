@@ -7,8 +7,8 @@
 
 // The browser's side, in page_device.js.
 extern "C" {
-void fryer_vibrate(int milliseconds);
-int fryer_open_tab(const char* url);
+void engine_vibrate(int milliseconds);
+int engine_open_tab(const char* url);
 }
 
 namespace engine {
@@ -17,10 +17,10 @@ namespace {
 class WebDeviceSink : public DeviceSink {
  public:
   void vibrate(float seconds) override {
-    fryer_vibrate(static_cast<int>(std::lround(seconds * 1000.0f)));
+    engine_vibrate(static_cast<int>(std::lround(seconds * 1000.0f)));
   }
   bool openURL(const std::string& url) override {
-    if (fryer_open_tab(url.c_str()) != 0) return true;
+    if (engine_open_tab(url.c_str()) != 0) return true;
     log("Device", "the browser did not open " + url);
     return false;
   }

@@ -12,9 +12,9 @@
 
 // The browser's side, in page_life.js.
 extern "C" {
-void fryer_page_watch();
-int fryer_page_hidden();
-char* fryer_page_origin();
+void engine_page_watch();
+int engine_page_hidden();
+char* engine_page_origin();
 }
 
 namespace engine {
@@ -69,7 +69,7 @@ void enterForeground() {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void fryer_page_visibility(int nowHidden) {
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_visibility(int nowHidden) {
   if (pageBackend == nullptr || (nowHidden != 0) == hidden) return;
   hidden = nowHidden != 0;
   if (hidden) {
@@ -80,7 +80,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fryer_page_visibility(int nowHidden) {
 }
 
 // The page may be gone before the next frame (a tab closed): what the player saw is saved now.
-extern "C" EMSCRIPTEN_KEEPALIVE void fryer_page_leaving() {
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_leaving() {
   if (pageBackend != nullptr) saveNow();
 }
 
@@ -88,14 +88,14 @@ void WebPage::run(SdlBackend& backend) {
   pageBackend = &backend;
   backend.setLifecycleSource(SdlBackend::LifecycleSource::Posted);
   KvStore::shared().setCommitListener([] { BrowserStorage::flush(); });
-  fryer_page_watch();
+  engine_page_watch();
   lastFrame = emscripten_get_now() / 1000.0;
   emscripten_set_main_loop(frame, 0, false);
-  if (fryer_page_hidden() != 0) fryer_page_visibility(1);
+  if (engine_page_hidden() != 0) engine_page_visibility(1);
 }
 
 std::string WebPage::origin() {
-  std::unique_ptr<char, decltype(&std::free)> text(fryer_page_origin(), std::free);
+  std::unique_ptr<char, decltype(&std::free)> text(engine_page_origin(), std::free);
   return text.get();
 }
 

@@ -13,11 +13,11 @@
 
 // The browser's side, in web_view_frame.js. A frame is known by the address of its view.
 extern "C" {
-char* fryer_frame_show(uintptr_t view, const char* html, int length, const char* url);
+char* engine_frame_show(uintptr_t view, const char* html, int length, const char* url);
 // The rectangle as parts of the design area, from its top left; `aspect` is its width / height.
-void fryer_frame_place(uintptr_t view, float left, float top, float right, float bottom,
-                       float aspect, int opacity);
-void fryer_frame_close(uintptr_t view);
+void engine_frame_place(uintptr_t view, float left, float top, float right, float bottom,
+                        float aspect, int opacity);
+void engine_frame_close(uintptr_t view);
 }
 
 namespace engine {
@@ -27,16 +27,16 @@ uintptr_t frameOf(const WebView* view) { return reinterpret_cast<uintptr_t>(view
 
 }  // namespace
 
-WebView::~WebView() { fryer_frame_close(frameOf(this)); }
+WebView::~WebView() { engine_frame_close(frameOf(this)); }
 
 void WebView::showPage(std::string_view html) {
   char* title =
-      fryer_frame_show(frameOf(this), html.data(), static_cast<int>(html.size()), url_.c_str());
+      engine_frame_show(frameOf(this), html.data(), static_cast<int>(html.size()), url_.c_str());
   title_ = title != nullptr ? title : "";
   std::free(title);
 }
 
-void WebView::clearPage() { fryer_frame_close(frameOf(this)); }
+void WebView::clearPage() { engine_frame_close(frameOf(this)); }
 
 // Called in every frame the view is drawn: the frame follows the view, and hides itself in a
 // frame that does not place it.
@@ -45,10 +45,10 @@ void WebView::placePage(const AffineTransform& toDesign) {
   if (design.width <= 0 || design.height <= 0) return;
   const Vec2 a = toDesign.apply({0, 0});
   const Vec2 b = toDesign.apply({contentSize().width, contentSize().height});
-  fryer_frame_place(frameOf(this), std::min(a.x, b.x) / design.width,
-                    1 - std::max(a.y, b.y) / design.height, std::max(a.x, b.x) / design.width,
-                    1 - std::min(a.y, b.y) / design.height, design.width / design.height,
-                    displayedOpacity());
+  engine_frame_place(frameOf(this), std::min(a.x, b.x) / design.width,
+                     1 - std::max(a.y, b.y) / design.height, std::max(a.x, b.x) / design.width,
+                     1 - std::min(a.y, b.y) / design.height, design.width / design.height,
+                     displayedOpacity());
 }
 
 }  // namespace engine

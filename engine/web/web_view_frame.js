@@ -1,7 +1,7 @@
 // The frames of the web views (web_view_frame.cpp): one sandboxed frame a view, over the
 // canvas where the view is drawn. A frame that no frame of the game placed is hidden.
 mergeInto(LibraryManager.library, {
-  $fryerFrames: {
+  $engineFrames: {
     // The library's objects are written out as source: a plain object, not a Map.
     byView: {},
     // Milliseconds without a placement after which a frame counts as no longer drawn.
@@ -9,12 +9,12 @@ mergeInto(LibraryManager.library, {
     watching: false,
 
     watch: function() {
-      if (fryerFrames.watching) return;
-      fryerFrames.watching = true;
+      if (engineFrames.watching) return;
+      engineFrames.watching = true;
       const check = () => {
         const now = performance.now();
-        for (const frame of Object.values(fryerFrames.byView)) {
-          if (now - frame.placedAt > fryerFrames.unplacedAfter) frame.element.style.display = 'none';
+        for (const frame of Object.values(engineFrames.byView)) {
+          if (now - frame.placedAt > engineFrames.unplacedAfter) frame.element.style.display = 'none';
         }
         requestAnimationFrame(check);
       };
@@ -44,31 +44,31 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  fryer_frame_show__deps: ['$fryerFrames', '$stringToNewUTF8'],
-  fryer_frame_show: function(view, html, length, url) {
-    const page = fryerFrames.document(UTF8ToString(html, length), UTF8ToString(url));
-    let frame = fryerFrames.byView[view];
+  engine_frame_show__deps: ['$engineFrames', '$stringToNewUTF8'],
+  engine_frame_show: function(view, html, length, url) {
+    const page = engineFrames.document(UTF8ToString(html, length), UTF8ToString(url));
+    let frame = engineFrames.byView[view];
     if (!frame) {
       const element = document.createElement('iframe');
       // No scripts; the page's own origin for its pictures and styles; new tabs for links.
       element.setAttribute('sandbox', 'allow-same-origin allow-popups allow-popups-to-escape-sandbox');
       element.setAttribute('referrerpolicy', 'no-referrer');
-      element.className = 'fryer-web-view';
+      element.className = 'engine-web-view';
       element.style.cssText =
           'position:fixed;border:0;margin:0;padding:0;background:#fff;display:none;z-index:1';
       document.body.appendChild(element);
       frame = {element: element, placedAt: -Infinity};
-      fryerFrames.byView[view] = frame;
-      fryerFrames.watch();
+      engineFrames.byView[view] = frame;
+      engineFrames.watch();
     }
     frame.element.dataset.url = UTF8ToString(url);
     frame.element.srcdoc = page.html;
     return stringToNewUTF8(page.title);
   },
 
-  fryer_frame_place__deps: ['$fryerFrames'],
-  fryer_frame_place: function(view, left, top, right, bottom, aspect, opacity) {
-    const frame = fryerFrames.byView[view];
+  engine_frame_place__deps: ['$engineFrames'],
+  engine_frame_place: function(view, left, top, right, bottom, aspect, opacity) {
+    const frame = engineFrames.byView[view];
     if (!frame) return;
     // The design area as the canvas shows it: fitted whole and centred.
     const box = Module['canvas'].getBoundingClientRect();
@@ -86,11 +86,11 @@ mergeInto(LibraryManager.library, {
     frame.placedAt = performance.now();
   },
 
-  fryer_frame_close__deps: ['$fryerFrames'],
-  fryer_frame_close: function(view) {
-    const frame = fryerFrames.byView[view];
+  engine_frame_close__deps: ['$engineFrames'],
+  engine_frame_close: function(view) {
+    const frame = engineFrames.byView[view];
     if (!frame) return;
     frame.element.remove();
-    delete fryerFrames.byView[view];
+    delete engineFrames.byView[view];
   },
 });

@@ -11,7 +11,6 @@
 #include "engine/file_utils.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "engine/sdl_backend.h"
 #include "fryer/purchase_credits.h"
 #include "native/connect_native.h"
 #include "screens/store_problem_scene.h"
@@ -20,10 +19,6 @@
 
 #include <algorithm>
 #include <filesystem>
-
-#ifndef FRYER_WINDOW_NAME
-#define FRYER_WINDOW_NAME "フライドル"
-#endif
 
 namespace {
 
@@ -35,6 +30,8 @@ const AppDelegate* livingDelegate = nullptr;
 
 }  // namespace
 
+const char* const AppDelegate::kWindowTitle = FRYER_WINDOW_NAME;
+
 AppDelegate::AppDelegate(InstallSettings settings) : settings_(std::move(settings)) {
   livingDelegate = this;
   engine::Director::instance().setApplication(this);
@@ -44,11 +41,6 @@ AppDelegate::~AppDelegate() {
   engine::Director& director = engine::Director::instance();
   saver_.detach();
   if (director.application() == this) director.setApplication(nullptr);
-  if (window_) {
-    // The screens' pictures belong to the window's renderer: they go first.
-    director.reset();
-    director.setBackend(nullptr);
-  }
   engine::KvStore::shared().close();
   if (livingDelegate == this) livingDelegate = nullptr;
 }
@@ -68,7 +60,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setApplication(this);
   GameManager::getInstance()->restoreInitialValues();
   const std::optional<engine::StoreProblem> problem = storeOpening_.open(storePath());
-  if (!ensureWindow()) return false;
+  if (!hasWindow()) return false;
   director.setAnimationInterval(kFrameInterval);
   director.setDesignSize(kDesignSize);
   addResourceFolders();
@@ -122,17 +114,10 @@ void AppDelegate::applicationWillEnterForeground() {
   engine::Director::instance().eventDispatcher().dispatchCustomEvent(kEnterForegroundEvent);
 }
 
-bool AppDelegate::ensureWindow() {
-  engine::Director& director = engine::Director::instance();
-  if (director.backend() != nullptr) return true;
-  std::string whyNot;
-  window_ = engine::SdlBackend::create(FRYER_WINDOW_NAME, &whyNot);
-  if (!window_) {
-    engine::log(kTag, "no window to draw in: " + whyNot);
-    return false;
-  }
-  director.setBackend(window_.get());
-  return true;
+bool AppDelegate::hasWindow() {
+  if (engine::Director::instance().backend() != nullptr) return true;
+  engine::log(kTag, "no window to draw in: the platform gave none");
+  return false;
 }
 
 void AppDelegate::addResourceFolders() {

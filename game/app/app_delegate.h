@@ -24,6 +24,8 @@ class AppDelegate : public engine::Application {
   static constexpr const char* kEnterForegroundEvent = "custom_event_EnterForeground";
   /// The design area every screen is laid out in, design points.
   static constexpr engine::Size kDesignSize{640, 1136};
+  /// The title of the game's window, a build setting (FRYER_WINDOW_NAME).
+  static const char* const kWindowTitle;
   /// Seconds between frames.
   static constexpr double kFrameInterval = 1.0 / 60.0;
 
@@ -32,11 +34,12 @@ class AppDelegate : public engine::Application {
   AppDelegate(const AppDelegate&) = delete;
   AppDelegate& operator=(const AppDelegate&) = delete;
 
-  /// The launch, in its order: window, frame interval, design size, resource folders,
+  /// The launch, in its order: the window (the platform's backend, set on the director
+  /// before), frame interval, design size, resource folders,
   /// preloaded music and effects, the host's start-up ad code, the stored volume, the grow
   /// pattern, the three stored arrays, the splash screen, the purchase service; in place of
-  /// the last four, the store's problem when it cannot be opened. False only when there is no
-  /// window to draw in.
+  /// the last four, the store's problem when it cannot be opened. False only when the platform
+  /// gave no window to draw in.
   bool applicationDidFinishLaunching() override;
   /// Stops the frame loop and silences music and effects; the store is saved.
   void applicationDidEnterBackground() override;
@@ -52,7 +55,7 @@ class AppDelegate : public engine::Application {
   static const InstallSettings& installSettings();
 
  private:
-  bool ensureWindow();
+  static bool hasWindow();
   void startGame();
   void showStoreProblem(const engine::StoreProblem& problem);
   void whenStoreOpens(std::optional<engine::StoreProblem> problem);
@@ -62,8 +65,6 @@ class AppDelegate : public engine::Application {
   static void createStoredArrays();
 
   InstallSettings settings_;
-  /// The window made at launch when the platform gave none.
-  std::unique_ptr<engine::Backend> window_;
   StoreOpening storeOpening_;
   StoreSaver saver_;
   bool hasStore_ = false;

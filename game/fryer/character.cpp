@@ -60,8 +60,8 @@ void logDurations(const char* format, long base, long duration) {
   engine::log(kLogTag, line);
 }
 
-std::string localDateTimeText(long unix) {
-  std::tm local = engine::DeviceClock::localTime(unix);
+std::string localDateTimeText(long seconds) {
+  std::tm local = engine::DeviceClock::localTime(seconds);
   char text[32];
   if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) return {};
   return text;

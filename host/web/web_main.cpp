@@ -53,7 +53,7 @@ int main() {
   std::string whyNot;
   // The page lives on after main returns: what it runs on is never destroyed.
   static std::unique_ptr<engine::SdlBackend> backend =
-      engine::SdlBackend::create(FRYER_WINDOW_NAME, &whyNot);
+      engine::SdlBackend::create(AppDelegate::kWindowTitle, AppDelegate::kDesignSize, &whyNot);
   if (!backend) {
     engine::log("fryer", "the page cannot draw: " + whyNot);
     return 1;

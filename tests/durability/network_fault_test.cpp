@@ -312,7 +312,7 @@ class NetworkFaultTest : public ::testing::TestWithParam<std::tuple<Upstream, Fa
 
   fs::path folder_;
   std::atomic<double> now_{kDeviceStart};
-  engine::HeadlessBackend backend_;
+  engine::HeadlessBackend backend_{AppDelegate::kDesignSize};
   std::unique_ptr<MakerServer> embedded_;
   std::unique_ptr<NginxServer> nginx_;
   int upstreamPort_ = 0;

@@ -10,7 +10,7 @@ add_executable(engine_widget_tests
 # The fake backend of the core tests; the engine's private headers for the parts tested alone;
 # the loopback server the tests share.
 target_include_directories(engine_widget_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/core ${PROJECT_SOURCE_DIR}/engine/src
+  ${CMAKE_CURRENT_LIST_DIR}/core ${PROJECT_SOURCE_DIR}/engine/src ${PROJECT_SOURCE_DIR}/engine/desktop
   ${PROJECT_SOURCE_DIR}/tests/common)
 target_link_libraries(engine_widget_tests PRIVATE engine GTest::gtest_main PkgConfig::HTTPLIB)
 fryer_target_warnings(engine_widget_tests)

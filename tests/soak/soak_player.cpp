@@ -66,8 +66,8 @@ bool isReady(const SlotInfo& record, int64_t now) {
   return record.occupied && (elapsed > record.duration + 1 || elapsed >= kCharacterLife);
 }
 
-std::string dateOf(int64_t unix) {
-  const std::tm date = engine::DeviceClock::localTime(unix);
+std::string dateOf(int64_t seconds) {
+  const std::tm date = engine::DeviceClock::localTime(seconds);
   char text[16];
   std::strftime(text, sizeof text, "%Y-%m-%d", &date);
   return text;

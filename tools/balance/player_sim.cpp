@@ -99,9 +99,9 @@ int clampedSum(int a, int b) {
 }
 
 /// Seconds to add to a Unix time to read the device's calendar date from it.
-long localDateOffset(long unix) {
-  std::tm local = engine::DeviceClock::localTime(unix);
-  return long(timegm(&local)) - unix;
+long localDateOffset(long seconds) {
+  std::tm local = engine::DeviceClock::localTime(seconds);
+  return long(timegm(&local)) - seconds;
 }
 
 }  // namespace

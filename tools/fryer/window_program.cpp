@@ -124,7 +124,8 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   // repeat it.
   engine::LogCapture::setEchoToStderr(false);
   std::string whyNot;
-  std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create("フライドル", &whyNot);
+  std::unique_ptr<engine::SdlBackend> backend =
+      engine::SdlBackend::create(AppDelegate::kWindowTitle, AppDelegate::kDesignSize, &whyNot);
   engine::LogCapture::setEchoToStderr(true);
   if (!backend) return reportNoWindow(whyNot);
   InstallSettings settings = InstallSettings::fromCommandLine(argc, argv);

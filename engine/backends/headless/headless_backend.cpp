@@ -13,14 +13,12 @@
 namespace engine {
 namespace {
 
-constexpr Size kCanvasSize{640, 1136};
 // No alpha channel: a screenshot is what a screen would show.
 constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGB888;
 
-SurfacePtr makeCanvasSurface() {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasSize.width),
-                                                    static_cast<int>(kCanvasSize.height), 32,
-                                                    kCanvasFormat));
+SurfacePtr makeCanvasSurface(Size size) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(size.width), static_cast<int>(size.height), 32, kCanvasFormat));
   if (surface) SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   return surface;
 }
@@ -30,9 +28,10 @@ SurfacePtr makeCanvasSurface() {
 // Member order is destruction order in reverse: the renderer goes before the SDL renderer
 // it draws into, and that before the surface under it.
 struct HeadlessBackend::Canvas {
-  Canvas()
-      : pixels(makeCanvasSurface()),
-        lastFrame(makeCanvasSurface()),
+  explicit Canvas(Size canvasSize)
+      : size(canvasSize),
+        pixels(makeCanvasSurface(size)),
+        lastFrame(makeCanvasSurface(size)),
         target(pixels ? SDL_CreateSoftwareRenderer(pixels.get()) : nullptr) {
     if (!target || !lastFrame) {
       // Only running out of memory gets here; there is nothing sensible left to draw with.
@@ -42,6 +41,7 @@ struct HeadlessBackend::Canvas {
     renderer = std::make_unique<SdlRenderer>(target.get());
   }
 
+  Size size;
   SurfacePtr pixels;
   SurfacePtr lastFrame;
   SdlRendererPtr target;
@@ -49,13 +49,13 @@ struct HeadlessBackend::Canvas {
   int finishedFrames = 0;
 };
 
-HeadlessBackend::HeadlessBackend() : canvas_(std::make_unique<Canvas>()) {}
+HeadlessBackend::HeadlessBackend(Size canvasSize) : canvas_(std::make_unique<Canvas>(canvasSize)) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
 // The canvas stays, so pictures loaded before keep working.
 void HeadlessBackend::setDesignSize(Size size) {
-  canvas_->renderer->setLetterbox(Letterbox::fit(kCanvasSize, size));
+  canvas_->renderer->setLetterbox(Letterbox::fit(canvas_->size, size));
 }
 
 Renderer& HeadlessBackend::renderer() { return *canvas_->renderer; }

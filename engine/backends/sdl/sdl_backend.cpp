@@ -17,8 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr Size kDefaultDesign{640, 1136};
-
 // Takes the video subsystem for as long as it lives; audio may hold SDL too.
 struct VideoSubsystem {
   VideoSubsystem() : started(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
@@ -75,7 +73,7 @@ struct SdlBackend::Window {
   SdlTexturePtr frame;  // the frame is drawn here, so a screenshot can read it after showing
   Size frameSize;
   std::unique_ptr<SdlRenderer> renderer;
-  Size design = kDefaultDesign;
+  Size design;
   SdlInputTranslator input;
   std::vector<InputEvent> posted;
   FramePacer pacer;
@@ -115,13 +113,15 @@ struct SdlBackend::Window {
   }
 };
 
-std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, std::string* whyNot) {
+std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, Size designSize,
+                                               std::string* whyNot) {
   auto fail = [whyNot](const std::string& reason) -> std::unique_ptr<SdlBackend> {
     log("Backend", reason);
     if (whyNot) *whyNot = reason;
     return nullptr;
   };
   auto w = std::make_unique<Window>();
+  w->design = designSize;
   if (!w->video.started) return fail(std::string("no display: ") + SDL_GetError());
   if (SDL_GetNumVideoDisplays() < 1) return fail("no display: the video driver reports none");
   if (drawsNowhereUnasked()) {

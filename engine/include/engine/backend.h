@@ -37,7 +37,7 @@ class Backend {
 
   /// Name for logs ("headless", "sdl").
   virtual std::string name() const = 0;
-  /// The design area (640 x 1136 for this game); set before the first frame.
+  /// The design area the application lays its screens out in; set before the first frame.
   virtual void setDesignSize(Size size) = 0;
   virtual Renderer& renderer() = 0;
 

@@ -24,8 +24,8 @@ class DeviceClock {
   static bool setTimeZone(const std::string& iana);
   /// The zone set last, or "" when the C library's own default is in use.
   static std::string timeZone();
-  /// The calendar date and time of `unix` in the device time zone.
-  static std::tm localTime(int64_t unix);
+  /// The calendar date and time of `seconds` (since the Unix epoch) in the device time zone.
+  static std::tm localTime(int64_t seconds);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A point or offset in design points (640 x 1136 screen, origin bottom left, y up).
+/// A point or offset in design points (the application's design area, origin bottom left, y up).
 struct Vec2 {
   float x = 0;
   float y = 0;

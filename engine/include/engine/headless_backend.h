@@ -8,14 +8,15 @@
 
 namespace engine {
 
-/// The backend without a window: frames are drawn into an offscreen 640 x 1136 software
-/// canvas (one pixel per point of this game's design area; another design size is fitted in
-/// with borders), input comes only from `inject`, and frames follow each other at once (a
-/// fixed step, so runs are deterministic). Needs no display and no video subsystem. Main
-/// thread only.
+/// The backend without a window: frames are drawn into an offscreen software canvas of a
+/// size fixed at construction (one pixel per design point when the design size is the same;
+/// another design size is fitted in with borders), input comes only from `inject`, and frames
+/// follow each other at once (a fixed step, so runs are deterministic). Needs no display and no
+/// video subsystem. Main thread only.
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend();
+  /// `canvasSize`: pixels, whole numbers.
+  explicit HeadlessBackend(Size canvasSize);
   ~HeadlessBackend() override;
   HeadlessBackend(const HeadlessBackend&) = delete;
   HeadlessBackend& operator=(const HeadlessBackend&) = delete;

@@ -14,10 +14,10 @@ namespace engine {
 /// the application to the background; closing it quits. Main thread only.
 class SdlBackend : public Backend {
  public:
-  /// Opens the window, sized to fit the display (at most 90% of its usable height). Null
-  /// when there is no display or no renderer; `whyNot` then gets a one-line reason, which
-  /// is also logged.
-  static std::unique_ptr<SdlBackend> create(const std::string& title = "フライドル",
+  /// Opens the window titled `title`, shaped like `designSize` (design points) and sized to
+  /// fit the display (at most 90% of its usable height). Null when there is no display or no
+  /// renderer; `whyNot` then gets a one-line reason, which is also logged.
+  static std::unique_ptr<SdlBackend> create(const std::string& title, Size designSize,
                                             std::string* whyNot = nullptr);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;

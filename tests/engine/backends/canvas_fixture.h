@@ -63,6 +63,9 @@ class ScratchDir {
 /// bottom-left blue, bottom-right white (as seen in an image viewer).
 void writeQuadrantPng(const std::string& path, int side);
 
+/// The canvas of the drawing tests: one pixel per point of a phone-shaped design area.
+inline constexpr engine::Size kCanvasSize{640, 1136};
+
 /// A headless backend with one frame drawn by `draw` between begin and end.
 class CanvasTest : public ::testing::Test {
  protected:
@@ -74,7 +77,7 @@ class CanvasTest : public ::testing::Test {
   }
   Color4B at(float x, float y) const { return backend.pixelAt({x, y}); }
 
-  engine::HeadlessBackend backend;
+  engine::HeadlessBackend backend{kCanvasSize};
 };
 
 }  // namespace backend_test

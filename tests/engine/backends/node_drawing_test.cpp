@@ -45,7 +45,7 @@ class NodeDrawingTest : public ::testing::Test {
 
   ScratchDir dir;
   std::vector<std::string> savedPaths;
-  engine::HeadlessBackend backend;
+  engine::HeadlessBackend backend{kCanvasSize};
   Node* root = nullptr;
 };
 

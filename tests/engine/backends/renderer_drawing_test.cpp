@@ -255,10 +255,10 @@ TEST(RendererLifetime, PictureOutlivingItsRendererIsHarmless) {
   writeQuadrantPng(dir.file("quad.png"), 8);
   std::shared_ptr<engine::Texture> orphan;
   {
-    engine::HeadlessBackend first;
+    engine::HeadlessBackend first{kCanvasSize};
     orphan = first.renderer().loadTexture(dir.file("quad.png"));
   }
-  engine::HeadlessBackend second;
+  engine::HeadlessBackend second{kCanvasSize};
   second.beginFrame();
   second.renderer().drawTexture(*orphan, Rect{{0, 0}, {8, 8}}, translation(0, 0), {64, 64}, kWhite);
   second.endFrame();

@@ -25,7 +25,7 @@ class SdlBackendTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string why;
-    backend = SdlBackend::create("test", &why);
+    backend = SdlBackend::create("test", {640, 1136}, &why);
     ASSERT_NE(backend, nullptr) << why;
   }
 
@@ -87,7 +87,7 @@ TEST(SdlBackendWithoutDisplay, SaysWhyAndGivesNoBackend) {
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   engine::LogCapture::setEchoToStderr(false);
   std::string why;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::create("test", &why);
+  std::unique_ptr<SdlBackend> backend = SdlBackend::create("test", {640, 1136}, &why);
   engine::LogCapture::setEchoToStderr(true);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   EXPECT_EQ(backend, nullptr);

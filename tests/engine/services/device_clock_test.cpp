@@ -39,7 +39,7 @@ TEST_F(DeviceClockTest, TheSystemClockComesBack) {
 TEST_F(DeviceClockTest, LocalDatesFollowTheDeviceZone) {
   struct Case {
     const char* zone;
-    int64_t unix;
+    int64_t seconds;
     int year, month, day, hour;
   };
   const Case cases[] = {
@@ -55,11 +55,11 @@ TEST_F(DeviceClockTest, LocalDatesFollowTheDeviceZone) {
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(DeviceClock::setTimeZone(c.zone)) << c.zone;
-    const std::tm local = DeviceClock::localTime(c.unix);
-    EXPECT_EQ(local.tm_year + 1900, c.year) << c.zone << " " << c.unix;
-    EXPECT_EQ(local.tm_mon + 1, c.month) << c.zone << " " << c.unix;
-    EXPECT_EQ(local.tm_mday, c.day) << c.zone << " " << c.unix;
-    EXPECT_EQ(local.tm_hour, c.hour) << c.zone << " " << c.unix;
+    const std::tm local = DeviceClock::localTime(c.seconds);
+    EXPECT_EQ(local.tm_year + 1900, c.year) << c.zone << " " << c.seconds;
+    EXPECT_EQ(local.tm_mon + 1, c.month) << c.zone << " " << c.seconds;
+    EXPECT_EQ(local.tm_mday, c.day) << c.zone << " " << c.seconds;
+    EXPECT_EQ(local.tm_hour, c.hour) << c.zone << " " << c.seconds;
   }
   EXPECT_EQ(DeviceClock::timeZone(), "America/New_York");
 }

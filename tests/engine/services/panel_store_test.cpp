@@ -71,7 +71,7 @@ class PanelStoreTest : public ::testing::Test {
     tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
   }
 
-  HeadlessBackend backend;
+  HeadlessBackend backend{{640, 1136}};
   PanelStore store{"no-such-font.ttf", "com.example.fryer"};
   HeardAnswers listener;
   int touchesBelow = 0;

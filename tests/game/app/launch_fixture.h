@@ -152,7 +152,7 @@ class LaunchTest : public ::testing::Test {
   std::filesystem::path folder_;
   MakerServer server_{FRYER_SERVER_CONTENT_DIR};
   InstallSettings settings_;
-  engine::HeadlessBackend backend_;
+  engine::HeadlessBackend backend_{AppDelegate::kDesignSize};
   engine::RecordingAudio* audio_ = nullptr;
   engine::SimulatedStore* purchases_ = nullptr;
   std::unique_ptr<AppDelegate> app_;

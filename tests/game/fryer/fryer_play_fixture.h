@@ -236,7 +236,7 @@ class FryerPlayTest : public ::testing::Test {
     Utils::setFryerSlot(slot, record);
   }
 
-  engine::HeadlessBackend backend_;
+  engine::HeadlessBackend backend_{AppDelegate::kDesignSize};
   engine::RecordingAudio* audio_ = nullptr;
   engine::SimulatedStore* purchases_ = nullptr;
   engine::RecordingDeviceSink* device_ = nullptr;

@@ -36,7 +36,7 @@ class StoreTest : public ::testing::Test {
   }
 
   static engine::KvStore& store() { return engine::KvStore::shared(); }
-  void setDeviceNow(int64_t unix) { deviceNow_ = unix; }
+  void setDeviceNow(int64_t seconds) { deviceNow_ = seconds; }
   void advanceDevice(int64_t seconds) { deviceNow_ += seconds; }
 
   static std::vector<uint8_t> bytesOf(const char* key) {

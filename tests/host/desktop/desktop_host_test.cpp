@@ -99,7 +99,7 @@ class DesktopHostTest : public ::testing::Test {
 
   ScratchFolder scratch;
   double now = kStart;
-  engine::HeadlessBackend backend;
+  engine::HeadlessBackend backend{{640, 1136}};
 };
 
 TEST_F(DesktopHostTest, RecordsEachCallByHostMethodWithItsArguments) {

@@ -168,7 +168,7 @@ export async function growTheFirstSlot(page) {
 // or it is hidden), with the text of the page in it.
 export async function webViewFrame(page) {
   return page.evaluate(() => {
-    const frame = document.querySelector('iframe.fryer-web-view');
+    const frame = document.querySelector('iframe.engine-web-view');
     if (!frame || getComputedStyle(frame).display === 'none') return null;
     const box = frame.getBoundingClientRect();
     const document_ = frame.contentDocument;

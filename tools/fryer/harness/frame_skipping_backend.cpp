@@ -1,5 +1,7 @@
 #include "frame_skipping_backend.h"
 
+#include "app/app_delegate.h"
+
 namespace harness {
 
 /// Loads and measures through the real renderer; draws nothing.
@@ -24,7 +26,7 @@ class FrameSkippingBackend::MeasuringRenderer : public engine::Renderer {
 };
 
 FrameSkippingBackend::FrameSkippingBackend()
-    : FrameSkippingBackend(std::make_unique<engine::HeadlessBackend>()) {}
+    : FrameSkippingBackend(std::make_unique<engine::HeadlessBackend>(AppDelegate::kDesignSize)) {}
 
 FrameSkippingBackend::FrameSkippingBackend(std::unique_ptr<engine::Backend> inner)
     : inner_(std::move(inner)),

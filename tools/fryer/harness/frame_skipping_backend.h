@@ -16,7 +16,7 @@ namespace harness {
 /// the screen can change the run. Main thread only.
 class FrameSkippingBackend : public engine::Backend {
  public:
-  /// Draws into a new headless canvas.
+  /// Draws into a new headless canvas of the game's design size.
   FrameSkippingBackend();
   /// Draws into `inner`, a window for instance.
   explicit FrameSkippingBackend(std::unique_ptr<engine::Backend> inner);

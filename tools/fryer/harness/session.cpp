@@ -81,7 +81,8 @@ bool Session::start(const Options& options, std::string& why) {
   engine::Device::setSink(std::make_unique<engine::RecordingDeviceSink>());
 
   if (options.window) {
-    std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create("フライヤー", &why);
+    std::unique_ptr<engine::SdlBackend> window =
+        engine::SdlBackend::create(AppDelegate::kWindowTitle, AppDelegate::kDesignSize, &why);
     if (!window) return false;
     backend_ = std::make_unique<FrameSkippingBackend>(std::move(window));
   } else {

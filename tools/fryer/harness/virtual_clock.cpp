@@ -12,8 +12,8 @@ void VirtualClock::install() {
 
 void VirtualClock::uninstall() { engine::DeviceClock::useSystemClock(); }
 
-void VirtualClock::set(double unix) {
-  base_ = unix;
+void VirtualClock::set(double seconds) {
+  base_ = seconds;
   frames_ = 0;
   publish();
 }

@@ -19,7 +19,7 @@ class VirtualClock {
   void uninstall();
 
   /// Unix seconds.
-  void set(double unix);
+  void set(double seconds);
   void advance(double seconds);
   /// One frame's step.
   void stepFrame();
