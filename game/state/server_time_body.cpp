@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -34,28 +35,39 @@ ReadTime readByColonAndBrace(std::string_view body) {
   return result;
 }
 
-long long integerSeconds(const nlohmann::json& time) {
-  if (time.is_number_unsigned()) {
-    const auto value = time.get<std::uint64_t>();
-    return value > static_cast<std::uint64_t>(LLONG_MAX) ? LLONG_MAX
-                                                         : static_cast<long long>(value);
+/// A JSON number as whole seconds: a fraction is cut off, as the plain reading stops at the
+/// point; beyond what `long long` holds it is its largest or smallest value. Anything else is
+/// no time (0).
+long long wholeSeconds(const nlohmann::ordered_json& value) {
+  if (value.is_number_unsigned()) {
+    const auto unsignedValue = value.get<std::uint64_t>();
+    return unsignedValue > static_cast<std::uint64_t>(LLONG_MAX)
+               ? LLONG_MAX
+               : static_cast<long long>(unsignedValue);
   }
-  if (time.is_number_integer()) return static_cast<long long>(time.get<std::int64_t>());
-  return 0;
+  if (value.is_number_integer()) return static_cast<long long>(value.get<std::int64_t>());
+  if (!value.is_number_float()) return 0;
+  const double seconds = std::trunc(value.get<double>());
+  if (std::isnan(seconds)) return 0;
+  // 2^63 is exactly representable; anything at or past it does not fit.
+  if (seconds >= 9223372036854775808.0) return LLONG_MAX;
+  if (seconds <= -9223372036854775808.0) return LLONG_MIN;
+  return static_cast<long long>(seconds);
 }
 
-/// Nothing when the body is not a JSON object; else its "time" member (0 when it is missing or
-/// not an integer).
+/// Nothing when the body is not a JSON object; else its first member, whatever its name (0
+/// when there is none or it is not a number).
 std::optional<ReadTime> readJsonObject(std::string_view body) {
   const std::size_t first = body.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos || body[first] != '{') return std::nullopt;
-  const auto json = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+  // Ordered: the first member is the one written first, not the first by name.
+  const auto json = nlohmann::ordered_json::parse(body.begin(), body.end(), nullptr, false);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   ReadTime result;
-  const auto time = json.find("time");
-  if (time == json.end()) return result;
-  result.numberText = time->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  result.seconds = integerSeconds(*time);
+  if (json.empty()) return result;
+  const auto& value = json.begin().value();
+  result.numberText = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  result.seconds = wholeSeconds(value);
   return result;
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-/// What the time server's answer says. A JSON object gives its "time" member, which must be an
-/// integer. Any other body gives the number that follows the first ": " and ends before the
-/// first "}"; without ": " it starts at the beginning, without a "}" after it it runs to the
-/// end.
+/// What the time server's answer says. A JSON object gives its first member, whatever its name,
+/// which must be a number (a fraction is cut off). Any other body gives the number that follows the
+/// first ": " and ends before the first "}"; without ": " it starts at the beginning, without a "}"
+/// after it it runs to the end.
 struct ServerTimeBody {
   std::string numberText;  ///< the text the number was read from
   long seconds = 0;     ///< its decimal value (leading blanks and sign accepted, 0 without digits)

@@ -1,6 +1,6 @@
 // Fuzz entry for the time server's body: the parser must never crash; a JSON object must give
-// its integer "time" member or nothing usable, and any other body the number that the colon
-// rule gives, here worked out a second, independent way.
+// its first member's number, fraction cut off, or nothing usable, and any other body the number
+// that the colon rule gives, here worked out a second, independent way.
 #include "state/server_time_body.h"
 
 #include <nlohmann/json.hpp>
@@ -50,10 +50,10 @@ void require(bool condition) {
 
 void checkJsonObject(const std::string& body, const ServerTimeBody& parsed) {
   if (!parsed.usable) return;
-  const auto json = nlohmann::json::parse(body, nullptr, false);
-  const auto time = json.find("time");
-  require(time != json.end() && time->is_number_integer());
-  require(time->get<long>() == parsed.seconds);
+  const auto json = nlohmann::ordered_json::parse(body, nullptr, false);
+  require(!json.empty() && json.begin()->is_number());
+  // A usable time is exact as a double: cut toward zero, it is the whole seconds.
+  require(static_cast<long>(json.begin()->get<double>()) == parsed.seconds);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ const std::vector<std::string> kGettimeBodies = {"garbage",
                                                  "{\"time\": 0}",
                                                  "{\"time\": -5}",
                                                  "{\"time\": 99999999999}",
-                                                 "{\"time\": 1700000000.5}",
+                                                 "{\"time\": 1577836799.5}",
                                                  ""};
 const std::vector<std::string> kTimeZones = {"UTC", "Asia/Tokyo", "America/Los_Angeles",
                                              "Pacific/Kiritimati", "Etc/GMT+12"};

@@ -29,15 +29,21 @@ TEST_P(ServerTimeBodyCases, ReadsTheTimeOfTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ServerTimeBodyCases,
     ::testing::Values(
-        // A JSON object gives its "time" member, however it is spaced and wherever it stands.
+        // A JSON object gives its first member, whatever its name, however it is spaced.
         BodyCase{"JsonObject", R"({"time": 1700000000})", 1700000000, true},
         BodyCase{"CompactJson", R"({"time":1700000000})", 1700000000, true},
-        BodyCase{"OtherMemberFirst", R"({"offset": 5, "time": 1700000000})", 1700000000, true},
+        BodyCase{"FirstMemberOfAnyName", R"({"now": 1700000000})", 1700000000, true},
+        BodyCase{"OtherMemberFirst", R"({"offset": 5, "time": 1700000000})", 5, false},
+        BodyCase{"FirstMemberByPlaceNotByName", R"({"z": 1700000000, "a": 5})", 1700000000, true},
         BodyCase{"OtherMemberAfter", R"({"time": 1700000000, "zone": "UTC"})", 1700000000, true},
         BodyCase{"SpacedJson", "{\"time\": \t\n  1700000000 }", 1700000000, true},
-        BodyCase{"JsonWithoutTime", R"({"anything": 1700000000})", 0, false},
-        BodyCase{"JsonExponent", R"({"time": 1e9})", 0, false},
-        BodyCase{"JsonFraction", R"({"time": 1700000000.5})", 0, false},
+        BodyCase{"EmptyJsonObject", "{}", 0, false},
+        BodyCase{"JsonNestedObject", R"({"data": {"time": 1700000000}})", 0, false},
+        // A fraction is cut off, as the plain reading stops at the point.
+        BodyCase{"JsonFraction", R"({"time": 1797998613.562})", 1797998613, true},
+        BodyCase{"JsonFractionJustBefore2020", R"({"t": 1577836799.999})", 1577836799, false},
+        BodyCase{"JsonExponent", R"({"time": 1.7e9})", 1700000000, true},
+        BodyCase{"JsonSmallExponent", R"({"time": 1e9})", 1000000000, false},
         BodyCase{"JsonText", R"({"time": "1700000000"})", 0, false},
         BodyCase{"JsonZero", R"({"time": 0})", 0, false},
         BodyCase{"JsonNegative", R"({"time": -5})", -5, false},
@@ -47,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond what the slot records can hold: asked again rather than anchored.
         BodyCase{"JsonLatestTime", R"({"time": 4294967295})", 4294967295L, true},
         BodyCase{"JsonBeyondTheLatest", R"({"time": 4294967296})", 4294967296L, false},
-        BodyCase{"JsonTooLargeForAnInteger", R"({"time": 99999999999999999999999})", 0, false},
+        BodyCase{"JsonTooLargeForAnInteger", R"({"time": 99999999999999999999999})",
+                 9223372036854775807L, false},
         // Other bodies: the number after the first ": ", up to the first "}"; without ": " it
         // starts at the beginning, without "}" it runs to the end.
         BodyCase{"Empty", "", 0, false}, BodyCase{"BareNumber", "1700000000", 1700000000, true},
@@ -66,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ServerTimeBody, KeepsTheNumberTextForTheLog) {
   EXPECT_EQ(parseServerTimeBody(R"({"time": 1700000000})").numberText, "1700000000");
-  EXPECT_EQ(parseServerTimeBody(R"({"zone": "UTC"})").numberText, "");
+  EXPECT_EQ(parseServerTimeBody(R"({"time": 1797998613.562})").numberText, "1797998613.562");
+  EXPECT_EQ(parseServerTimeBody(R"({"zone": "UTC"})").numberText, R"("UTC")");
+  EXPECT_EQ(parseServerTimeBody("{}").numberText, "");
   EXPECT_EQ(parseServerTimeBody("{\"t\": 5").numberText, " 5");
   EXPECT_EQ(parseServerTimeBody("abc").numberText, "abc");
 }

@@ -106,18 +106,19 @@ TEST_F(ServerTimeTest, FirstAnswerAnchorsTheClockAndCountsDayOne) {
       logged(R"(=======tt=1700000000, numberInString 1700000000, buffer={"time": 1700000000})"));
 }
 
-// A JSON answer is read as JSON: a member before "time" or no blank after its colon must not
-// anchor the clock in 1970, where the server anchor, set once, would keep it.
-TEST_F(ServerTimeTest, JsonAnswersAnchorToTheirTimeMember) {
+// A JSON answer is read as JSON: no blank after its colon, another member name or a fraction
+// must not anchor the clock in 1970, where the server anchor, set once, would keep it.
+TEST_F(ServerTimeTest, JsonAnswersAnchorToTheirFirstMember) {
   setDeviceNow(1650000000);
-  for (const char* body : {R"({"time":1700000000})", R"({"offset": 5, "time": 1700000000})"}) {
+  for (const char* body :
+       {R"({"time":1700000000})", R"({"now": 1700000000})", R"({"time": 1700000000.562})"}) {
     SCOPED_TRACE(body);
     auto response = answer(body);
     serverTime->onHttpGetRealDate(&response);
     EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
     EXPECT_EQ(GameClock::now(), 1700000000);
   }
-  EXPECT_EQ(listener.received, (std::vector<bool>{false, false}));
+  EXPECT_EQ(listener.received, (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(ServerTimeTest, LaterAnswerOnTheSameDateReanchorsWithoutCountingADay) {
@@ -153,7 +154,7 @@ TEST_F(ServerTimeTest, UnusableAnswersAreAskedAgainWithNothingStored) {
                           "",
                           R"({"time": 99999999999999999999})",
                           R"({"time": 1e9})",
-                          R"({"offset": 1700000000})",
+                          R"({"offset": 5, "time": 1700000000})",
                           "5"};
   for (const char* body : bodies) {
     auto dud = answer(body);
