@@ -104,9 +104,10 @@ void Telop::keepTickerFile(const std::vector<char>& body) {
   }
   const std::string text(body.begin(), body.end());
   engine::log(kLogTag, "=========" + text);
-  // A broken or empty file would leave the strip bare until the next good one.
-  if (parseTelopCaptions(text).empty()) {
-    engine::log(kLogTag, "====ticker file gives no caption; the kept text stays");
+  // An error page or a broken answer would leave the strip bare until the next good file; a
+  // good file without captions is how the maker empties the strip.
+  if (!readTelopFile(text)) {
+    engine::log(kLogTag, "====answer is no ticker file; the kept text stays");
     return;
   }
   engine::KvStore::shared().setString(StoreKey::kXmlContent, text);
@@ -128,7 +129,10 @@ void Telop::showTelop() {
 void Telop::runNextCaption() {
   if (!ready_) return;
   if (captions_.empty()) captions_ = getAllItems();
-  if (captions_.empty()) return;
+  if (noCaptionHasText(captions_)) {
+    clearStrip();
+    return;
+  }
   lastIndex_ = drawCaptionIndex();
   runCaption(captions_[static_cast<std::size_t>(lastIndex_)]);
 }
@@ -139,6 +143,12 @@ int Telop::drawCaptionIndex() const {
   int index = pick(engine::sharedRandom());
   while (count > 1 && index == lastIndex_) index = pick(engine::sharedRandom());
   return index;
+}
+
+void Telop::clearStrip() {
+  label_->stopActionByTag(kScrollActionTag);
+  label_->setString("");
+  shownUrl_.clear();
 }
 
 void Telop::runCaption(const kCaption& caption) {

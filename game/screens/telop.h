@@ -52,8 +52,9 @@ class Telop : public engine::Layer {
   void downloadXML();
   /// The answer to `downloadXML`; null when none came at all. Applied only while the title
   /// screen is the current one and the download was started there; a failure then leads to the
-  /// connection-error screen, and a file over `kMaxFileBytes` or one without a caption is
-  /// passed over (the kept text stays).
+  /// connection-error screen, and a file over `kMaxFileBytes` or an answer that is no ticker
+  /// file (an error page, say) is passed over (the kept text stays); a ticker file without
+  /// captions clears the strip.
   void onHttpGetXMLContent(const engine::HttpResponse* response);
   /// A new caption list read from the kept ticker text (nothing when none is kept or it does
   /// not read).
@@ -70,13 +71,15 @@ class Telop : public engine::Layer {
   engine::Label& label() const { return *label_; }
 
  private:
-  /// Stores a downloaded ticker file as the kept text, unless it is too large or gives no
-  /// caption.
+  /// Stores a downloaded ticker file as the kept text, unless it is too large or is no ticker
+  /// file at all.
   void keepTickerFile(const std::vector<char>& body);
   /// Runs the next caption unless a download is pending or there is none.
   /// Adds the clipped strip; returns the node inside it in which the label sits.
   engine::Node& addCaptionStrip();
   void runNextCaption();
+  /// Nothing runs and nothing can be tapped.
+  void clearStrip();
   int drawCaptionIndex() const;
   void runCaption(const kCaption& caption);
   bool onLabelTouchBegan(const engine::Touch& touch);

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -37,16 +38,27 @@ kCaption readCaption(const tinyxml2::XMLElement& item) {
 
 }  // namespace
 
-std::vector<kCaption> parseTelopCaptions(std::string_view xml) {
+std::optional<std::vector<kCaption>> readTelopFile(std::string_view xml) {
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-  if (xml.empty() || document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return {};
+  if (xml.empty() || document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+    return std::nullopt;
+  }
   const tinyxml2::XMLElement* first = document.FirstChildElement();
   const tinyxml2::XMLElement* list = first != nullptr ? first->NextSiblingElement() : nullptr;
-  if (list == nullptr) return {};
+  if (list == nullptr) return std::nullopt;
   std::vector<kCaption> captions;
   for (const tinyxml2::XMLElement* item = list->FirstChildElement(); item != nullptr;
        item = item->NextSiblingElement()) {
     captions.push_back(readCaption(*item));
   }
   return captions;
+}
+
+std::vector<kCaption> parseTelopCaptions(std::string_view xml) {
+  return readTelopFile(xml).value_or(std::vector<kCaption>{});
+}
+
+bool noCaptionHasText(const std::vector<kCaption>& captions) {
+  return std::all_of(captions.begin(), captions.end(),
+                     [](const kCaption& caption) { return caption.string.empty(); });
 }

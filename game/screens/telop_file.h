@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,12 @@ struct kCaption {
 /// and every blank kept: its first top-level element is passed over, each child element of the
 /// second one is a caption, and a caption's children named "string", "color", "speed" and
 /// "url" set that field to their text (a later one of the same name wins, other names are
-/// passed over). Nothing when the text is not well-formed or has no second top-level element.
+/// passed over). Nothing when the text is no ticker file at all: not well-formed, or without a
+/// second top-level element (an error page, say); an empty list for a file without captions.
+std::optional<std::vector<kCaption>> readTelopFile(std::string_view xml);
+
+/// The captions of `xml` as `readTelopFile` reads them; none when it is no ticker file.
 std::vector<kCaption> parseTelopCaptions(std::string_view xml);
+
+/// True when no caption has text to show: the strip stays clear.
+bool noCaptionHasText(const std::vector<kCaption>& captions);

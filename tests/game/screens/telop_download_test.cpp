@@ -97,10 +97,10 @@ TEST_F(TelopDownloadTest, AnOversizedFileIsNotKeptAndTheOldCaptionsRun) {
   EXPECT_EQ(telop.label().string(), "new");
 }
 
-TEST_F(TelopDownloadTest, AFileWithoutACaptionIsNotKeptAndTheOldCaptionsRun) {
+TEST_F(TelopDownloadTest, AnAnswerThatIsNoTickerFileIsNotKeptAndTheOldCaptionsRun) {
   const std::string old = tickerXml({captionXml("old")});
   for (const std::string& file : {std::string("<html><body>502 Bad Gateway</body></html>"),
-                                  std::string("garbage"), std::string(""), tickerXml({})}) {
+                                  std::string("garbage"), std::string("")}) {
     SCOPED_TRACE(file);
     keepTickerText(old);
     server.setTickerFile(file);
@@ -112,7 +112,34 @@ TEST_F(TelopDownloadTest, AFileWithoutACaptionIsNotKeptAndTheOldCaptionsRun) {
     EXPECT_EQ(telop.label().string(), "old");
     EXPECT_EQ(runningScreen(), "Scene");
   }
-  EXPECT_EQ(logCount("gives no caption; the kept text stays"), 4);
+  EXPECT_EQ(logCount("is no ticker file; the kept text stays"), 3);
+}
+
+// The maker empties the ticker with a file that has no caption, or only empty ones: the strip
+// clears, here and on the screens that show the kept text.
+TEST_F(TelopDownloadTest, ATickerFileWithoutACaptionClearsTheStrip) {
+  for (const std::string& file :
+       {tickerXml({}), tickerXml({captionXml(""), captionXml("", "#FF0000", "FAST")})}) {
+    SCOPED_TRACE(file);
+    keepTickerText(tickerXml({captionXml("old")}));
+    server.setTickerFile(file);
+    setTitleCurrent(true);
+    Telop& telop = showScreenWithTelop();
+    telop.downloadXML();
+    ASSERT_TRUE(runUntil([&] { return telop.isReady(); }));
+    EXPECT_EQ(keptTickerText(), file);
+    EXPECT_EQ(telop.label().string(), "");
+    run(1);
+    EXPECT_EQ(telop.label().string(), "");
+
+    setTitleCurrent(false);
+    Telop& elsewhere = showScreenWithTelop();
+    elsewhere.showTelop();
+    run(1);
+    EXPECT_EQ(elsewhere.label().string(), "");
+    EXPECT_TRUE(elsewhere.isReady()) << "the kept empty file counts as kept";
+    EXPECT_EQ(runningScreen(), "Scene");
+  }
 }
 
 TEST_F(TelopDownloadTest, FilesThatLeaveNothingKeptAreNotAskedForAgainAndAgain) {

@@ -88,6 +88,35 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"an unquoted attribute", "<a v=1/><b><c><string>x</string></c></b>", {}},
         FileCase{"a second element with no children", "<a/><b>text only</b>", {}}));
 
+// A ticker file without captions empties the strip; anything that is no ticker file at all
+// must not, or an error page from the storage host would blank it.
+TEST(TelopFileTest, TellsATickerFileWithoutCaptionsFromAnAnswerThatIsNone) {
+  struct Case {
+    const char* xml;
+    bool tickerFile;
+    bool showsText;
+  };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\"?><head/><list></list>", true, false},
+      {"<head/><list/>", true, false},
+      {"<a/><b>text only</b>", true, false},
+      {"<a/><b><c><string></string></c><c><url>http://x.test</url></c></b>", true, false},
+      {"<a/><b><c><string></string></c><c><string>x</string></c></b>", true, true},
+      {"<html><body><h1>502 Bad Gateway</h1></body></html>", false, false},
+      {"<!DOCTYPE html><html><head><meta charset=utf-8></head><body>404</body></html>", false,
+       false},
+      {"garbage", false, false},
+      {"", false, false},
+      {"empty", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xml);
+    const auto captions = readTelopFile(c.xml);
+    ASSERT_EQ(captions.has_value(), c.tickerFile);
+    EXPECT_EQ(!noCaptionHasText(captions.value_or(std::vector<kCaption>{})), c.showsText);
+  }
+}
+
 TEST(TelopFileTest, ReadsTheShippedTickerFile) {
   std::ifstream in(TELOP_SHIPPED_FILE);
   ASSERT_TRUE(in) << TELOP_SHIPPED_FILE;
