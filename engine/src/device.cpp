@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxUrlLength = 4096;
-
 std::unique_ptr<DeviceSink>& installedSink() {
   static std::unique_ptr<DeviceSink> sink = makePlatformDeviceSink();
   return sink;
@@ -16,16 +14,15 @@ std::unique_ptr<DeviceSink>& installedSink() {
 
 }  // namespace
 
-bool Device::isOpenableUrl(std::string_view url) {
-  return url.size() <= kMaxUrlLength && WebAddress::parse(url).has_value();
-}
+bool Device::isOpenableUrl(std::string_view url) { return WebAddress::toOpen(url).has_value(); }
 
 bool Device::openURL(const std::string& url) {
-  if (!isOpenableUrl(url)) {
+  const std::optional<std::string> toOpen = WebAddress::toOpen(url);
+  if (!toOpen) {
     log("Device", "refused to open URL: " + WebAddress::forLog(url));
     return false;
   }
-  return sink().openURL(url);
+  return sink().openURL(*toOpen);
 }
 
 void Device::vibrate(float seconds) {

@@ -84,28 +84,6 @@ std::string cleaned(std::string_view pathAndMore) {
   return withoutDotSegments(pathAndMore.substr(0, end)) + std::string(pathAndMore.substr(end));
 }
 
-/// `address` with each byte after its host that a URL cannot hold (blanks, quotes, non-ASCII
-/// text) written as %XX of its UTF-8 bytes, as a browser sends it.
-std::string percentEncoded(const std::string& address) {
-  const std::size_t schemeEnd = address.find("://");
-  const std::size_t hostEnd =
-      std::min(address.find_first_of("/?#", schemeEnd == std::string::npos ? 0 : schemeEnd + 3),
-               address.size());
-  std::string out = address.substr(0, hostEnd);
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (const char c : std::string_view(address).substr(hostEnd)) {
-    if (WebAddress::isUrlCharacter(c)) {
-      out += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    }
-  }
-  return out;
-}
-
 std::string resolved(std::string_view pageUrl, std::string link) {
   if (!schemeOf(link).empty()) return isWebScheme(schemeOf(link)) ? link : std::string{};
   const std::optional<Address> page = split(pageUrl);
@@ -130,7 +108,11 @@ std::string resolveLinkAddress(std::string_view pageUrl, std::string_view href) 
   if (first == std::string::npos) return {};
   link = link.substr(first, link.find_last_not_of(" \f") - first + 1);
   if (link.front() == '#') return {};
-  return percentEncoded(resolved(pageUrl, std::move(link)));
+  return WebAddress::percentEncodedAfterHost(resolved(pageUrl, std::move(link)));
+}
+
+std::string openableLinkAddress(std::string_view pageUrl, std::string_view href) {
+  return WebAddress::toOpen(resolveLinkAddress(pageUrl, href)).value_or(std::string{});
 }
 
 }  // namespace engine

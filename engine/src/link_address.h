@@ -12,4 +12,9 @@ namespace engine {
 /// follows the host is sent as a browser sends it: blanks, quotes and non-ASCII text as %XX.
 std::string resolveLinkAddress(std::string_view pageUrl, std::string_view href);
 
+/// What a page's link opens: `resolveLinkAddress`, kept only when the browser opener takes it
+/// (`WebAddress::toOpen`: no user name or password, a good port ...); "" otherwise, and the
+/// link is shown as plain text.
+std::string openableLinkAddress(std::string_view pageUrl, std::string_view href);
+
 }  // namespace engine

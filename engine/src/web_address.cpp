@@ -85,10 +85,43 @@ std::optional<WebAddress> WebAddress::parse(std::string_view text) {
     address.port = defaultPort(address.scheme);
   }
 
-  if (authorityEnd != std::string_view::npos) address.path = std::string(rest.substr(authorityEnd));
+  // A query may follow the host straight away ("https://example.com?x=1").
+  const auto afterHost =
+      authorityEnd == std::string_view::npos ? std::string_view{} : rest.substr(authorityEnd);
+  const auto queryStart = std::min(afterHost.find_first_of("?#"), afterHost.size());
+  address.path = std::string(afterHost.substr(0, queryStart));
+  address.query = std::string(afterHost.substr(queryStart));
   while (!address.path.empty() && address.path.back() == '/') address.path.pop_back();
-  if (!address.path.empty() && address.path.front() != '/') return std::nullopt;
   return address;
+}
+
+std::optional<std::string> WebAddress::toOpen(std::string_view text) {
+  if (text.size() > kMaxLengthToOpen) return std::nullopt;
+  // Encoded, these would reach the browser disguised as harmless text.
+  if (escapedForLog(text) != text) return std::nullopt;
+  std::string encoded = percentEncodedAfterHost(text);
+  if (!parse(encoded)) return std::nullopt;
+  return encoded;
+}
+
+std::string WebAddress::percentEncodedAfterHost(std::string_view text) {
+  const std::size_t schemeEnd = text.find("://");
+  const std::size_t hostEnd =
+      std::min(text.find_first_of("/?#", schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3),
+               text.size());
+  std::string out(text.substr(0, hostEnd));
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : text.substr(hostEnd)) {
+    if (isUrlCharacter(c)) {
+      out += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  return out;
 }
 
 std::string WebAddress::forLog(std::string_view text) {
@@ -102,7 +135,7 @@ std::string WebAddress::forLog(std::string_view text) {
 std::string WebAddress::text() const {
   std::string url = scheme + "://" + host;
   if (port != defaultPort(scheme)) url += ":" + std::to_string(port);
-  return url + path;
+  return url + path + query;
 }
 
 }  // namespace engine

@@ -116,7 +116,7 @@ void WebView::buildPage(const HtmlPage& page) {
     const float gap = lines_.empty() ? 0 : kBlockGap;
     std::vector<std::pair<std::string, std::string>> openable;  // text, address
     for (const HtmlLink& link : block.links) {
-      std::string address = resolveLinkAddress(url_, link.href);
+      std::string address = openableLinkAddress(url_, link.href);
       if (!address.empty()) openable.emplace_back(link.text, std::move(address));
     }
     // A block that is nothing but its link (a list item with its bullet) is the link itself.

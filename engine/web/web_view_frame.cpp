@@ -6,10 +6,13 @@
 #include "engine/director.h"
 #include "engine/web_view.h"
 #include "html_text.h"
+#include "link_address.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <emscripten/emscripten.h>
 
 // The browser's side, in web_view_frame.js. A frame is known by the address of its view.
 extern "C" {
@@ -18,6 +21,13 @@ char* engine_frame_show(uintptr_t view, const char* html, int length, const char
 void engine_frame_place(uintptr_t view, float left, float top, float right, float bottom,
                         float aspect, int opacity);
 void engine_frame_close(uintptr_t view);
+}
+
+// The frame's links go where the desktop's view would send them, or nowhere: the page's
+// script asks for each one (javascript: and data: links lose their address). The caller frees
+// the answer.
+extern "C" EMSCRIPTEN_KEEPALIVE char* engine_frame_link(const char* pageUrl, const char* href) {
+  return strdup(engine::openableLinkAddress(pageUrl, href).c_str());
 }
 
 namespace engine {

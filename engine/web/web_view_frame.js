@@ -21,14 +21,39 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(check);
     },
 
+    // The address the game's own rule gives a link (engine_frame_link), '' for none.
+    linkAddress: function(url, href) {
+      const pageText = stringToNewUTF8(url);
+      const hrefText = stringToNewUTF8(href);
+      const answer = _engine_frame_link(pageText, hrefText);
+      _free(pageText);
+      _free(hrefText);
+      const address = UTF8ToString(answer);
+      _free(answer);
+      return address;
+    },
+
     // The page as the view shows it: links open in a new tab, as the desktop's view opens
-    // them in the browser, and relative addresses are the page's own. They are made whole
-    // here, since the game page's policy allows no <base>.
+    // them in the browser, to the addresses the desktop's view would open (a link it would
+    // not open keeps its text and loses its address), and relative addresses are the page's
+    // own. They are made whole here, since the game page's policy allows no <base>.
     document: function(html, url) {
       const page = new DOMParser().parseFromString(html, 'text/html');
       for (const old of page.querySelectorAll('base')) old.remove();
+      const links = 'a[href], area[href]';
+      for (const link of page.querySelectorAll(links)) {
+        const address = engineFrames.linkAddress(url, link.getAttribute('href'));
+        if (address) {
+          link.setAttribute('href', address);
+          link.setAttribute('target', '_blank');
+          link.setAttribute('rel', 'noopener noreferrer');
+        } else {
+          link.removeAttribute('href');
+        }
+      }
       for (const attribute of ['href', 'src']) {
         for (const element of page.querySelectorAll('[' + attribute + ']')) {
+          if (attribute === 'href' && element.matches(links)) continue;
           try {
             element.setAttribute(attribute, new URL(element.getAttribute(attribute), url).href);
           } catch (error) {
@@ -36,15 +61,11 @@ mergeInto(LibraryManager.library, {
           }
         }
       }
-      for (const link of page.querySelectorAll('a[href]')) {
-        link.setAttribute('target', '_blank');
-        link.setAttribute('rel', 'noopener noreferrer');
-      }
       return {html: '<!DOCTYPE html>' + page.documentElement.outerHTML, title: page.title};
     },
   },
 
-  engine_frame_show__deps: ['$engineFrames', '$stringToNewUTF8'],
+  engine_frame_show__deps: ['$engineFrames', '$stringToNewUTF8', 'free'],
   engine_frame_show: function(view, html, length, url) {
     const page = engineFrames.document(UTF8ToString(html, length), UTF8ToString(url));
     let frame = engineFrames.byView[view];

@@ -63,10 +63,11 @@ bool writeWholeFile(const std::filesystem::path& file, const std::string& text,
   return true;
 }
 
-// The time server is asked for "/gettime" at its root: an address with a path is refused.
+// The time server is asked for "/gettime" at its root: an address with a path or a query is
+// refused.
 std::optional<WebAddress> parseServer(const std::string& text) {
   auto address = WebAddress::parse(text);
-  if (!address || !address->path.empty()) return std::nullopt;
+  if (!address || !address->path.empty() || !address->query.empty()) return std::nullopt;
   return address;
 }
 

@@ -22,10 +22,10 @@ class Device {
  public:
   /// `seconds` of vibration; zero or less does nothing.
   static void vibrate(float seconds);
-  /// Opens an absolute http or https URL in the browser. Anything that is not a plain
-  /// `WebAddress` (another scheme, no host, a user name or password, a bad port, blanks,
-  /// control or bidirectional-override characters) or is longer than 4096 bytes is logged and
-  /// refused, and the sink never sees it.
+  /// Opens an absolute http or https URL in the browser as `WebAddress::toOpen` gives it: what
+  /// follows its host percent-encoded as a browser sends it (Japanese text, blanks). What it
+  /// refuses (another scheme, no host, a user name or password, a bad port, control or
+  /// bidirectional characters, more than 4096 bytes) is logged, and the sink never sees it.
   static bool openURL(const std::string& url);
   static bool isOpenableUrl(std::string_view url);
 

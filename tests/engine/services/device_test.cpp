@@ -50,14 +50,17 @@ TEST_F(DeviceTest, OnlyAbsoluteHttpAndHttpsUrlsReachTheBrowser) {
       {"http://", false},
       {"http:///etc/passwd", false},
       {"https://:443/", false},
-      {"https://example.org/a b", false},
+      {"https://example.org/a b", true},
+      {"https://example.org?x=1", true},
+      {"https://example.org/ページ", true},
       {" https://example.org/", false},
       {"https://example.org/\n", false},
       {"https://example.org/\t", false},
       {std::string("https://example.org/\0x", 21), false},
       {"https://example.org/\x7f", false},
       {"", false},
-      {"https://example.org/" + std::string(5000, 'a'), false},
+      {"https://example.org/" + std::string(4076, 'a'), true},
+      {"https://example.org/" + std::string(4077, 'a'), false},
   };
   for (const auto& c : cases) {
     recorder->clear();

@@ -207,4 +207,26 @@ TEST(LinkAddress, ResolvesAgainstThePageAsABrowserDoes) {
   }
 }
 
+// The links a page's view shows, in the window and in the browser's frame alike: what the
+// opener would refuse at a tap is no link at all.
+TEST(LinkAddress, KeepsOnlyWhatTheOpenerTakes) {
+  struct Case {
+    std::string href;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"https://example.com?x=1", "https://example.com?x=1"},
+      {"/お知らせ.html", "http://h/%E3%81%8A%E7%9F%A5%E3%82%89%E3%81%9B.html"},
+      {"javascript:alert(1)", ""},
+      {"JavaScript:alert(1)", ""},
+      {"data:text/html,<script>alert(1)</script>", ""},
+      {"http://user:pw@other.example/", ""},
+      {"http://other.example:99999/", ""},
+      {"https://example.com/" + std::string(5000, 'a'), ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::openableLinkAddress("http://h/apps/news.html", c.href), c.expected) << c.href;
+  }
+}
+
 }  // namespace

@@ -44,7 +44,9 @@ TEST(WebAddress, AcceptsOnlyPlainHttpAndHttpsAddresses) {
       {"http://example.test/\"; rm -rf ~", nullptr},
       {"http://example.test/a\nb", nullptr},
       {"http://-bad.test", nullptr},
-      {"http://example.test?x=1", nullptr},
+      {"http://example.test?x=1", "http://example.test?x=1"},
+      {"http://example.test/a/?x=1#f", "http://example.test/a?x=1#f"},
+      {"http://example.test:8o?x=1", nullptr},
       {"https://example.test/\xe2\x80\xaegnp.exe", nullptr},
       {"https://example.test/a\x1b[2Jb", nullptr},
       {"https://@example.test", nullptr},
@@ -205,6 +207,9 @@ TEST_F(InstallSettingsTest, ProblemsNameTheFileAndLineAndLeaveTheDefaults) {
        "the maker's server"},
       {"time_server = http://x.test/gettime\n",
        "1: time_server: \"http://x.test/gettime\" is not an http or https address without a "
+       "path; using the maker's server"},
+      {"time_server = http://x.test?at=now\n",
+       "1: time_server: \"http://x.test?at=now\" is not an http or https address without a "
        "path; using the maker's server"},
       {"site = not an address\n",
        "1: site: \"not an address\" is not an http or https address; using the maker's server"},

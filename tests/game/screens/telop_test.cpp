@@ -185,32 +185,43 @@ class TelopTapTest : public TelopTest {
 TEST_F(TelopTapTest, ATapOnTheCaptionClicksAndOpensOnlyPlainWebLinks) {
   struct Case {
     const char* url;
-    bool opens;
+    const char* opened;  // nullptr: refused
   };
   const std::vector<Case> cases = {
-      {"http://news.example/spring", true},
-      {"https://news.example/a?b=1&c=2#top", true},
-      {"HTTPS://NEWS.EXAMPLE/", true},
-      {"javascript:alert(1)", false},
-      {"file:///etc/passwd", false},
-      {"intent://x#Intent;end", false},
-      {"ftp://news.example/", false},
-      {"http://", false},
-      {"//news.example/", false},
-      {"news.example/spring", false},
-      {" http://news.example/", false},
-      {"http://news.example/a b", false},
-      {"http://news.example/\n", false},
-      {"http://news.example/\x01", false},
+      {"http://news.example/spring", "http://news.example/spring"},
+      {"https://news.example/a?b=1&c=2#top", "https://news.example/a?b=1&c=2#top"},
+      {"HTTPS://NEWS.EXAMPLE/", "HTTPS://NEWS.EXAMPLE/"},
+      {"https://news.example?x=1", "https://news.example?x=1"},
+      {"https://news.example#top", "https://news.example#top"},
+      // What follows the host goes as a browser sends what a typed address holds.
+      {"https://news.example/お知らせ?q=春",
+       "https://news.example/%E3%81%8A%E7%9F%A5%E3%82%89%E3%81%9B?q=%E6%98%A5"},
+      {"http://news.example/a b", "http://news.example/a%20b"},
+      // The host is the one before the first "/", "?" or "#", as a browser reads it.
+      {"http://news.example?@evil.example/", "http://news.example?@evil.example/"},
+      {"javascript:alert(1)", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"intent://x#Intent;end", nullptr},
+      {"ftp://news.example/", nullptr},
+      {"http://", nullptr},
+      {"//news.example/", nullptr},
+      {"news.example/spring", nullptr},
+      {" http://news.example/", nullptr},
+      {"http://news.example/\n", nullptr},
+      {"http://news.example/\x01", nullptr},
+      {"http://ニュース.example/", nullptr},
       // The same rule as the addresses of the settings.
-      {"http://news.example:8080/", true},
-      {"http://user:pw@news.example/", false},
-      {"http://a@news.example/", false},
-      {"http://news.example:0/", false},
-      {"http://news.example:65536/", false},
+      {"http://news.example:8080/", "http://news.example:8080/"},
+      {"http://user:pw@news.example/", nullptr},
+      {"http://a@news.example/", nullptr},
+      {"http://news.example:0/", nullptr},
+      {"http://news.example:65536/", nullptr},
+      {"http://news.example:80x/", nullptr},
       {"http://news.example/\xe2\x80\xae"
        "fdp.exe",
-       false},
+       nullptr},
+      {"http://news.example/\xc2\x85", nullptr},
+      {"http://news.example/\xff", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -222,9 +233,9 @@ TEST_F(TelopTapTest, ATapOnTheCaptionClicksAndOpensOnlyPlainWebLinks) {
     EXPECT_EQ(logCount("===touch label"), 1);
     EXPECT_EQ(effectsPlayed("click.wav"), 1);
     EXPECT_EQ(touchesBeneath, 0);
-    if (c.opens) {
+    if (c.opened != nullptr) {
       ASSERT_EQ(openedUrls().size(), openedBefore + 1);
-      EXPECT_EQ(openedUrls().back(), c.url);
+      EXPECT_EQ(openedUrls().back(), c.opened);
     } else {
       EXPECT_EQ(openedUrls().size(), openedBefore);
       EXPECT_EQ(logCount("refused to open URL"), 1);
