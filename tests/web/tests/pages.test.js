@@ -52,6 +52,39 @@ test('a script in a page does not run', async () => {
   await profile.close();
 });
 
+// The same rule as the window's view: what its opener would refuse is no link in the frame.
+test('the links of a page in its frame go where the window would open them, or nowhere',
+     async () => {
+  const profile = await suite.newProfile();
+  await profile.route('**/apps/frydle_kiyaku.html', (route) => route.fulfill({
+    contentType: 'text/html; charset=utf-8',
+    body: '<html><body><h1>利用規約</h1>' +
+        '<a id="script" href="javascript:parent.document.title=\'ran\'">a</a>' +
+        '<a id="data" href="data:text/html,&lt;script&gt;alert(1)&lt;/script&gt;">b</a>' +
+        '<a id="user" href="http://user:pw@example.com/">c</a>' +
+        '<a id="query" href="https://example.com?x=1">d</a>' +
+        '<a id="japanese" href="/お知らせ.html">e</a>' +
+        '</body></html>',
+  }));
+  const page = await openGame(profile, suite.server.url);
+  await waitForScene(page, 'AgreeScene');
+  await until('the page in its frame', async () => (await webViewFrame(page))?.text.includes('利用規約'));
+  const links = await page.evaluate(() => {
+    const shown = document.querySelector('iframe.fryer-web-view').contentDocument;
+    return Object.fromEntries([...shown.querySelectorAll('a')].map(
+        (link) => [link.id, {href: link.getAttribute('href'), target: link.getAttribute('target')}]));
+  });
+  assert.deepEqual(links, {
+    script: {href: null, target: null},
+    data: {href: null, target: null},
+    user: {href: null, target: null},
+    query: {href: 'https://example.com?x=1', target: '_blank'},
+    japanese: {href: suite.server.url + '/%E3%81%8A%E7%9F%A5%E3%82%89%E3%81%9B.html',
+               target: '_blank'},
+  });
+  await profile.close();
+});
+
 test('the news page is shown in its frame; a news page that does not load shows the notice',
      async () => {
   const profile = await suite.newProfile();
