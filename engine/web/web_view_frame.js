@@ -21,7 +21,7 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(check);
     },
 
-    // The address the game's own rule gives a link (engine_frame_link), '' for none.
+    // The address the window's link rule gives a link (engine_frame_link), '' for none.
     linkAddress: function(url, href) {
       const pageText = stringToNewUTF8(url);
       const hrefText = stringToNewUTF8(href);
