@@ -70,7 +70,7 @@ test('the links of a page in its frame go where the window would open them, or n
   await waitForScene(page, 'AgreeScene');
   await until('the page in its frame', async () => (await webViewFrame(page))?.text.includes('利用規約'));
   const links = await page.evaluate(() => {
-    const shown = document.querySelector('iframe.fryer-web-view').contentDocument;
+    const shown = document.querySelector('iframe.engine-web-view').contentDocument;
     return Object.fromEntries([...shown.querySelectorAll('a')].map(
         (link) => [link.id, {href: link.getAttribute('href'), target: link.getAttribute('target')}]));
   });
