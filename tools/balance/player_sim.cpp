@@ -25,6 +25,11 @@
 #include <utility>
 
 namespace balance {
+
+CharacterTraits traitsFromRules(int character) {
+  return {rules::baseGrowthSeconds(character), rules::harvestReward(character)};
+}
+
 namespace {
 
 constexpr int kCompleteCollection = rules::kCharacterCount;
@@ -34,6 +39,17 @@ constexpr int kLuckyEvery = 7;
 const std::vector<WalkCheck>& fryerChecks() {
   static const std::vector<WalkCheck> checks = RewardChainOptions::fryer().checks;
   return checks;
+}
+
+/// Each check's place in the walk's order; checks the walk leaves out sit past its end, where
+/// no guard's bit is read.
+std::array<uint8_t, kWalkCheckCount> walkPlaces(const std::vector<WalkCheck>& order) {
+  std::array<uint8_t, kWalkCheckCount> places{};
+  places.fill(31);
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    places[std::size_t(order[place])] = uint8_t(place);
+  }
+  return places;
 }
 
 bool isFinalStage(long elapsed, int duration) {
@@ -50,25 +66,14 @@ long firstRipeSecond(int duration) {
   return elapsed;
 }
 
-/// A character's growth seconds and harvest reward, from the game's table.
-struct Traits {
-  int growthSeconds;
-  int harvestReward;
-};
-
-Traits traitsFromRules(int character) {
-  return {rules::baseGrowthSeconds(character), rules::harvestReward(character)};
-}
-
 /// Every character's traits, read once: each put and harvest asks for them.
-Traits traitsOf(int character) {
-  static const std::array<Traits, kCompleteCollection + 1> traits = [] {
-    std::array<Traits, kCompleteCollection + 1> all{};
+const CharacterTraitsTable& traitsTable() {
+  static const CharacterTraitsTable traits = [] {
+    CharacterTraitsTable all{};
     for (std::size_t n = 0; n < all.size(); ++n) all[n] = traitsFromRules(int(n));
     return all;
   }();
-  if (character < 0 || character > kCompleteCollection) return traitsFromRules(character);
-  return traits[std::size_t(character)];
+  return traits;
 }
 
 constexpr uint8_t kMadeReward = 1;
@@ -114,6 +119,12 @@ PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
     : style_(style),
       chance_(chance),
       madeMilestones_(madeMilestones()),
+      traits_(traitsTable()),
+      fryerChecks_(fryerChecks()),
+      walkPlace_(walkPlaces(fryerChecks_)),
+      walkBits_((uint32_t{1} << fryerChecks_.size()) - 1),
+      apointWallpaperBit_((uint32_t{1} << walkPlace_[std::size_t(WalkCheck::ApointWallpaper)]) &
+                          walkBits_),
       growPattern_(chance.growPattern()),
       dateOffset_(localDateOffset(kFirstMorning)) {}
 
@@ -196,7 +207,6 @@ void PlayerSim::buySpeedUp(int multiplier, long now) {
 
 void PlayerSim::setDuration(Slot& slot, int duration) {
   // The stage only grows with the seconds, so its first ripe second answers every visit.
-  slot.duration = duration;
   RipeSecond& kept = ripeSeconds_[std::size_t(uint32_t(duration)) % kRipeSecondsKept];
   if (kept.duration != duration) kept = {duration, firstRipeSecond(duration)};
   slot.ripeAfter = kept.second;
@@ -216,15 +226,18 @@ int PlayerSim::chooseSeed(int day) const {
 void PlayerSim::putSeeds(int day, long now) {
   const SeedOffer offer = *seedOfferFor(chooseSeed(day));
   const auto seed = rules::DrawSeed(int(offer.seed) - int(SEEDTYPE::Normal));
+  // Nothing is credited while the seeds go in, so the LEVEL and the row stay.
+  const rules::DrawRow& row = rules::drawRow(seed, growPattern_, state_.level);
+  const bool boosted = boostRunning(now);
   for (Slot& slot : slots_) {
     if (slot.occupied || state_.balance < offer.price) continue;
     state_.balance -= offer.price;
     state_.spent += offer.price;
     slot.occupied = true;
-    slot.character = chance_.drawCharacter(rules::drawRow(seed, growPattern_, state_.level));
+    slot.character = chance_.drawCharacter(row);
     slot.start = now;
     setDuration(slot, growth_timing::boostedDuration(traitsOf(slot.character).growthSeconds,
-                                                     boostRunning(now), speedUp_));
+                                                     boosted, speedUp_));
   }
 }
 
@@ -304,45 +317,44 @@ int PlayerSim::levelOfHistory() {
 }
 
 void PlayerSim::walk() {
-  // Most walks pass every check, which needs no order: one sum of the guards, without a jump
-  // per check, says so.
-  bool any = false;
-  for (std::size_t check = 0; check < kCheckCount; ++check) any |= mayHold(WalkCheck(check));
-  if (!any) return;
-  for (WalkCheck check : fryerChecks()) {
-    if (mayHold(check) && runCheck(check)) return;
+  // Most walks pass every check: one mask of the guards, a bit by place in the walk's order,
+  // says so, and the first guard that lets a check through is the first that may end it.
+  uint32_t open = mayHoldMask();
+  // Once every balance wallpaper is taken, a balance above the floor still holds the walk at
+  // that check, at once: the usual walk of a player of some weeks.
+  if ((open & (~open + 1)) == apointWallpaperBit_ && apointWallpapersTaken_) return;
+  for (; open != 0; open &= open - 1) {
+    if (runCheck(fryerChecks_[std::size_t(__builtin_ctz(open))])) return;
   }
 }
 
-inline bool PlayerSim::mayHold(WalkCheck check) const {
-  // Most walks pass every check: those answered from the sim's own fields stay out of
-  // runCheck, which goes to the rules.
-  switch (check) {
-    case WalkCheck::LevelUp:
-      return owedLevel_ != 0;
-    case WalkCheck::BigAlert:
-    case WalkCheck::CollectionReward:
-    case WalkCheck::CollectionWallpaper:
-      return !isClear(check, state_.collection);
-    case WalkCheck::CharacterCountReward:
-      return isMadeMilestone(kMadeReward);
-    case WalkCheck::LevelWallpaper:
-      return levelWallpaper_ >= 0 && state_.wallpapers[std::size_t(levelWallpaper_)] == 0;
-    case WalkCheck::MiniGameUnlock:
-      return !isClear(check, state_.level);
-    case WalkCheck::ApointWallpaper:
-      return state_.balance > kApointWallpaperFloor;
-    case WalkCheck::CharacterCountWallpaper:
-      return isMadeMilestone(kMadeWallpaper);
-  }
-  return true;
+inline uint32_t PlayerSim::mayHoldMask() const {
+  // The guards answered from the sim's own fields keep most walks out of runCheck, which goes
+  // to the rules.
+  const auto bit = [this](WalkCheck check, bool holds) {
+    return uint32_t(holds) << walkPlace_[std::size_t(check)];
+  };
+  const int collection = state_.collection;
+  const uint8_t made = madeMilestoneKinds();
+  return (bit(WalkCheck::LevelUp, owedLevel_ != 0) |
+          bit(WalkCheck::BigAlert, !isClear(WalkCheck::BigAlert, collection)) |
+          bit(WalkCheck::CollectionReward, !isClear(WalkCheck::CollectionReward, collection)) |
+          bit(WalkCheck::CollectionWallpaper,
+              !isClear(WalkCheck::CollectionWallpaper, collection)) |
+          bit(WalkCheck::CharacterCountReward, (made & kMadeReward) != 0) |
+          bit(WalkCheck::LevelWallpaper,
+              levelWallpaper_ >= 0 && state_.wallpapers[std::size_t(levelWallpaper_)] == 0) |
+          bit(WalkCheck::MiniGameUnlock, !isClear(WalkCheck::MiniGameUnlock, state_.level)) |
+          bit(WalkCheck::ApointWallpaper, state_.balance > kApointWallpaperFloor) |
+          bit(WalkCheck::CharacterCountWallpaper, (made & kMadeWallpaper) != 0)) &
+         walkBits_;
 }
 
-inline bool PlayerSim::isMadeMilestone(uint8_t kind) const {
+inline uint8_t PlayerSim::madeMilestoneKinds() const {
   const std::size_t made = std::size_t(uint32_t(state_.made));
-  if (made < madeMilestones_.size()) return (madeMilestones_[made] & kind) != 0;
-  return kind == kMadeReward ? rules::isCharacterCountRewardMilestone(state_.made)
-                             : rules::isCharacterCountWallpaperMilestone(state_.made);
+  if (made < madeMilestones_.size()) return madeMilestones_[made];
+  return uint8_t((rules::isCharacterCountRewardMilestone(state_.made) ? kMadeReward : 0) |
+                 (rules::isCharacterCountWallpaperMilestone(state_.made) ? kMadeWallpaper : 0));
 }
 
 bool PlayerSim::runCheck(WalkCheck check) {
@@ -374,7 +386,7 @@ bool PlayerSim::runCheck(WalkCheck check) {
                 false);
       return true;
     case WalkCheck::CharacterCountReward:
-      if (!rules::isMilestoneDue(isMadeMilestone(kMadeReward), made, madeRewardAt_)) {
+      if (!rules::isMilestoneDue((madeMilestoneKinds() & kMadeReward) != 0, made, madeRewardAt_)) {
         return false;
       }
       madeRewardAt_ = made;
@@ -404,7 +416,8 @@ bool PlayerSim::runCheck(WalkCheck check) {
       return true;
     }
     case WalkCheck::CharacterCountWallpaper:
-      if (!rules::isMilestoneDue(isMadeMilestone(kMadeWallpaper), made, madeWallpaperAt_)) {
+      if (!rules::isMilestoneDue((madeMilestoneKinds() & kMadeWallpaper) != 0, made,
+                                 madeWallpaperAt_)) {
         return false;
       }
       madeWallpaperAt_ = made;

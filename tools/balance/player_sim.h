@@ -29,6 +29,18 @@ struct PlayerState {
   int wallpaperCount() const;
 };
 
+/// A character's growth seconds and harvest reward, from the game's table.
+struct CharacterTraits {
+  int growthSeconds;
+  int harvestReward;
+};
+/// The traits from the game's table, asked anew.
+CharacterTraits traitsFromRules(int character);
+/// By character number 0-88.
+using CharacterTraitsTable = std::array<CharacterTraits, 89>;
+
+inline constexpr std::size_t kWalkCheckCount = std::size_t(WalkCheck::CollectionWallpaper) + 1;
+
 /// One player of a style, on the game's rules: the fryer's slots and speed-ups, the reward
 /// walk after every credit with each notice taken at once, lucky days, videos, packs and
 /// mini-games. Days are played one at a time from the first morning of the soak.
@@ -48,7 +60,6 @@ class PlayerSim {
     bool occupied = false;
     int character = 0;
     long start = 0;
-    int duration = 0;
     /// Seconds after `start` from which the character can be harvested.
     long ripeAfter = 0;
   };
@@ -58,9 +69,13 @@ class PlayerSim {
     long second = 0;
   };
   static constexpr std::size_t kRipeSecondsKept = 256;
-  static constexpr std::size_t kCheckCount = std::size_t(WalkCheck::CollectionWallpaper) + 1;
 
   void setDuration(Slot& slot, int duration);
+  CharacterTraits traitsOf(int character) const {
+    return character >= 0 && std::size_t(character) < traits_.size()
+               ? traits_[std::size_t(character)]
+               : traitsFromRules(character);
+  }
 
   void visit(int day, int visitOfDay, long now);
   void fetchTime(long now);
@@ -80,10 +95,10 @@ class PlayerSim {
   void walk();
   /// rules::levelFromHistory of the history held.
   int levelOfHistory();
-  /// False when `check` cannot hold now; true when runCheck must ask.
-  bool mayHold(WalkCheck check) const;
-  /// Whether the characters made sit on a milestone of that kind.
-  bool isMadeMilestone(uint8_t kind) const;
+  /// A bit by WalkCheck: clear when the check cannot hold now; set when runCheck must ask.
+  uint32_t mayHoldMask() const;
+  /// The kinds of milestone (kMadeReward, kMadeWallpaper) the characters made sit on.
+  uint8_t madeMilestoneKinds() const;
   /// Runs a check mayHold let through.
   bool runCheck(WalkCheck check);
   bool isClear(WalkCheck check, int count) const { return clearAt_[std::size_t(check)] == count; }
@@ -100,6 +115,14 @@ class PlayerSim {
   Chance& chance_;
   PlayerState state_;
   const std::vector<uint8_t>& madeMilestones_;
+  const CharacterTraitsTable& traits_;
+  const std::vector<WalkCheck>& fryerChecks_;
+  /// A bit of the guards' mask by check: its place in fryerChecks_.
+  std::array<uint8_t, kWalkCheckCount> walkPlace_;
+  /// The bits of the places in the walk.
+  uint32_t walkBits_;
+  /// The bit of WalkCheck::ApointWallpaper, 0 when the walk leaves it out.
+  uint32_t apointWallpaperBit_;
   std::array<Slot, SlotRecords::kSlotCount> slots_{};
   /// By duration modulo their count: a few hundred durations come back all the time.
   std::array<RipeSecond, kRipeSecondsKept> ripeSeconds_{};
@@ -132,8 +155,8 @@ class PlayerSim {
   int collectionWallpaperAt_ = 0;
   /// The count each check read when it last did not hold. Its marker changes only when it
   /// holds, so it cannot hold again before that count moves.
-  std::array<int, kCheckCount> clearAt_ = [] {
-    std::array<int, kCheckCount> none{};
+  std::array<int, kWalkCheckCount> clearAt_ = [] {
+    std::array<int, kWalkCheckCount> none{};
     none.fill(-1);
     return none;
   }();
