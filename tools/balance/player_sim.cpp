@@ -26,10 +26,6 @@
 
 namespace balance {
 
-CharacterTraits traitsFromRules(int character) {
-  return {rules::baseGrowthSeconds(character), rules::harvestReward(character)};
-}
-
 namespace {
 
 constexpr int kCompleteCollection = rules::kCharacterCount;
@@ -110,6 +106,11 @@ long localDateOffset(long seconds) {
 }
 
 }  // namespace
+
+CharacterTraits traitsFromRules(int character) {
+  const int growth = rules::baseGrowthSeconds(character);
+  return {growth, rules::harvestReward(character), firstRipeSecond(growth)};
+}
 
 int PlayerState::wallpaperCount() const {
   return int(std::count_if(wallpapers.begin(), wallpapers.end(), [](int32_t s) { return s > 0; }));
@@ -236,8 +237,12 @@ void PlayerSim::putSeeds(int day, long now) {
     slot.occupied = true;
     slot.character = chance_.drawCharacter(row);
     slot.start = now;
-    setDuration(slot, growth_timing::boostedDuration(traitsOf(slot.character).growthSeconds,
-                                                     boosted, speedUp_));
+    const CharacterTraits traits = traitsOf(slot.character);
+    if (boosted) {
+      setDuration(slot, growth_timing::boostedDuration(traits.growthSeconds, true, speedUp_));
+    } else {
+      slot.ripeAfter = traits.ripeAfter;
+    }
   }
 }
 
@@ -293,11 +298,10 @@ void PlayerSim::credit(int amount, bool noHistory) {
   levelWallpaper_ = wallpaper ? wallpaper->element : -1;
 }
 
-int PlayerSim::levelOfHistory() {
+int PlayerSim::levelOfNewHistory() {
   // Thousands of credits fall between two LEVELs: the history where the LEVEL next changes,
   // found once per LEVEL, answers them all.
   const long history = state_.history;
-  if (history >= levelSpan_.first && history < levelSpan_.until) return levelSpan_.level;
   const int level = rules::levelFromHistory(state_.history);
   const auto sameLevel = [level](long h) { return rules::levelFromHistory(int(h)) == level; };
   constexpr long kLastHistory = std::numeric_limits<int32_t>::max();

@@ -33,6 +33,8 @@ struct PlayerState {
 struct CharacterTraits {
   int growthSeconds;
   int harvestReward;
+  /// The first ripe second of a growth without a speed-up.
+  long ripeAfter;
 };
 /// The traits from the game's table, asked anew.
 CharacterTraits traitsFromRules(int character);
@@ -94,7 +96,13 @@ class PlayerSim {
   void credit(int amount, bool noHistory);
   void walk();
   /// rules::levelFromHistory of the history held.
-  int levelOfHistory();
+  int levelOfHistory() {
+    const long history = state_.history;
+    if (history >= levelSpan_.first && history < levelSpan_.until) return levelSpan_.level;
+    return levelOfNewHistory();
+  }
+  /// The same, for a history outside the span of the last answer.
+  int levelOfNewHistory();
   /// A bit by WalkCheck: clear when the check cannot hold now; set when runCheck must ask.
   uint32_t mayHoldMask() const;
   /// The kinds of milestone (kMadeReward, kMadeWallpaper) the characters made sit on.
