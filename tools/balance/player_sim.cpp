@@ -37,15 +37,18 @@ const std::vector<WalkCheck>& fryerChecks() {
   return checks;
 }
 
-/// Each check's place in the walk's order; checks the walk leaves out sit past its end, where
-/// no guard's bit is read.
-std::array<uint8_t, kWalkCheckCount> walkPlaces(const std::vector<WalkCheck>& order) {
-  std::array<uint8_t, kWalkCheckCount> places{};
-  places.fill(31);
-  for (std::size_t place = 0; place < order.size(); ++place) {
-    places[std::size_t(order[place])] = uint8_t(place);
-  }
-  return places;
+/// The checks of `order` as a mask.
+uint32_t checkBits(std::vector<WalkCheck>::const_iterator first,
+                   std::vector<WalkCheck>::const_iterator last) {
+  uint32_t bits = 0;
+  for (; first != last; ++first) bits |= PlayerSim::checkBit(*first);
+  return bits;
+}
+
+/// The checks the walk meets before the balance wallpaper's.
+uint32_t checksBeforeApointWallpaper(const std::vector<WalkCheck>& order) {
+  return checkBits(order.begin(),
+                   std::find(order.begin(), order.end(), WalkCheck::ApointWallpaper));
 }
 
 bool isFinalStage(long elapsed, int duration) {
@@ -122,10 +125,8 @@ PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
       madeMilestones_(madeMilestones()),
       traits_(traitsTable()),
       fryerChecks_(fryerChecks()),
-      walkPlace_(walkPlaces(fryerChecks_)),
-      walkBits_((uint32_t{1} << fryerChecks_.size()) - 1),
-      apointWallpaperBit_((uint32_t{1} << walkPlace_[std::size_t(WalkCheck::ApointWallpaper)]) &
-                          walkBits_),
+      walked_(checkBits(fryerChecks_.begin(), fryerChecks_.end())),
+      beforeApointWallpaper_(checksBeforeApointWallpaper(fryerChecks_)),
       growPattern_(chance.growPattern()),
       dateOffset_(localDateOffset(kFirstMorning)) {}
 
@@ -321,37 +322,36 @@ int PlayerSim::levelOfNewHistory() {
 }
 
 void PlayerSim::walk() {
-  // Most walks pass every check: one mask of the guards, a bit by place in the walk's order,
-  // says so, and the first guard that lets a check through is the first that may end it.
-  uint32_t open = mayHoldMask();
+  // Most walks pass every check: one mask of the guards says so.
+  const uint32_t open = mayHoldMask() & walked_;
+  if (open == 0) return;
   // Once every balance wallpaper is taken, a balance above the floor still holds the walk at
   // that check, at once: the usual walk of a player of some weeks.
-  if ((open & (~open + 1)) == apointWallpaperBit_ && apointWallpapersTaken_) return;
-  for (; open != 0; open &= open - 1) {
-    if (runCheck(fryerChecks_[std::size_t(__builtin_ctz(open))])) return;
+  constexpr uint32_t apoint = checkBit(WalkCheck::ApointWallpaper);
+  if (apointWallpapersTaken_ && (open & apoint) != 0 && (open & beforeApointWallpaper_) == 0) {
+    return;
+  }
+  for (WalkCheck check : fryerChecks_) {
+    if ((open & checkBit(check)) != 0 && runCheck(check)) return;
   }
 }
 
 inline uint32_t PlayerSim::mayHoldMask() const {
   // The guards answered from the sim's own fields keep most walks out of runCheck, which goes
   // to the rules.
-  const auto bit = [this](WalkCheck check, bool holds) {
-    return uint32_t(holds) << walkPlace_[std::size_t(check)];
-  };
+  const auto bit = [](WalkCheck check, bool holds) { return uint32_t(holds) * checkBit(check); };
   const int collection = state_.collection;
   const uint8_t made = madeMilestoneKinds();
-  return (bit(WalkCheck::LevelUp, owedLevel_ != 0) |
-          bit(WalkCheck::BigAlert, !isClear(WalkCheck::BigAlert, collection)) |
-          bit(WalkCheck::CollectionReward, !isClear(WalkCheck::CollectionReward, collection)) |
-          bit(WalkCheck::CollectionWallpaper,
-              !isClear(WalkCheck::CollectionWallpaper, collection)) |
-          bit(WalkCheck::CharacterCountReward, (made & kMadeReward) != 0) |
-          bit(WalkCheck::LevelWallpaper,
-              levelWallpaper_ >= 0 && state_.wallpapers[std::size_t(levelWallpaper_)] == 0) |
-          bit(WalkCheck::MiniGameUnlock, !isClear(WalkCheck::MiniGameUnlock, state_.level)) |
-          bit(WalkCheck::ApointWallpaper, state_.balance > kApointWallpaperFloor) |
-          bit(WalkCheck::CharacterCountWallpaper, (made & kMadeWallpaper) != 0)) &
-         walkBits_;
+  return bit(WalkCheck::LevelUp, owedLevel_ != 0) |
+         bit(WalkCheck::BigAlert, !isClear(WalkCheck::BigAlert, collection)) |
+         bit(WalkCheck::CollectionReward, !isClear(WalkCheck::CollectionReward, collection)) |
+         bit(WalkCheck::CollectionWallpaper, !isClear(WalkCheck::CollectionWallpaper, collection)) |
+         bit(WalkCheck::CharacterCountReward, (made & kMadeReward) != 0) |
+         bit(WalkCheck::LevelWallpaper,
+             levelWallpaper_ >= 0 && state_.wallpapers[std::size_t(levelWallpaper_)] == 0) |
+         bit(WalkCheck::MiniGameUnlock, !isClear(WalkCheck::MiniGameUnlock, state_.level)) |
+         bit(WalkCheck::ApointWallpaper, state_.balance > kApointWallpaperFloor) |
+         bit(WalkCheck::CharacterCountWallpaper, (made & kMadeWallpaper) != 0);
 }
 
 inline uint8_t PlayerSim::madeMilestoneKinds() const {

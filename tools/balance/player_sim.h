@@ -52,6 +52,7 @@ class PlayerSim {
   static constexpr long kDay = 86400;
 
   PlayerSim(const PlayStyle& style, Chance& chance);
+  static constexpr uint32_t checkBit(WalkCheck check) { return uint32_t{1} << unsigned(check); }
 
   /// Plays day `day` (from 0; days in order).
   void playDay(int day);
@@ -103,7 +104,8 @@ class PlayerSim {
   }
   /// The same, for a history outside the span of the last answer.
   int levelOfNewHistory();
-  /// A bit by WalkCheck: clear when the check cannot hold now; set when runCheck must ask.
+  /// A bit by WalkCheck (checkBit): clear when the check cannot hold now; set when runCheck
+  /// must ask.
   uint32_t mayHoldMask() const;
   /// The kinds of milestone (kMadeReward, kMadeWallpaper) the characters made sit on.
   uint8_t madeMilestoneKinds() const;
@@ -125,12 +127,9 @@ class PlayerSim {
   const std::vector<uint8_t>& madeMilestones_;
   const CharacterTraitsTable& traits_;
   const std::vector<WalkCheck>& fryerChecks_;
-  /// A bit of the guards' mask by check: its place in fryerChecks_.
-  std::array<uint8_t, kWalkCheckCount> walkPlace_;
-  /// The bits of the places in the walk.
-  uint32_t walkBits_;
-  /// The bit of WalkCheck::ApointWallpaper, 0 when the walk leaves it out.
-  uint32_t apointWallpaperBit_;
+  /// The checks the walk runs, and those it meets before the balance wallpaper's.
+  uint32_t walked_;
+  uint32_t beforeApointWallpaper_;
   std::array<Slot, SlotRecords::kSlotCount> slots_{};
   /// By duration modulo their count: a few hundred durations come back all the time.
   std::array<RipeSecond, kRipeSecondsKept> ripeSeconds_{};
