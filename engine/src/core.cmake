@@ -11,6 +11,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/picture_loader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/particle_burst.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
@@ -25,6 +26,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/action.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_interval.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_tween.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_instant.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_composite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/easing.cpp

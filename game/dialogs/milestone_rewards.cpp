@@ -1,6 +1,7 @@
 #include "dialogs/milestone_rewards.h"
 
 #include "dialogs/alert_dialog.h"
+#include "dialogs/celebration.h"
 #include "dialogs/collection_banner.h"
 #include "dialogs/dialog_overlay.h"
 #include "dialogs/milestone_looks.h"
@@ -28,6 +29,14 @@ int charactersMade() { return store().getInt(StoreKey::kAmerican, 0); }
 /// The collection as the notices show it: "30%" ... "100%", rounded down.
 std::string percentageText(int collection) {
   return std::to_string(collection * 100 / kCompleteCollection) + "%";
+}
+
+}  // namespace
+
+namespace {
+
+void withBurst(AlertDialog* notice) {
+  if (notice != nullptr) celebration::decorateMilestone(*notice);
 }
 
 }  // namespace
@@ -66,10 +75,11 @@ void MilestoneRewards::showDialogCollectionReward() {
   };
   const NoticeLook& look =
       complete ? milestone_looks::kCollectionComplete : milestone_looks::kCollectionReward;
-  chain_.openNotice(complete ? noticeSetup(look, std::move(onOk))
-                             : noticeSetup(look, look.title,
-                                           fillIn(look.body, percentageText(collection).c_str()),
-                                           std::move(onOk)));
+  withBurst(chain_.openNotice(
+      complete
+          ? noticeSetup(look, std::move(onOk))
+          : noticeSetup(look, look.title, fillIn(look.body, percentageText(collection).c_str()),
+                        std::move(onOk))));
 }
 
 void MilestoneRewards::showDialogFrydleReward() {
@@ -84,10 +94,10 @@ void MilestoneRewards::showDialogFrydleReward() {
 void MilestoneRewards::showDialogUnlockWallpaperSinceReachAmerican() {
   const int made = charactersMade();
   const NoticeLook& look = milestone_looks::kCharacterCountWallpaper;
-  chain_.openNotice(noticeSetup(look, look.title, fillIn(look.body, made), [this, made] {
+  withBurst(chain_.openNotice(noticeSetup(look, look.title, fillIn(look.body, made), [this, made] {
     store().setInt(StoreKey::kCheckCurrentFrydleUnlockWp, made);
     unlockAndWalk(rules::wallpaperElementsAt(rules::characterCountWallpapers(), made));
-  }));
+  })));
 }
 
 void MilestoneRewards::showDialogUnlockWallpaperSinceReachCollection() {
@@ -97,12 +107,13 @@ void MilestoneRewards::showDialogUnlockWallpaperSinceReachCollection() {
     unlockAndWalk(rules::wallpaperElementsAt(rules::collectionWallpapers(), collection));
   };
   if (collection >= kCompleteCollection) {
-    chain_.openNotice(noticeSetup(milestone_looks::kCollectionCompleteWallpaper, std::move(onOk)));
+    withBurst(chain_.openNotice(
+        noticeSetup(milestone_looks::kCollectionCompleteWallpaper, std::move(onOk))));
     return;
   }
   const NoticeLook& look = milestone_looks::kCollectionWallpaper;
-  chain_.openNotice(noticeSetup(
-      look, look.title, fillIn(look.body, percentageText(collection).c_str()), std::move(onOk)));
+  withBurst(chain_.openNotice(noticeSetup(
+      look, look.title, fillIn(look.body, percentageText(collection).c_str()), std::move(onOk))));
 }
 
 void MilestoneRewards::unlockAndWalk(const std::vector<int>& elements) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/alert_dialog.h"
 #include "dialogs/apoint_wallpaper_table.h"
+#include "dialogs/celebration.h"
 #include "dialogs/milestone_notices.h"
 #include "dialogs/notice_looks.h"
 #include "dialogs/notice_setup.h"
@@ -188,7 +189,9 @@ void RewardChain::openLevelupReward(const int& /*level*/, const int& newLevel) {
     }
   });
   setup.zOrder = options_.levelUpZOrder;
-  openNotice(std::move(setup));
+  if (AlertDialog* shown = openNotice(std::move(setup))) {
+    celebration::decorateLevelUp(*shown, newLevel);
+  }
 }
 
 void RewardChain::openWallpaperUnlock(const int& level) {
@@ -202,7 +205,7 @@ void RewardChain::openWallpaperUnlock(const int& level) {
         carryOn();
       });
   setup.zOrder = options_.levelWallpaperZOrder;
-  openNotice(std::move(setup));
+  if (AlertDialog* shown = openNotice(std::move(setup))) celebration::decorateMilestone(*shown);
 }
 
 void RewardChain::openMiniGameDialog(const int& level) {
@@ -239,7 +242,7 @@ void RewardChain::showDialogUnlockWallpaperAfterReachApoint(const int& held) {
                                          refreshCounters();
                                          carryOn();
                                        });
-  openNotice(std::move(setup));
+  if (AlertDialog* shown = openNotice(std::move(setup))) celebration::decorateMilestone(*shown);
 }
 
 void RewardChain::showDialogExceedLimitPoint(const int& amount) {

@@ -14,7 +14,11 @@ constexpr engine::Color3B kRewardColour = {255, 216, 63};
 constexpr engine::Color3B kEdgeColour = {74, 44, 23};
 constexpr engine::Color3B kTimeLeftColour = {255, 246, 224};
 constexpr engine::Color4B kPlateColour = {74, 44, 23, 215};
-constexpr float kRewardSize = 40;
+constexpr float kRewardSize = 56;
+constexpr float kRewardOutline = 3.5f;
+/// "+N" swells as it leaves the character, then settles to its size.
+constexpr float kRewardPopSeconds = 0.18f;
+constexpr float kRewardPopScale = 1.25f;
 constexpr float kTimeLeftSize = 24;
 constexpr float kPlatePadding = 10;
 /// Above the middle of a slot, clear of the finger that tapped it.
@@ -26,28 +30,19 @@ std::unique_ptr<engine::Label> label(const std::string& text, float size, engine
   return label;
 }
 
-// The text over a copy of itself in the dark edge colour, so it reads on oil and on batter.
-std::unique_ptr<engine::Node> edgedText(const std::string& text, float size,
-                                        engine::Color3B colour) {
-  auto node = engine::Node::create();
-  for (engine::Vec2 offset : {engine::Vec2{-2, -2}, engine::Vec2{2, -2}, engine::Vec2{-2, 2},
-                              engine::Vec2{2, 2}, engine::Vec2{0, -3}}) {
-    auto edge = label(text, size, kEdgeColour);
-    edge->setPosition(offset);
-    node->add(std::move(edge));
-  }
-  node->add(label(text, size, colour));
-  return node;
-}
-
 std::string timeLeftName(int slot) { return "time_left_" + std::to_string(slot); }
 
 }  // namespace
 
 void showReward(engine::Node& screen, engine::Vec2 from, engine::Vec2 to, int amount) {
-  auto caption = edgedText("+" + std::to_string(amount), kRewardSize, kRewardColour);
+  auto caption = label("+" + std::to_string(amount), kRewardSize, kRewardColour);
+  caption->enableOutline(kEdgeColour, kRewardOutline);
   caption->setName("harvest_reward");
   caption->setPosition(from);
+  caption->setScale(0.6f);
+  caption->runAction(engine::Sequence::create(
+      engine::EaseSineOut::create(engine::ScaleTo::create(kRewardPopSeconds, kRewardPopScale)),
+      engine::EaseSineIn::create(engine::ScaleTo::create(kRewardPopSeconds, 1.0f))));
   caption->runAction(engine::Sequence::create(
       engine::Spawn::create(
           engine::EaseSineIn::create(engine::MoveTo::create(kRewardSeconds, to)),

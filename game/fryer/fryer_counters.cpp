@@ -3,6 +3,7 @@
 #include "engine/kv_store.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "fryer/counter_roll.h"
 #include "fryer/fryer_fonts.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
@@ -28,15 +29,19 @@ constexpr float kTopRow = 1006;
 constexpr float kMiddleRow = 980;
 constexpr float kBottomRow = 952;
 
-std::string levelText() {
+std::string levelText(long level) {
   char text[16];
-  std::snprintf(text, sizeof text, "%03d", Utils::getLevel());
+  std::snprintf(text, sizeof text, "%03ld", level);
   return text;
 }
 
-std::string americanText() {
-  return std::to_string(engine::KvStore::shared().getInt(StoreKey::kAmerican, 0));
-}
+std::string levelText() { return levelText(Utils::getLevel()); }
+
+std::string plainNumber(long value) { return std::to_string(value); }
+
+int american() { return engine::KvStore::shared().getInt(StoreKey::kAmerican, 0); }
+
+std::string americanText() { return std::to_string(american()); }
 
 enum class Edge { Left, Right };
 
@@ -55,6 +60,13 @@ engine::Label& addLabel(engine::Node& screen, const std::string& text, engine::V
 void setText(engine::Node& screen, const char* name, const std::string& text) {
   if (auto* label = dynamic_cast<engine::Label*>(screen.getChildByName(name))) {
     label->setString(text);
+  }
+}
+
+void rollTo(engine::Node& screen, const char* name, long value,
+            const counter_roll::Format& format) {
+  if (auto* label = dynamic_cast<engine::Label*>(screen.getChildByName(name))) {
+    counter_roll::rollTo(*label, value, format);
   }
 }
 
@@ -95,16 +107,16 @@ void addTo(engine::Node& screen) {
 }
 
 void refresh(engine::Node& screen) {
-  setText(screen, kCollectionName, std::to_string(Utils::getCurrentCollection()));
-  setText(screen, kWallpaperName, std::to_string(Utils::getCurrentWallpaper()));
-  setText(screen, kAmericanName, americanText());
-  setText(screen, kLevelName, levelText());
+  rollTo(screen, kCollectionName, Utils::getCurrentCollection(), plainNumber);
+  rollTo(screen, kWallpaperName, Utils::getCurrentWallpaper(), plainNumber);
+  rollTo(screen, kAmericanName, american(), plainNumber);
+  rollTo(screen, kLevelName, Utils::getLevel(), [](long level) { return levelText(level); });
   setText(screen, kTitleName, Utils::getTitle());
 }
 
 void refreshApoint(engine::Node& screen) {
   if (auto* label = dynamic_cast<engine::Label*>(screen.getChildByTag(kApointTag))) {
-    label->setString(withThousandsSeparators(Utils::getAPointBalance()));
+    counter_roll::rollTo(*label, Utils::getAPointBalance(), withThousandsSeparators);
   }
 }
 

@@ -18,6 +18,7 @@ add_executable(engine_action_tests
   ${CMAKE_CURRENT_LIST_DIR}/actions/easing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/action_timing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions/action_lifetime_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions/tween_test.cpp
 )
 target_link_libraries(engine_action_tests PRIVATE engine GTest::gtest_main)
 fryer_target_warnings(engine_action_tests)

@@ -6,4 +6,5 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/action_manager.h"
+#include "engine/action_tween.h"
 #include "engine/ease.h"

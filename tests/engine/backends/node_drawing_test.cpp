@@ -5,12 +5,15 @@
 #include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
+#include "engine/particle_burst.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +215,57 @@ TEST_F(NodeDrawingTest, AnOutlinedLabelIsRimmedInItsOutlineColour) {
   // The fill stays on top: about as much yellow shows as without the rim.
   EXPECT_NEAR(count(320, 640, yellow), count(0, 320, yellow), count(0, 320, yellow) * 0.15);
   EXPECT_EQ(rimmed.contentSize(), plain.contentSize());
+}
+
+// Where the lit pixels of the last frame are, on the average, and how many.
+struct Spread {
+  int count = 0;
+  float meanY = 0;
+  float farthest = 0;
+};
+
+Spread litAround(const engine::HeadlessBackend& backend, Vec2 centre) {
+  Spread spread;
+  double sumY = 0;
+  for (float y = 0.5f; y < 1136; y += 2) {
+    for (float x = 0.5f; x < 640; x += 2) {
+      if (backend.pixelAt({x, y}) == kBlack) continue;
+      ++spread.count;
+      sumY += y;
+      spread.farthest = std::max(spread.farthest, std::hypot(x - centre.x, y - centre.y));
+    }
+  }
+  if (spread.count > 0) spread.meanY = static_cast<float>(sumY / spread.count);
+  return spread;
+}
+
+TEST_F(NodeDrawingTest, ABurstFliesOutFallsFadesAndRemovesItself) {
+  engine::seedSharedRandom(7);
+  engine::BurstLook look;
+  look.count = 60;
+  look.lifeMin = 1.0f;
+  look.lifeMax = 1.2f;
+  auto& burst = root->add(engine::ParticleBurst::create(look));
+  const engine::NodeHandle handle = burst.handle();
+  burst.setPosition(320, 568);
+
+  drawOneFrame();
+  const Spread start = litAround(backend, {320, 568});
+  EXPECT_GT(start.count, 0);
+  EXPECT_LT(start.farthest, 40);
+
+  for (int i = 0; i < 18; ++i) drawOneFrame();
+  const Spread flying = litAround(backend, {320, 568});
+  EXPECT_GT(flying.farthest, 100);
+  EXPECT_GT(flying.count, start.count);
+
+  for (int i = 0; i < 30; ++i) drawOneFrame();
+  const Spread falling = litAround(backend, {320, 568});
+  EXPECT_LT(falling.meanY, flying.meanY);
+
+  for (int i = 0; i < 30; ++i) drawOneFrame();
+  EXPECT_EQ(handle.get(), nullptr);
+  EXPECT_EQ(litAround(backend, {320, 568}).count, 0);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ TEST_F(FirstStepsTest, AHarvestSendsItsRewardTowardTheCounterWhileTheCreditStays
   EXPECT_EQ(store().getInt(StoreKey::kAPoint, 0), 20) << "credited at the tap, as before";
   engine::Node* reward = fryer.getChildByName("harvest_reward");
   ASSERT_NE(reward, nullptr);
-  EXPECT_EQ(textsOf(reward).back(), "+20");
+  auto* caption = dynamic_cast<engine::Label*>(reward);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->string(), "+20");
+  EXPECT_GT(caption->outlineWidth(), 0);
   const engine::Vec2 start = reward->position();
   const engine::Vec2 counter = fryer.getChildByTag(fryer_counters::kApointTag)->position();
   frames(20);
