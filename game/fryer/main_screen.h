@@ -113,7 +113,7 @@ class Main : public engine::Layer,
   BoostIndicator* boostIndicator() const { return boostIndicator_; }
   int videoAmount() const { return videoAmount_; }
   bool isVideoReady() const { return videoReady_; }
-  RewardChain& rewardChain() { return rewardChain_; }
+  RewardChain& rewardChain() override { return rewardChain_; }
 
  private:
   void addBackground();
@@ -123,7 +123,7 @@ class Main : public engine::Layer,
   /// The item tab's pulse and the chosen seed, for the seed and slots as they are now.
   void refreshFirstSteps();
   /// A tap or swipe that harvested or cleared `character`: the seed choice ends, and a
-  /// harvest shows its reward flying to the A-POINT counter.
+  /// harvest whose reward was credited shows it flying to the A-POINT counter.
   void afterCharacterTouched(const Character& character);
   engine::Vec2 apointCounterCentre() const;
   void onEnterForeground();
@@ -147,6 +147,8 @@ class Main : public engine::Layer,
   std::vector<engine::ImageButton*> slotButtons_;
   SwipeRC* swipeLayer_ = nullptr;
   bool swipeConsumed_ = false;
+  /// Whether the last award was credited: one refused at the limit flies no "+N".
+  bool lastAwardCredited_ = false;
   std::optional<FirstSteps> firstSteps_;
   RewardChain rewardChain_;
   MilestoneRewards milestones_;

@@ -19,7 +19,8 @@ engine::KvStore& store() { return engine::KvStore::shared(); }
 
 }  // namespace
 
-PackPurchases::Credit PackPurchases::credit(const engine::Purchase& purchase, RewardHost* owner) {
+PackPurchases::Credit PackPurchases::credit(const engine::Purchase& purchase, RewardHost* owner,
+                                            bool giftNoticeFirst) {
   const PointPack* pack = pointPackConfirmedAs(purchase.productId);
   if (pack == nullptr) {
     engine::log(kLogTag, "====purchase of " + purchase.productId + " is no A-POINT pack; ignored");
@@ -29,13 +30,14 @@ PackPurchases::Credit PackPurchases::credit(const engine::Purchase& purchase, Re
     engine::log(kLogTag, "====" + std::to_string(pack->apoint) +
                              " A-POINT bought would pass the limit; order " + purchase.orderId +
                              " kept with the store");
+    if (owner != nullptr) owner->rewardChain().showDialogExceedLimitPoint(pack->apoint);
     return {0, false, true};
   }
   Credit credit;
   PurchaseCredits::creditOnce(purchase, [&] {
     credit = {pack->apoint, takeFirstPurchase()};
     if (credit.first) Utils::unlockWallpaper(kFirstPurchaseWallpaper);
-    if (owner != nullptr) {
+    if (owner != nullptr && !(credit.first && giftNoticeFirst)) {
       owner->addApoint(credit.amount, true);
     } else {
       creditToBalance(credit.amount);

@@ -23,8 +23,11 @@ struct PackPurchases {
   /// Pays `purchase` through `owner`'s reward chain, or straight to the balance when there is
   /// no owner; nothing, with a log line, for a product that is no pack. A pack that would take
   /// the balance to its limit is held: left unfinished with the store, which delivers it again
-  /// at the next start, so paid A-POINT are never refused away.
-  static Credit credit(const engine::Purchase& purchase, RewardHost* owner);
+  /// at the next start, so paid A-POINT are never refused away; the owner's limit notice says
+  /// so. With `giftNoticeFirst`, the first pack ever is stored with its gift but the owner's
+  /// walk waits: the caller shows the gift notice and walks when it is closed.
+  static Credit credit(const engine::Purchase& purchase, RewardHost* owner,
+                       bool giftNoticeFirst = false);
 
   /// True once only: for the first pack ever bought, which brings the wallpaper gift. Stores
   /// that the first purchase was made.

@@ -201,8 +201,12 @@ void PointShop::showDialog11() {
 }
 
 void PointShop::showDialogWallpaperReawardAfterBuyInShop() {
-  AlertDialogSetup setup = okNotice(kGiftDialogTag, kNoticeZOrder, kNoticeDimAlpha,
-                                    point_shop_texts::kGiftTitle, point_shop_texts::kGiftBody, {});
+  // The pack and the wallpaper are stored already; what they bring shows as the notice closes.
+  AlertDialogSetup setup =
+      okNotice(kGiftDialogTag, kNoticeZOrder, kNoticeDimAlpha, point_shop_texts::kGiftTitle,
+               point_shop_texts::kGiftBody, [owner = owner_] {
+                 if (auto* host = owner.as<RewardHost>()) host->rewardChain().walk();
+               });
   setup.openSound = "wpaper.mp3";
   AlertDialog::open(*this, std::move(setup));
 }
@@ -213,9 +217,9 @@ void PointShop::onSuccess(const engine::Purchase& purchase) {
     PurchaseCredits::instance().onSuccess(purchase);
     return;
   }
-  const PackPurchases::Credit credit = PackPurchases::credit(purchase, owner_.as<RewardHost>());
+  const PackPurchases::Credit credit =
+      PackPurchases::credit(purchase, owner_.as<RewardHost>(), true);
   if (credit.first) showDialogWallpaperReawardAfterBuyInShop();
-  if (credit.held) showDialog11();
 }
 
 void PointShop::onFailure(const std::string&, const std::string&) {}

@@ -19,7 +19,9 @@ class MenuItemImage;
 /// ready, and the purchase notice page. It opens over the title or the fryer screen, its
 /// owner, which the A-POINT bought are credited to (outside the history, so they never raise
 /// the LEVEL) and which receives the video's result. The first pack ever bought also brings a
-/// wallpaper, given with the pack at the purchase; the gift notice tells the player of it.
+/// wallpaper, stored with the pack at the purchase; the gift notice tells the player of it
+/// first, and the owner's reward chain walks once it is closed. A pack that arrives past the
+/// balance limit stays with the store, and the owner's limit notice says why.
 ///
 /// While open it hears the purchase service. What the store answers after the shop has gone
 /// is still credited, once (PurchaseCredits).
@@ -60,7 +62,8 @@ class PointShop : public engine::Layer, public engine::PurchaseListener {
   void purchase(IAPType type);
   /// The cap notice: the balance is too high for the pack.
   void showDialog11();
-  /// The notice of the first purchase's gift: the wallpaper came with the pack.
+  /// The notice of the first purchase's gift: the wallpaper came with the pack. Its OK walks
+  /// the owner's reward chain, which shows what the pack brought.
   void showDialogWallpaperReawardAfterBuyInShop();
 
   // --- Buttons. -----------------------------------------------------------------------------

@@ -111,7 +111,7 @@ class TitleScene : public engine::Layer, public ConnectNativeDelegate, public Re
   /// The entry for every gain on this screen: the video reward and the point shop's packs.
   void addApoint(const int& amount, bool noHistory) override;
   /// The chain's other steps and notices.
-  RewardChain& rewardChain() { return rewardChain_; }
+  RewardChain& rewardChain() override { return rewardChain_; }
 
   // --- The title's own dialogs (title_scene_dialogs.cpp). -----------------------------------
   /// The choice between the two mini-games.

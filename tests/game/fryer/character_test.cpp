@@ -1,5 +1,6 @@
 #include "fryer/character.h"
 
+#include "dialogs/reward_chain.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "fryer/reward_host.h"
@@ -23,6 +24,8 @@ struct RecordingScreen : engine::Layer, RewardHost, CharacterDelegate {
     awards.emplace_back(amount, noHistory);
   }
   void onSelectCharacter(Character*) override { ++selections; }
+  RewardChain& rewardChain() override { return chain; }
+  RewardChain chain{*this, RewardChainOptions::fryer(), {}};
 };
 
 class CharacterTest : public FryerPlayTest {

@@ -106,9 +106,10 @@ TEST_F(PointShopTest, TheCapNoticeStandsInForPacksThatWouldReachTheLimit) {
   }
 }
 
-// The gift comes with the first pack, in the same commit; its notice only tells of it.
-TEST_F(PointShopTest, TheFirstPackBringsItsWallpaperAtOnceAndItsNoticeTellsOfIt) {
-  store().setInt(StoreKey::kAPoint, 100);
+// The gift comes with the first pack, in the same commit; the player sees its notice first and
+// what the pack brings (the counters, the chain's notices) once it is closed.
+TEST_F(PointShopTest, TheFirstPackIsStoredAtOnceAndItsNoticeComesBeforeWhatItBrings) {
+  store().setInt(StoreKey::kAPoint, 7'000);
   Main& fryer = openFryer();
   PointShop& shop = openShop(fryer);
   buy(shop, 1);
@@ -120,10 +121,12 @@ TEST_F(PointShopTest, TheFirstPackBringsItsWallpaperAtOnceAndItsNoticeTellsOfIt)
             "タイトル画面”壁紙”で御確認ください。");
   EXPECT_EQ(effectsPlayed("wpaper.mp3"), 1);
   EXPECT_EQ(store().getInt(StoreKey::kFirstBuyInShop, 0), 1);
-  EXPECT_EQ(balance(), 1400);
+  EXPECT_EQ(balance(), 8'300);
   EXPECT_EQ(wallpaper(PackPurchases::kFirstPurchaseWallpaper), 1);
-  EXPECT_EQ(shop.apointLabel().string(), "1,400");
   EXPECT_TRUE(purchases_->unfinished().empty());
+  // The chain has not walked: the balance wallpaper's notice and the new balance wait.
+  EXPECT_EQ(dialogOn(fryer, "showDialogUnlockWallpaperAfterReach7777Apoint"), nullptr);
+  EXPECT_EQ(shop.apointLabel().string(), "7,000");
 
   // The gift's veil takes the touches: the close button under it does nothing.
   tapOn(shop, PointShop::kCloseButtonName);
@@ -132,13 +135,17 @@ TEST_F(PointShopTest, TheFirstPackBringsItsWallpaperAtOnceAndItsNoticeTellsOfIt)
   tapNode(*gift->button(0));
   EXPECT_EQ(dialogOn(shop, PointShop::kGiftDialogTag), nullptr);
   EXPECT_EQ(effectsPlayed("click.wav"), 2);
-  EXPECT_EQ(balance(), 1400);
+  EXPECT_EQ(balance(), 8'300);
+  EXPECT_EQ(shop.apointLabel().string(), "8,300");
+  AlertDialog* walked = dialogOn(fryer, "showDialogUnlockWallpaperAfterReach7777Apoint");
+  ASSERT_NE(walked, nullptr);
+  tapNode(*walked->button(0));
 
   buy(shop, 0);
   EXPECT_EQ(dialogOn(shop, PointShop::kGiftDialogTag), nullptr);
-  EXPECT_EQ(balance(), 1800);
-  EXPECT_EQ(shop.apointLabel().string(), "1,800");
-  EXPECT_EQ(effectsPlayed("wpaper.mp3"), 1);
+  EXPECT_EQ(balance(), 8'700);
+  EXPECT_EQ(shop.apointLabel().string(), "8,700");
+  EXPECT_EQ(effectsPlayed("wpaper.mp3"), 2);
 }
 
 TEST_F(PointShopTest, BoughtApointNeverRaiseTheLevel) {
@@ -301,28 +308,53 @@ TEST_F(PointShopTest, AnAnswerAfterTheScreenWentGoesStraightToTheBalance) {
   EXPECT_EQ(engine::purchases().listener(), &PurchaseCredits::instance());
 }
 
-// The balance rose while the store was answering: the pack is held with the store and the cap
-// notice says why, rather than the paid A-POINT being refused away.
+// The balance rose while the store was answering: the pack is held with the store and the
+// owner's limit notice says why, rather than the paid A-POINT being refused away. The limit is
+// "10,000,000 or more".
 TEST_F(PointShopTest, APackThatArrivesPastTheLimitIsHeldWithTheStore) {
+  struct Case {
+    int balanceOnArrival;
+    bool held;
+  };
+  const Case cases[] = {{9'998'000, true}, {9'997'700, true}, {9'997'699, false}};
   boughtBefore();
-  store().setInt(StoreKey::kAPoint, 9'990'000);
-  Main& fryer = openFryer();
-  PointShop& shop = openShop(fryer);
-  purchases_->holdNextPurchase();
-  shop.menuBuy(2);
-  store().setInt(StoreKey::kAPoint, 9'998'000);
-  purchases_->answerHeld();
-  frame();
-  EXPECT_EQ(balance(), 9'998'000);
-  EXPECT_EQ(purchases_->unfinished().size(), 1u);
-  EXPECT_NE(dialogOn(shop, PointShop::kCapDialogTag), nullptr);
+  Utils::unlockWallpaper(7);
+  Utils::unlockWallpaper(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.balanceOnArrival);
+    store().setInt(StoreKey::kAPoint, 9'990'000);
+    Main& fryer = openFryer();
+    PointShop& shop = openShop(fryer);
+    purchases_->holdNextPurchase();
+    shop.menuBuy(2);
+    store().setInt(StoreKey::kAPoint, c.balanceOnArrival);
+    purchases_->answerHeld();
+    frame();
+    EXPECT_EQ(dialogOn(shop, PointShop::kCapDialogTag), nullptr);
+    AlertDialog* limit = dialogOn(fryer, "dialog_ExceedLimitKissPoint");
+    if (!c.held) {
+      EXPECT_EQ(limit, nullptr);
+      EXPECT_EQ(balance(), 9'999'999);
+      EXPECT_TRUE(purchases_->unfinished().empty());
+      continue;
+    }
+    EXPECT_EQ(balance(), c.balanceOnArrival);
+    EXPECT_EQ(purchases_->unfinished().size(), 1u);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_GT(limit->localZOrder(), shop.localZOrder());
+    EXPECT_EQ(limit->title(), "A-POINTの上限");
+    EXPECT_EQ(limit->body(), "A-POINTが上限値に達しているた\nめ購入することができません。");
+    tapNode(*limit->button(0));
+    EXPECT_EQ(dialogOn(fryer, "dialog_ExceedLimitKissPoint"), nullptr);
+    EXPECT_EQ(balance(), c.balanceOnArrival);
 
-  // Once the balance has room, the store's next delivery pays it, once.
-  store().setInt(StoreKey::kAPoint, 100);
-  purchases_->deliverUnfinished();
-  frame();
-  EXPECT_EQ(balance(), 2400);
-  EXPECT_TRUE(purchases_->unfinished().empty());
+    // Once the balance has room, the store's next delivery pays it, once.
+    store().setInt(StoreKey::kAPoint, 100);
+    purchases_->deliverUnfinished();
+    frame();
+    EXPECT_EQ(balance(), 2400);
+    EXPECT_TRUE(purchases_->unfinished().empty());
+  }
 }
 
 // A crash, or the screen going, with the gift's notice still open loses nothing and pays
