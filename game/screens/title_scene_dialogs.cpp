@@ -51,11 +51,12 @@ void TitleScene::showDialogUnlockWallpaperAfterPlayMinigame() {
 }
 
 void TitleScene::showDialogUnloclWallpaperAfterOpenOfficialSite() {
+  // Given as the notice opens, in the frame that stores the visit, as the credits' gift is:
+  // the notice never comes back, so leaving before its button must not lose the wallpaper.
+  Utils::unlockWallpaper(kOfficialPageGiftWallpaper);
+  updateUI();
   AlertDialogSetup setup = okNotice(kOfficialPageGiftTag, 95, 50, TitleText::kGiftTitle,
-                                    TitleText::kOfficialPageBody, [this] {
-                                      Utils::unlockWallpaper(kOfficialPageGiftWallpaper);
-                                      updateUI();
-                                    });
+                                    TitleText::kOfficialPageBody, {});
   setup.openSound = kGiftSound;
   AlertDialog::open(*this, std::move(setup));
 }

@@ -180,7 +180,10 @@ TEST_F(TitleExitsTest, TheOfficialPageOpensEveryTimeItsGiftComesOnce) {
   EXPECT_EQ(gift->localZOrder(), 95);
   EXPECT_EQ(store().getInt(StoreKey::kOfficialPageOpened, 0), 1);
   EXPECT_EQ(soundCount("wpaper.mp3"), 1);
+  // Given with the notice, stored in the same frame as the visit: the notice never returns.
+  EXPECT_EQ(wallpapers()[TitleScene::kOfficialPageGiftWallpaper], 1);
   gift->press(0);
+  EXPECT_EQ(dialog(TitleScene::kOfficialPageGiftTag), nullptr);
   EXPECT_EQ(wallpapers()[TitleScene::kOfficialPageGiftWallpaper], 1);
 
   tap("official_page_button");
