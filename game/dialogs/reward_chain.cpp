@@ -64,13 +64,14 @@ RewardChain::RewardChain(engine::Node& screen, RewardChainOptions options, Rewar
 
 // --- The entry and the walk. ------------------------------------------------------------------
 
-void RewardChain::addApoint(const int& amount, bool noHistory) {
-  if (amount < 1) return;
+bool RewardChain::addApoint(const int& amount, bool noHistory) {
+  if (amount < 1) return false;
   if (options_.limitTest && int64_t{balance()} + amount >= kBalanceLimit) {
     showDialogExceedLimitPoint(amount);
-    return;
+    return false;
   }
   credit(amount, noHistory, false);
+  return true;
 }
 
 void RewardChain::checkIfCanShowDilogWithNewEvent(const int& amount, bool noHistory) {

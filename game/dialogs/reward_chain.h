@@ -50,8 +50,8 @@ class RewardChain {
 
   // --- The entry and the walk. --------------------------------------------------------------
   /// Ignores amounts below 1; refuses an amount that would reach the limit (when the screen
-  /// has one) with the limit notice; otherwise credits it and walks.
-  void addApoint(const int& amount, bool noHistory);
+  /// has one) with the limit notice; otherwise credits it and walks. True when credited.
+  bool addApoint(const int& amount, bool noHistory);
   /// Credits without the limit test (to the history too unless `noHistory`), refreshes the
   /// counters and opens the first due notice.
   void checkIfCanShowDilogWithNewEvent(const int& amount, bool noHistory);

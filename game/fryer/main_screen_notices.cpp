@@ -9,7 +9,7 @@ RewardChainHooks Main::rewardChainHooks() {
 }
 
 void Main::addApoint(const int& amount, bool noHistory) {
-  rewardChain_.addApoint(amount, noHistory);
+  lastAwardCredited_ = rewardChain_.addApoint(amount, noHistory);
 }
 
 void Main::showSpeedup20x() { notices_.showSpeedup20x(); }

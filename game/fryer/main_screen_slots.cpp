@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -76,7 +77,7 @@ void Main::onTouchMoved(engine::Vec2 location) {
 
 void Main::afterCharacterTouched(const Character& character) {
   selectedSeed_ = -1;
-  if (character.isHarvested()) {
+  if (character.isHarvested() && std::exchange(lastAwardCredited_, false)) {
     fryer_captions::showReward(*this, character.position(), apointCounterCentre(),
                                Utils::sellCharacter(character.character()));
   }
