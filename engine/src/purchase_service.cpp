@@ -156,14 +156,20 @@ void SimulatedStore::setFinishedListener(FinishedListener listener) {
   state_->finished = std::move(listener);
 }
 
-void SimulatedStore::deliverUnfinished() {
+void SimulatedStore::deliverUnfinished(DeliveredListener delivered) {
   std::weak_ptr<State> weak = state_;
+  std::vector<std::string> ids;
   for (const Purchase& purchase : state_->ledger.unfinished()) {
+    ids.push_back(purchase.orderId);
     state_->queue.post([weak, purchase] {
       auto state = weak.lock();
       if (state && state->listener) state->listener->onSuccess(purchase);
     });
   }
+  if (!delivered) return;
+  state_->queue.post([weak, delivered = std::move(delivered), ids = std::move(ids)] {
+    if (weak.lock()) delivered(ids);
+  });
 }
 
 }  // namespace engine

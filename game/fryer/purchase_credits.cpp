@@ -9,6 +9,9 @@
 #include "fryer/speedup_purchases.h"
 #include "state/store_keys.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 constexpr const char* kLogTag = "purchases";
@@ -28,7 +31,23 @@ void PurchaseCredits::start() {
   service.initialize();
   service.setListener(this);
   service.setFinishedListener(forgetFinished);
-  service.deliverUnfinished();
+  // A finish the store made just before the game was killed never reached the store of the
+  // game: its id is dropped once the store has named every order it still holds.
+  service.deliverUnfinished(
+      [creditedAtStart = creditedOrders()](const std::vector<std::string>& unfinished) {
+        for (const std::string& orderId : creditedAtStart) {
+          if (std::find(unfinished.begin(), unfinished.end(), orderId) == unfinished.end()) {
+            forgetFinished(orderId);
+          }
+        }
+      });
+}
+
+std::vector<std::string> PurchaseCredits::creditedOrders() {
+  std::vector<std::string> orders;
+  std::istringstream lines(store().getString(StoreKey::kCreditedOrders, ""));
+  for (std::string line; std::getline(lines, line);) orders.push_back(line);
+  return orders;
 }
 
 void PurchaseCredits::hearStore(engine::NodeHandle owner) {

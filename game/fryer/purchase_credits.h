@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// The store's successes, each paid exactly once by its order id, for the whole process. What
 /// an order pays is stored in the same commit as its id among the credited orders, and only
@@ -31,6 +32,8 @@ class PurchaseCredits : public engine::PurchaseListener {
   /// Runs `credit` for `purchase` unless its order was credited before; true when it ran.
   static bool creditOnce(const engine::Purchase& purchase, const std::function<void()>& credit);
   static bool wasCredited(const std::string& orderId);
+  /// The ids kept among the credited orders, oldest first.
+  static std::vector<std::string> creditedOrders();
   /// The store has finished `orderId` for good: it is no longer kept among the credited.
   static void forgetFinished(const std::string& orderId);
 

@@ -38,7 +38,9 @@ class PanelStore : public PurchaseService {
   void setFinishedListener(FinishedListener listener) override {
     answers_.setFinishedListener(std::move(listener));
   }
-  void deliverUnfinished() override { answers_.deliverUnfinished(); }
+  void deliverUnfinished(DeliveredListener delivered = {}) override {
+    answers_.deliverUnfinished(std::move(delivered));
+  }
 
   /// The panel asking now, or null.
   Node* panel() const { return panel_.get(); }

@@ -49,8 +49,11 @@ class PurchaseService {
   /// delivered again. Null: no one is told.
   using FinishedListener = std::function<void(const std::string& orderId)>;
   virtual void setFinishedListener(FinishedListener listener) = 0;
-  /// Every success not yet finished comes to the listener again, on a later frame.
-  virtual void deliverUnfinished() = 0;
+  /// Every success not yet finished comes to the listener again, on a later frame; then
+  /// `delivered`, when given, hears the ids of them all: the store's whole list of unfinished
+  /// orders at the time of the call.
+  using DeliveredListener = std::function<void(const std::vector<std::string>& orderIds)>;
+  virtual void deliverUnfinished(DeliveredListener delivered = {}) = 0;
 };
 
 /// The installed service (a SimulatedStore until one is set).
@@ -83,7 +86,7 @@ class SimulatedStore : public PurchaseService {
   void purchase(const std::string& productName) override;
   void finishPurchase(const std::string& orderId) override;
   void setFinishedListener(FinishedListener listener) override;
-  void deliverUnfinished() override;
+  void deliverUnfinished(DeliveredListener delivered = {}) override;
 
   /// The ledger lives in `path` (replaced atomically at every change) from the next
   /// `initialize()` on.

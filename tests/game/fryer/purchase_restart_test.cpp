@@ -79,6 +79,22 @@ TEST_F(PurchaseRestartTest, ACreditedOrderIsKeptOnlyUntilTheStoreHasFinishedIt) 
   EXPECT_EQ(credited(), "");
 }
 
+// A kill between the store's finish and the game's next commit leaves the id behind: the next
+// start drops it once the store has named the orders it still holds, and keeps those.
+TEST_F(PurchaseRestartTest, AnIdWhoseFinishTheGameMissedIsDroppedAtTheNextStart) {
+  launch();
+  purchases().loseFinishes();
+  purchases().purchase("400apoint");
+  run(0.1f);
+  ASSERT_EQ(purchases().unfinished().size(), 1u);
+  const std::string kept = purchases().unfinished()[0].orderId;
+  store().setString(StoreKey::kCreditedOrders, "TEST.1.1\n" + kept + "\n");
+  relaunch();
+  purchases().loseFinishes();
+  run(0.1f);
+  EXPECT_EQ(store().getString(StoreKey::kCreditedOrders, "?"), kept + "\n");
+}
+
 // A speed-up paid with no fryer to run it starts at the next start, as the fryer starts one:
 // every character still growing grows at once at the new pace.
 TEST_F(PurchaseRestartTest, ASpeedUpPaidWhileTheGameWasGoneStartsAtTheNextStart) {
