@@ -2,6 +2,8 @@
 #include "engine/log.h"
 #include "platform_device_sink.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +15,10 @@ namespace engine {
 
 std::unique_ptr<DeviceSink> makePlatformDeviceSink() {
   return std::make_unique<DesktopDeviceSink>();
+}
+
+bool DesktopDeviceSink::copyText(const std::string& text) {
+  return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 void DesktopDeviceSink::vibrate(float seconds) {

@@ -18,6 +18,8 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/touch_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frame_stats.cpp
 )
 # actions, eases and the scheduler

@@ -16,6 +16,12 @@ std::unique_ptr<DeviceSink>& installedSink() {
 
 bool Device::isOpenableUrl(std::string_view url) { return WebAddress::toOpen(url).has_value(); }
 
+bool Device::copyText(const std::string& text) {
+  if (sink().copyText(text)) return true;
+  log("Device", "the clipboard did not take the text");
+  return false;
+}
+
 bool Device::openURL(const std::string& url) {
   const std::optional<std::string> toOpen = WebAddress::toOpen(url);
   if (!toOpen) {

@@ -1,5 +1,7 @@
 #include "engine/director.h"
 
+#include "engine/text_entry.h"
+
 #include "engine/main_thread_queue.h"
 #include "engine/renderer.h"
 #include "engine/tree_walk_scope.h"
@@ -194,6 +196,11 @@ void Director::dispatchInput() {
         break;
       case InputEvent::Kind::Quit:
         end();
+        break;
+      case InputEvent::Kind::TextTyped:
+      case InputEvent::Kind::TextErased:
+      case InputEvent::Kind::TextEntered:
+        if (!fade_ && animating_) TextEntry::instance().deliver(event);
         break;
     }
   }

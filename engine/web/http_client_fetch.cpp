@@ -45,10 +45,11 @@ int lastRequestId = 0;
 
 // The browser's side, in http_fetch.js.
 extern "C" {
-/// Fetches `url` with `headerLines` ("Name: value" lines, each ended by a line feed); the
-/// answer comes back once through engine_http_answer, unless engine_http_abort came first.
+/// Fetches `url` with `headerLines` ("Name: value" lines, each ended by a line feed), a POST
+/// of the text `body` when it is not null; the answer comes back once through
+/// engine_http_answer, unless engine_http_abort came first.
 void engine_http_start(int id, const char* url, const char* headerLines, double timeoutMs,
-                       double maxBytes);
+                      double maxBytes, const char* body);
 void engine_http_abort(int id);
 }
 
@@ -126,8 +127,9 @@ void HttpClient::send(HttpRequest request, Callback callback, std::weak_ptr<void
   clientsByRequest()[id] = shared_;
   // The browser does not tell connecting from waiting: the total limit bounds both.
   engine_http_start(id, request.url.c_str(), headerLines.c_str(),
-                    static_cast<double>(shared_->totalTimeout.count()),
-                    static_cast<double>(shared_->maxBody));
+                   static_cast<double>(shared_->totalTimeout.count()),
+                   static_cast<double>(shared_->maxBody),
+                   request.post ? request.body.c_str() : nullptr);
 }
 
 void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {

@@ -3,7 +3,7 @@ mergeInto(LibraryManager.library, {
   $engineHttpRequests: {},
 
   engine_http_start__deps: ['$engineHttpRequests', 'malloc'],
-  engine_http_start: function(id, url, headerLines, timeoutMs, maxBytes) {
+  engine_http_start: function(id, url, headerLines, timeoutMs, maxBytes, body) {
     const controller = new AbortController();
     const request = {controller: controller, timedOut: false};
     engineHttpRequests[id] = request;
@@ -30,7 +30,12 @@ mergeInto(LibraryManager.library, {
       const colon = line.indexOf(':');
       if (colon > 0) headers.append(line.slice(0, colon).trim(), line.slice(colon + 1).trim());
     }
-    fetch(UTF8ToString(url), {headers: headers, signal: controller.signal, cache: 'no-store'})
+    const options = {headers: headers, signal: controller.signal, cache: 'no-store'};
+    if (body) {
+      options.method = 'POST';
+      options.body = UTF8ToString(body);
+    }
+    fetch(UTF8ToString(url), options)
       .then((response) => {
         const chunks = [];
         let received = 0;

@@ -1,4 +1,4 @@
-// The browser's vibrator and tabs, for the web device sink (web_device_sink.cpp).
+// The browser's vibrator, tabs and clipboard, for the web device sink (web_device_sink.cpp).
 mergeInto(LibraryManager.library, {
   engine_vibrate: function(milliseconds) {
     if (navigator.vibrate) navigator.vibrate(milliseconds);
@@ -12,5 +12,12 @@ mergeInto(LibraryManager.library, {
     } catch (error) {
       return 0;
     }
+  },
+
+  // The clipboard answers later, if at all: taken means asked.
+  engine_copy_text: function(text) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
+    return 1;
   },
 });

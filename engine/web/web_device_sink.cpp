@@ -9,6 +9,7 @@
 extern "C" {
 void engine_vibrate(int milliseconds);
 int engine_open_tab(const char* url);
+int engine_copy_text(const char* text);
 }
 
 namespace engine {
@@ -24,6 +25,7 @@ class WebDeviceSink : public DeviceSink {
     log("Device", "the browser did not open " + url);
     return false;
   }
+  bool copyText(const std::string& text) override { return engine_copy_text(text.c_str()) != 0; }
 };
 
 }  // namespace

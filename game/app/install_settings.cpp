@@ -269,6 +269,8 @@ std::string InstallSettings::timeServerUrl() const {
 
 std::string InstallSettings::siteUrl() const { return site().text(); }
 
+std::string InstallSettings::transferServiceUrl() const { return siteUrl() + "/transfer"; }
+
 std::string InstallSettings::termsPageUrl() const { return withPath(site(), kTermsPath).text(); }
 
 std::string InstallSettings::newsMarkerPageUrl() const {

@@ -79,6 +79,8 @@ class InstallSettings {
   std::string purchaseNoticePageUrl() const;
   /// The whole address of "telop_android.txt".
   std::string tickerFileUrl() const;
+  /// The maker's transfer code service, under the site: "SITE/transfer".
+  std::string transferServiceUrl() const;
   /// The maker's social-network page, opened in the browser.
   std::string socialPageUrl() const;
 

@@ -58,6 +58,8 @@ constexpr std::array kCatalogue = {
     KeyCatalogueEntry{StoreKey::kVibrate, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kNotifyOn, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kCreditedOrders, K::String, S(""), R::Keep, kNone},
+    KeyCatalogueEntry{StoreKey::kTransferIssued, K::String, S(""), R::Keep, kNone},
+    KeyCatalogueEntry{StoreKey::kTransferPending, K::String, S(""), R::Keep, kNone},
 };
 
 }  // namespace

@@ -53,6 +53,13 @@ inline constexpr const char* kNotifyOn = "UD_NOTIFY_ON";
 /// store delivers again is never paid twice).
 inline constexpr const char* kCreditedOrders = "UD_CREDITED_ORDERS";
 
+/// This device's own transfer code, as the service gave it (JSON: code, key, made, expires):
+/// kept so that a new code replaces it and the next start can ask whether it was taken.
+inline constexpr const char* kTransferIssued = "UD_TRANSFER_ISSUED";
+/// A game taken from another device whose taking the service has not yet heard confirmed
+/// (JSON: code, reservation); written in the same commit as the game itself.
+inline constexpr const char* kTransferPending = "UD_TRANSFER_PENDING";
+
 /// The four collection arrays; array k (1-4) is kCollectionStatus[k - 1].
 inline constexpr const char* kCollectionStatus[4] = {kCollectionStatus1, kCollectionStatus2,
                                                      kCollectionStatus3, kCollectionStatus4};

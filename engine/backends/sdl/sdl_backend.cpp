@@ -76,6 +76,7 @@ struct SdlBackend::Window {
   Size design;
   SdlInputTranslator input;
   std::vector<InputEvent> posted;
+  SdlBackend::Keyboard keyboard;
   FramePacer pacer;
 
   Size outputSize() const {
@@ -178,6 +179,21 @@ void SdlBackend::setLifecycleSource(LifecycleSource source) {
 }
 
 void SdlBackend::post(const InputEvent& event) { window_->posted.push_back(event); }
+
+void SdlBackend::setKeyboard(Keyboard keyboard) {
+  window_->keyboard = std::move(keyboard);
+  window_->input.setKeyboardGivesText(!window_->keyboard);
+}
+
+void SdlBackend::setTextEntry(bool on, Rect fieldArea) {
+  if (window_->keyboard) {
+    window_->keyboard(on, fieldArea);
+  } else if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
 
 void SdlBackend::waitForNextFrame(double interval) { window_->pacer.waitForNextFrame(interval); }
 

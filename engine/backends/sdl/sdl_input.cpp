@@ -41,9 +41,29 @@ void SdlInputTranslator::translate(const SDL_Event& event, Size windowSize,
     case SDL_QUIT:
       quit(out);
       break;
+    case SDL_TEXTINPUT:
+    case SDL_KEYDOWN:
+      if (keyboardText_) translateKeyboard(event, out);
+      break;
     default:
       break;
   }
+}
+
+void SdlInputTranslator::translateKeyboard(const SDL_Event& event, std::vector<InputEvent>& out) {
+  if (inBackground_) return;
+  InputEvent typed;
+  if (event.type == SDL_TEXTINPUT) {
+    typed.kind = InputEvent::Kind::TextTyped;
+    typed.text = event.text.text;
+  } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+    typed.kind = InputEvent::Kind::TextErased;
+  } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+    typed.kind = InputEvent::Kind::TextEntered;
+  } else {
+    return;
+  }
+  out.push_back(typed);
 }
 
 void SdlInputTranslator::translateMouse(const SDL_Event& event, const ToDesign& toDesign,

@@ -27,6 +27,9 @@ class SdlInputTranslator {
                  std::vector<InputEvent>& out);
   /// False: minimising and focus are not heeded (someone else reports the background).
   void setWindowDrivesLifecycle(bool drives) { windowDrivesLifecycle_ = drives; }
+  /// False: the keyboard's text, backspace and return are not heeded (someone else reports
+  /// typing, as the browser page's own text field does).
+  void setKeyboardGivesText(bool gives) { keyboardText_ = gives; }
 
  private:
   void translateMouse(const SDL_Event& event, const ToDesign& toDesign,
@@ -36,6 +39,7 @@ class SdlInputTranslator {
   void translateWheel(const SDL_MouseWheelEvent& wheel, const ToDesign& toDesign,
                       std::vector<InputEvent>& out);
   void translateWindow(const SDL_WindowEvent& event, std::vector<InputEvent>& out);
+  void translateKeyboard(const SDL_Event& event, std::vector<InputEvent>& out);
   void updateBackground(std::vector<InputEvent>& out);
   void cancelTouches(std::vector<InputEvent>& out);
   int nextFreeTouchId() const;
@@ -53,6 +57,7 @@ class SdlInputTranslator {
   bool inBackground_ = false;
   bool quitSent_ = false;
   bool windowDrivesLifecycle_ = true;
+  bool keyboardText_ = true;
 };
 
 }  // namespace engine

@@ -19,7 +19,10 @@ struct InputEvent {
     Wheel,
     EnterBackground,
     EnterForeground,
-    Quit
+    Quit,
+    TextTyped,    ///< `text` typed (UTF-8) while text entry is on
+    TextErased,   ///< the last character erased (backspace)
+    TextEntered,  ///< the entry finished (return / the keyboard's done key)
   };
   Kind kind = Kind::Quit;
   int touchId = 0;  ///< stable for one finger (the mouse is touch 0)
@@ -27,6 +30,7 @@ struct InputEvent {
   /// Wheel only: notches turned, x to the right, y away from the user (fractions from a
   /// touchpad).
   Vec2 wheel{};
+  std::string text = {};  ///< TextTyped only
 };
 
 /// The whole platform contract: a place to draw, frame pacing and input. Each backend
@@ -51,6 +55,9 @@ class Backend {
   virtual void waitForNextFrame(double interval) = 0;
   /// Writes the last finished frame as PNG; false with a logged reason on failure.
   virtual bool saveScreenshot(const std::string& pngPath) = 0;
+  /// Text entry switched on (with the field's design area, where a phone's keyboard must leave
+  /// room) or off; from then on typed text arrives as TextTyped events. Default: no keyboard.
+  virtual void setTextEntry(bool /*on*/, Rect /*fieldArea*/) {}
 };
 
 }  // namespace engine

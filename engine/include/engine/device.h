@@ -15,6 +15,8 @@ class DeviceSink {
   virtual void vibrate(float seconds) = 0;
   /// Receives only URLs that passed `Device::isOpenableUrl`; true when the opener started.
   virtual bool openURL(const std::string& url) = 0;
+  /// Puts `text` on the clipboard; true when the platform took it.
+  virtual bool copyText(const std::string& text) = 0;
 };
 
 /// The device's vibrator and browser. Main thread only.
@@ -28,6 +30,8 @@ class Device {
   /// bidirectional characters, more than 4096 bytes) is logged, and the sink never sees it.
   static bool openURL(const std::string& url);
   static bool isOpenableUrl(std::string_view url);
+  /// Puts `text` on the system's clipboard; false (logged) when it could not.
+  static bool copyText(const std::string& text);
 
   /// Installs `sink`; null goes back to the desktop sink.
   static void setSink(std::unique_ptr<DeviceSink> sink);
@@ -39,6 +43,8 @@ class DesktopDeviceSink : public DeviceSink {
  public:
   void vibrate(float seconds) override;
   bool openURL(const std::string& url) override;
+  /// The window system's clipboard (SDL's); false without a window system.
+  bool copyText(const std::string& text) override;
 };
 
 /// Keeps every call, for tests and the headless harness.
@@ -50,16 +56,24 @@ class RecordingDeviceSink : public DeviceSink {
     return true;
   }
 
+  bool copyText(const std::string& text) override {
+    copied_.push_back(text);
+    return true;
+  }
+
   const std::vector<float>& vibrations() const { return vibrations_; }
+  const std::vector<std::string>& copied() const { return copied_; }
   const std::vector<std::string>& urls() const { return urls_; }
   void clear() {
     vibrations_.clear();
     urls_.clear();
+    copied_.clear();
   }
 
  private:
   std::vector<float> vibrations_;
   std::vector<std::string> urls_;
+  std::vector<std::string> copied_;
 };
 
 }  // namespace engine

@@ -11,12 +11,15 @@ namespace engine {
 class MainThreadQueue;
 struct HttpClientState;
 
-/// An HTTP GET. `url` must be an absolute http or https address; each header is one line
-/// "Name: value" sent as it is (no CR or LF inside). `tag` comes back in the response.
+/// An HTTP GET, or a POST of `body` when `post` is set. `url` must be an absolute http or
+/// https address; each header is one line "Name: value" sent as it is (no CR or LF inside).
+/// `tag` comes back in the response.
 struct HttpRequest {
   std::string url;
   std::vector<std::string> headers;
   std::string tag;
+  bool post = false;
+  std::string body = {};
 };
 
 /// `succeeded` means a 2xx status. Otherwise `error` says why (transport error text, or

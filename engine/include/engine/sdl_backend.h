@@ -2,6 +2,7 @@
 
 #include "engine/backend.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ class SdlBackend : public Backend {
   void setLifecycleSource(LifecycleSource source);
   /// An event reported from outside the window, handed out with the next `pollEvents`.
   void post(const InputEvent& event);
+  /// Who takes the typing while text entry is on: SDL's own text input (a desktop window, the
+  /// default) or `keyboard` (a browser page's own field, which reports through `post`).
+  using Keyboard = std::function<void(bool on, Rect fieldArea)>;
+  void setKeyboard(Keyboard keyboard);
+  void setTextEntry(bool on, Rect fieldArea) override;
 
  private:
   struct Window;

@@ -36,6 +36,10 @@ class LoopbackServer {
     routes.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(64 * 1024, 'x'), "text/plain");
     });
+    routes.Post("/echo-body", [](const httplib::Request& req, httplib::Response& res) {
+      res.status = 201;
+      res.set_content(req.method + " " + req.body, "text/plain");
+    });
     routes.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
       http_.holdUntilReleased();
       res.set_content("late", "text/plain");
@@ -101,6 +105,16 @@ TEST_F(HttpClientTest, ASuccessfulGetDeliversStatusBodyAndTag) {
 TEST_F(HttpClientTest, BodiesArriveByteForByte) {
   const HttpResponse response = fetch({server.url("/binary"), {}, ""});
   EXPECT_EQ(response.body, (std::vector<char>{'\0', '\1', '\2', '\0'}));
+}
+
+TEST_F(HttpClientTest, APostSendsItsBodyWholeAndHearsTheStatus) {
+  HttpRequest request{server.url("/echo-body"), {"Content-Type: application/json"}, "post"};
+  request.post = true;
+  request.body = std::string("{\"a\":\"\xe3\x81\x82\"}") + std::string(70000, ' ');
+  const HttpResponse response = fetch(request);
+  EXPECT_TRUE(response.succeeded) << response.error;
+  EXPECT_EQ(response.statusCode, 201);
+  EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "POST " + request.body);
 }
 
 TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {

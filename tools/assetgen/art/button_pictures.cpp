@@ -69,12 +69,22 @@ const std::array kButtons{
   NamedButton{"alert_button_08_02", {S::Pill, T::Blue,   "終了する"}},
   NamedButton{"alert_button_09_01", {S::Pill, T::Orange, "もう一度"}},
   NamedButton{"alert_button_09_02", {S::Pill, T::Blue,   "終了する"}},
+  // 10: the transfer code panel.
+  NamedButton{"alert_button_10_01", {S::Pill, T::Orange, "コードを発行する"}},
+  NamedButton{"alert_button_10_02", {S::Pill, T::Green,  "引き継ぐ"}},
+  NamedButton{"alert_button_10_03", {S::Pill, T::Blue,   "とじる"}},
+  NamedButton{"alert_button_10_04", {S::Pill, T::Yellow, "コピー"}},
+  NamedButton{"alert_button_10_05", {S::Pill, T::Blue,   "もどる"}},
+  NamedButton{"alert_button_10_06", {S::Pill, T::Orange, "発行する"}},
+  NamedButton{"alert_button_10_07", {S::Pill, T::Orange, "次へ"}},
+  NamedButton{"alert_button_10_08", {S::Pill, T::Blue,   "やめる"}},
   // Settings menu and its two preference screens.
   NamedButton{"set_up/setupbtn_01", {S::Row, T::Orange, "通知設定",           I::Bell}},
   NamedButton{"set_up/setupbtn_02", {S::Row, T::Blue,   "サウンド・バイブ設定", I::Speaker}},
   NamedButton{"set_up/setupbtn_03", {S::Row, T::Green,  "ヘルプ",             I::Question}},
   NamedButton{"set_up/setupbtn_04", {S::Row, T::Red,    "ゲーム初期化",       I::Reset}},
   NamedButton{"set_up/setupbtn_05", {S::Row, T::Red,    "フライヤー初期化",   I::Fryer}},
+  NamedButton{"set_up/setupbtn_06", {S::Row, T::Purple, "データ引き継ぎ",     I::Globe}},
   NamedButton{"sound_vibration/sv_close", {S::Pill, T::Blue, "もどる"}},
   // Point shop: the pack buttons carry the game's own price text, so they stay plain.
   NamedButton{"button00",         {S::Pill,  T::Cream,  ""}},

@@ -1,4 +1,4 @@
-// Touching: taps and drags at design points or on named nodes.
+// Touching and typing: taps and drags at design points or on named nodes, text and keys.
 #include "command_sets.h"
 #include "command_support.h"
 #include "node_finder.h"
@@ -35,6 +35,19 @@ Outcome drag(Session& session, const Arguments& args) {
   return Outcome::held();
 }
 
+Outcome typeText(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  session.typeText(args.text(0));
+  return Outcome::held();
+}
+
+Outcome pressKey(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  session.pressKey(args.text(0) == "backspace" ? engine::InputEvent::Kind::TextErased
+                                               : engine::InputEvent::Kind::TextEntered);
+  return Outcome::held();
+}
+
 }  // namespace
 
 void addTouchCommands(CommandTable& table) {
@@ -47,6 +60,10 @@ void addTouchCommands(CommandTable& table) {
              {number("X1"), number("Y1"), number("X2"), number("Y2"), optional(seconds("S"))},
              drag,
              "touch down at the first point, move in a line over S seconds (0.3), lift"});
+  table.add({"type", {word("TEXT")}, typeText,
+             "type TEXT on the keyboard into the field being typed into"});
+  table.add({"key", {choice("KEY", {"backspace", "return"})}, pressKey,
+             "press backspace or return on the keyboard"});
 }
 
 }  // namespace harness

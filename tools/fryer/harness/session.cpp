@@ -267,6 +267,19 @@ void Session::inject(engine::InputEvent::Kind kind, engine::Vec2 point) {
   backend_->inject(event);
 }
 
+void Session::typeText(const std::string& text) {
+  engine::InputEvent event;
+  event.kind = Kind::TextTyped;
+  event.text = text;
+  backend_->inject(event);
+  stepFrame(true);
+}
+
+void Session::pressKey(engine::InputEvent::Kind key) {
+  inject(key);
+  stepFrame(true);
+}
+
 void Session::tap(engine::Vec2 point) {
   inject(Kind::TouchBegan, point);
   stepFrame(false);

@@ -122,6 +122,11 @@ class Session {
   std::size_t checkedUrls = 0;
   std::size_t checkedVibrations = 0;
   std::size_t checkedPurchases = 0;
+  /// Keyboard text into the field being typed into (nothing while none is), then one frame.
+  void typeText(const std::string& text);
+  /// Backspace (TextErased) or return (TextEntered), then one frame.
+  void pressKey(engine::InputEvent::Kind key);
+
   /// Sequence number of the first log line a following `expect log` looks at.
   uint64_t logMark = 0;
   /// Sequence number of the session's first log line.
