@@ -14,7 +14,9 @@
 #include "fryer/purchase_credits.h"
 #include "native/connect_native.h"
 #include "screens/store_problem_scene.h"
+#include "state/key_catalogue.h"
 #include "state/store_keys.h"
+#include "state/store_snapshot.h"
 #include "state/utils.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ constexpr const char* kTag = "AppDelegate";
 /// Sent at launch: no banner until a screen asks for one.
 constexpr int kStartUpAdCode = -2;
 
-const AppDelegate* livingDelegate = nullptr;
+AppDelegate* livingDelegate = nullptr;
 
 }  // namespace
 
@@ -83,6 +85,28 @@ void AppDelegate::startGame() {
   engine::Director::instance().runWithScene(
       ScreenRegistry::instance().create(ScreenName::kSplashScene));
   PurchaseCredits::instance().start();
+}
+
+void AppDelegate::startAnewAfterMove() {
+  AppDelegate* app = livingDelegate;
+  if (app == nullptr || !app->hasStore_) return;
+  engine::KvStore& store = engine::KvStore::shared();
+  std::vector<std::pair<std::string, std::string>> deviceValues;
+  for (const KeyCatalogueEntry& entry : keyCatalogue()) {
+    const bool kept = store_snapshot::staysWithDevice(entry.key) &&
+                      entry.key != StoreKey::kTransferIssued &&
+                      entry.key != StoreKey::kTransferPending && store.has(entry.key);
+    if (kept) deviceValues.emplace_back(entry.key, store.getString(entry.key, ""));
+  }
+  app->saver_.detach();
+  app->hasStore_ = false;
+  engine::audio().stopMusic();
+  auto problem = app->storeOpening_.startAnew(storePath(), StoreOpening::kMoved);
+  // Every value that stays with the device is text (long values and the ledger).
+  if (!problem) {
+    for (const auto& [key, value] : deviceValues) store.setString(key, value);
+  }
+  app->whenStoreOpens(std::move(problem));
 }
 
 void AppDelegate::showStoreProblem(const engine::StoreProblem& problem) {

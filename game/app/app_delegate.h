@@ -53,6 +53,10 @@ class AppDelegate : public engine::Application {
   bool hasStore() const { return hasStore_; }
   /// The settings of the living application; defaults while there is none.
   static const InstallSettings& installSettings();
+  /// This device's game was taken by another device: its store is set aside under a dated
+  /// name, and the game starts anew from the splash screen on a new store that keeps only what
+  /// belongs to the device (clock anchors, notification moment, purchase ledger).
+  static void startAnewAfterMove();
 
  private:
   static bool hasWindow();

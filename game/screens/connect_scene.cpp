@@ -10,6 +10,9 @@
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
 #include "state/store_keys.h"
+#include "state/transfer_record.h"
+#include "app/app_delegate.h"
+#include "dialogs/alert_dialog.h"
 
 ConnectScene::ConnectScene() {
   ScreenBackdrop::addTo(*this);
@@ -26,7 +29,29 @@ std::unique_ptr<engine::Scene> ConnectScene::createScene() {
 void ConnectScene::checkNetwork(float) {
   if (!ConnectNative::checkNetworkAvailable()) {
     ScreenChange::toScene(ConnectErrorScene::createScene());
-  } else if (engine::KvStore::shared().getBool(StoreKey::kAgreeUser, false)) {
+    return;
+  }
+  transfer_record::checkAtStart(AppDelegate::installSettings().transferServiceUrl(),
+                                [handle = handle()](bool moved) {
+                                  auto* scene = handle.as<ConnectScene>();
+                                  if (!scene) return;
+                                  if (moved) {
+                                    scene->tellGameMoved();
+                                  } else {
+                                    scene->goOn();
+                                  }
+                                });
+}
+
+void ConnectScene::tellGameMoved() {
+  AlertDialog::open(*this, okNotice(kMovedNoticeTag, 5, 100, "データ引き継ぎ",
+                                    "このゲームのデータは別の端末に\n引き継がれました。\n"
+                                    "この端末では新しくゲームを\nはじめます。",
+                                    [] { AppDelegate::startAnewAfterMove(); }));
+}
+
+void ConnectScene::goOn() {
+  if (engine::KvStore::shared().getBool(StoreKey::kAgreeUser, false)) {
     ScreenChange::to(ScreenName::kTitleScene);
   } else {
     ScreenChange::toScene(AgreeScene::createScene());

@@ -8,7 +8,8 @@
 
 /// The connection screen: the logos and a loading picture while, 1.0 s after it shows, the
 /// host is asked once whether the device is online. Offline leads to the connection-error
-/// screen; online to the terms of use until they were accepted, then to the title screen.
+/// screen; online to the terms of use until they were accepted, then to the title screen,
+/// once the transfer service has said whether this device's game moved to another device.
 class ConnectScene : public engine::Layer {
  public:
   static constexpr float kCheckDelaySeconds = 1.0f;
@@ -17,5 +18,11 @@ class ConnectScene : public engine::Layer {
   static std::unique_ptr<engine::Scene> createScene();
   std::string className() const override { return "ConnectScene"; }
 
+  static constexpr const char* kMovedNoticeTag = "dialog_moved";
+
   void checkNetwork(float dt);
+
+ private:
+  void tellGameMoved();
+  void goOn();
 };

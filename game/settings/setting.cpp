@@ -10,6 +10,7 @@
 #include "native/connect_native.h"
 #include "settings/reset_questions.h"
 #include "settings/settings_frame.h"
+#include "settings/transfer_panel.h"
 #include "state/utils.h"
 
 #include <array>
@@ -24,12 +25,13 @@ struct Entry {
 };
 
 constexpr float kEntryX = 320;
-constexpr std::array<Entry, 5> kEntries{{
+constexpr std::array<Entry, 6> kEntries{{
     {Setting::kNotifyName, 770, &Setting::menu1Callback},
     {Setting::kSoundVibrateName, 680, &Setting::menu2Callback},
     {Setting::kHelpName, 590, &Setting::menu3Callback},
     {Setting::kGameResetName, 500, &Setting::menu4Callback},
     {Setting::kFryerResetName, 410, &Setting::menu5Callback},
+    {Setting::kTransferName, 320, &Setting::menu6Callback},
 }};
 
 std::string entryPicture(std::size_t entry, const char* state) {
@@ -89,6 +91,11 @@ void Setting::menu4Callback() {
 void Setting::menu5Callback() {
   playClick();
   showDialog7();
+}
+
+void Setting::menu6Callback() {
+  playClick();
+  TransferPanel::open(*this);
 }
 
 void Setting::showDialog5() {

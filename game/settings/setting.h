@@ -17,6 +17,7 @@ class Setting : public engine::Layer {
   static constexpr const char* kHelpName = "setting_help";
   static constexpr const char* kGameResetName = "setting_game_reset";
   static constexpr const char* kFryerResetName = "setting_fryer_reset";
+  static constexpr const char* kTransferName = "setting_transfer";
 
   Setting();
   static std::unique_ptr<engine::Scene> createScene();
@@ -34,6 +35,8 @@ class Setting : public engine::Layer {
   void menu4Callback();
   /// The fryer reset question.
   void menu5Callback();
+  /// The transfer panel: a code for another device, or a game taken from one.
+  void menu6Callback();
 
   void showDialog5();
   /// The full reset, then the entry flow again from the splash screen. Every stored change

@@ -22,9 +22,9 @@ bool isTaken(const fs::path& path) {
 }
 
 /// A name beside `file` that nothing has taken yet.
-fs::path freeAsideName(const fs::path& file, int64_t deviceTime) {
+fs::path freeAsideName(const fs::path& file, int64_t deviceTime, const char* why) {
   const fs::path first =
-      file.parent_path() / StoreOpening::setAsideName(file.filename().string(), deviceTime);
+      file.parent_path() / StoreOpening::setAsideName(file.filename().string(), deviceTime, why);
   fs::path candidate = first;
   for (int again = 2; isTaken(candidate); ++again) {
     candidate = first.string() + "-" + std::to_string(again);
@@ -44,7 +44,7 @@ std::optional<engine::StoreProblem> setAside(const fs::path& file, const fs::pat
     const fs::path journal = file.string() + suffix;
     if (isTaken(journal)) fs::rename(journal, aside.string() + suffix, error);
   }
-  engine::log(kTag, "the unusable store " + file.string() + " is kept as " + aside.string());
+  engine::log(kTag, "the store " + file.string() + " is kept as " + aside.string());
   return std::nullopt;
 }
 
@@ -64,21 +64,23 @@ std::optional<engine::StoreProblem> StoreOpening::open(const std::string& storeP
   return store.problem();
 }
 
-std::optional<engine::StoreProblem> StoreOpening::startAnew(const std::string& storePath) {
+std::optional<engine::StoreProblem> StoreOpening::startAnew(const std::string& storePath,
+                                                           const char* why) {
   const fs::path file(storePath);
   engine::KvStore::shared().close();
   if (isTaken(file)) {
-    if (auto failed = setAside(file, freeAsideName(file, engine::DeviceClock::now()))) {
+    if (auto failed = setAside(file, freeAsideName(file, engine::DeviceClock::now(), why))) {
       return failed;
     }
   }
   return open(storePath);
 }
 
-std::string StoreOpening::setAsideName(const std::string& fileName, int64_t deviceTime) {
+std::string StoreOpening::setAsideName(const std::string& fileName, int64_t deviceTime,
+                                       const char* why) {
   const std::tm when = engine::DeviceClock::localTime(deviceTime);
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900,
                 when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
-  return fileName + ".unusable-" + stamp;
+  return fileName + "." + why + "-" + stamp;
 }

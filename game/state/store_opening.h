@@ -16,11 +16,16 @@ class StoreOpening {
   /// Takes the lock of the file's folder (held until this object goes) and opens the store of
   /// the application at `storePath`; the problem when either fails.
   std::optional<engine::StoreProblem> open(const std::string& storePath);
-  /// Sets whatever stands at `storePath` aside, with its journal files, under its name and the
-  /// device's date and time (`setAsideName`), then opens a new store there.
-  std::optional<engine::StoreProblem> startAnew(const std::string& storePath);
+  /// Sets whatever stands at `storePath` aside, with its journal files, under its name, `why`
+  /// and the device's date and time (`setAsideName`), then opens a new store there.
+  std::optional<engine::StoreProblem> startAnew(const std::string& storePath,
+                                                const char* why = kUnusable);
   /// "UserDefault.sqlite.unusable-20231114-221320" for "UserDefault.sqlite" at that moment.
-  static std::string setAsideName(const std::string& fileName, int64_t deviceTime);
+  static std::string setAsideName(const std::string& fileName, int64_t deviceTime,
+                                  const char* why = kUnusable);
+  /// Why a store is set aside: it cannot be used, or its game has moved to another device.
+  static constexpr const char* kUnusable = "unusable";
+  static constexpr const char* kMoved = "moved";
 
  private:
   std::unique_ptr<engine::DataFolderLock> lock_;

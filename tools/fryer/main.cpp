@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   harness::Session::Options session;
   session.dataFolder = options.dataFolder.value_or(std::filesystem::path());
   session.echoLog = options.echoLog;
+  session.transferPostgres = options.transferPostgres.value_or("");
   session.window = options.scenarioInWindow;
   return harness::runScenarioFile(*options.script, session, std::cout, std::cerr,
                                   options.frameStats.value_or(std::filesystem::path()));

@@ -41,6 +41,12 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
         continue;
       }
       pathOption(options, argument) = argv[++i];
+    } else if (argument == "--transfer-postgres") {
+      if (!hasValue) {
+        options.problems.push_back("--transfer-postgres needs a value");
+        continue;
+      }
+      options.transferPostgres = argv[++i];
     } else if (argument == "--quit-after-frames") {
       options.quitAfterFrames = hasValue ? positiveCount(argv[++i]) : std::nullopt;
       if (!options.quitAfterFrames) {
@@ -76,9 +82,10 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
 
 std::string ProgramOptions::usage() {
   return "usage: fryer [--data DIR] [--server URL] [--settings FILE] [--quit-after-frames N]\n"
-         "             [--frame-stats FILE]\n"
+         "             [--frame-stats FILE] [--transfer-postgres CONNINFO]\n"
          "         opens the game's window (and closes it after N frames)\n"
          "       fryer --headless --script FILE [--data DIR] [--log] [--frame-stats FILE]\n"
+         "             [--transfer-postgres CONNINFO]\n"
          "         runs a scenario without a window (exit 0: all held, 1: an expectation\n"
          "         failed, 2: a line could not be read or run)\n"
          "       fryer --window --script FILE [...]\n"

@@ -17,6 +17,9 @@ struct ProgramOptions {
   std::optional<std::filesystem::path> frameStats;
   /// Keeps the store and the host's files in this folder.
   std::optional<std::filesystem::path> dataFolder;
+  /// The embedded server keeps its transfer codes in this PostgreSQL (a libpq connection
+  /// string) instead of the data folder, so that several programs share them.
+  std::optional<std::string> transferPostgres;
   /// Copies the game's log to stderr during a scenario.
   bool echoLog = false;
   /// The window closes by itself after this many frames (for measuring start-up and memory).

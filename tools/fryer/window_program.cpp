@@ -55,11 +55,13 @@ int reportNoWindow(const std::string& why) {
 /// The embedded server, unless the command line names another; null when it cannot start. It
 /// keeps its transfer codes in the data folder.
 std::unique_ptr<MakerServer> startEmbeddedServer(int argc, const char* const* argv,
+                                                 const ProgramOptions& options,
                                                  const std::filesystem::path& dataFolder) {
   if (InstallSettings::readCommandLine(argc, argv).server) return nullptr;
   auto server = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR);
   MakerServer::TransferStorage transfers;
   transfers.sqliteFile = dataFolder / kTransfersFileName;
+  transfers.postgres = options.transferPostgres.value_or("");
   std::string why;
   if (!server->serveTransfers(transfers, why)) {
     engine::log(kTag, "the embedded server offers no transfer codes: " + why);
@@ -130,7 +132,7 @@ int runWindowProgram(const ProgramOptions& options, int argc, const char* const*
   if (!backend) return reportNoWindow(whyNot);
   InstallSettings settings = InstallSettings::fromCommandLine(argc, argv);
   const std::filesystem::path dataFolder = prepareDataFolder(options);
-  std::unique_ptr<MakerServer> server = startEmbeddedServer(argc, argv, dataFolder);
+  std::unique_ptr<MakerServer> server = startEmbeddedServer(argc, argv, options, dataFolder);
   if (server) settings.useEmbeddedServer(server->baseUrl());
 
   engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);

@@ -95,6 +95,15 @@ bool Session::start(const Options& options, std::string& why) {
 
   server_ = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR,
                                           [] { return engine::DeviceClock::now(); });
+  MakerServer::TransferStorage transfers;
+  transfers.sqliteFile = dataFolder_ / "transfers.sqlite";
+  transfers.postgres = options.transferPostgres;
+  // Scenarios are tests: the least password cost keeps them quick.
+  transfers.cost = PasswordHasher::kTestCost;
+  if (!server_->serveTransfers(transfers, why)) {
+    why = "the transfer service cannot start: " + why;
+    return false;
+  }
   if (!server_->start()) {
     why = "the maker's server cannot start on a loopback port";
     return false;

@@ -49,6 +49,9 @@ class Session {
     /// Time every frame into `frameStats()`. Every frame is then painted and frames follow
     /// each other at the frame rate in real time, so the times are those a player would see.
     bool timeFrames = false;
+    /// The embedded server's transfer codes in this PostgreSQL; empty: SQLite in the data
+    /// folder.
+    std::string transferPostgres = {};
   };
 
   static constexpr uint32_t kRandomSeed = 5489;

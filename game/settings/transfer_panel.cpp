@@ -1,0 +1,362 @@
+#include "settings/transfer_panel.h"
+
+#include "app/app_delegate.h"
+#include "app/screen_change.h"
+#include "app/screen_names.h"
+#include "dialogs/alert_frame.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/device_clock.h"
+#include "engine/image_button.h"
+#include "engine/kv_store.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "engine/text_entry.h"
+#include "engine/text_field.h"
+#include "state/store_keys.h"
+#include "state/transfer_client.h"
+#include "state/transfer_record.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTag = "TransferPanel";
+constexpr int kButtonFamily = 10;
+constexpr float kStretch = 12;
+constexpr int kPanelZ = 5;
+constexpr size_t kCodeFieldLength = 11;
+constexpr size_t kPasswordLength = 16;
+constexpr size_t kPasswordMinimum = 4;
+constexpr engine::Size kFieldSize{420, 70};
+constexpr engine::Color3B kTextColour{90, 60, 40};
+
+// Members of the panel's button family.
+enum Member {
+  kMakeCode = 1,
+  kTake = 2,
+  kClose = 3,
+  kCopy = 4,
+  kBack = 5,
+  kMake = 6,
+  kNext = 7,
+  kCancel = 8,
+};
+
+size_t characterCount(const std::string& text) {
+  size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+  return count;
+}
+
+bool isCodeCharacter(std::string_view character) {
+  if (character.size() != 1) return false;
+  const char c = character[0];
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
+}
+
+std::string groupedCode(const std::string& code) {
+  return code.size() == 10 ? code.substr(0, 5) + "-" + code.substr(5) : code;
+}
+
+std::string dayOf(int64_t unixSeconds) {
+  const std::tm when = engine::DeviceClock::localTime(unixSeconds);
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d", when.tm_year + 1900, when.tm_mon + 1,
+                when.tm_mday);
+  return text;
+}
+
+void playConfirm() { engine::audio().playEffect("click.wav"); }
+void playCancel() { engine::audio().playEffect("click2.wav"); }
+
+}  // namespace
+
+TransferPanel::TransferPanel() : DialogOverlay({kTag, kPanelZ, 100, {}}) {
+  AlertDialogSetup look;
+  look.stretch = kStretch;
+  look.title = "データ引き継ぎ";
+  const AlertFrame frame = AlertFrame::addTo(*this, look);
+  bottom_ = frame.bottom->position();
+  contents_ = &add(std::make_unique<engine::Node>(), 1);
+  showMenu();
+}
+
+TransferPanel* TransferPanel::open(engine::Node& host) {
+  return static_cast<TransferPanel*>(attach(host, std::make_unique<TransferPanel>(), kPanelZ));
+}
+
+void TransferPanel::clear() {
+  engine::TextEntry::instance().stop();
+  passwordField_ = nullptr;
+  codeField_ = nullptr;
+  contents_->removeAllChildren();
+}
+
+engine::Label& TransferPanel::addText(const std::string& text, float y, float size) {
+  auto& label = contents_->add(engine::Label::createWithTTF(text, AlertFrame::kFont, size,
+                                                            {}, engine::TextAlign::Center));
+  label.setPosition(320, y);
+  label.setColor(kTextColour);
+  label.setLineHeight(size * 1.4f);
+  return label;
+}
+
+engine::TextField& TransferPanel::addField(const char* name, float y, size_t maxCharacters) {
+  auto& frame = contents_->add(engine::ImageButton::create("button00_off.png", {}));
+  frame.setPosition(320, y);
+  frame.setScaleX(kFieldSize.width / 520.0f);
+  auto& field = contents_->add(std::make_unique<engine::TextField>(kFieldSize, AlertFrame::kFont,
+                                                                    34, maxCharacters),
+                               2, name);
+  field.setPosition(320, y);
+  frame.setCallback([handle = field.handle()] {
+    if (auto* typed = handle.as<engine::TextField>()) typed->beginTyping();
+  });
+  return field;
+}
+
+void TransferPanel::addButton(int member, const char* name, engine::Vec2 position,
+                              std::function<void()> tap) {
+  auto& button = contents_->add(
+      engine::ImageButton::create(AlertFrame::buttonPicture(kButtonFamily, member, false),
+                                  AlertFrame::buttonPicture(kButtonFamily, member, true),
+                                  std::move(tap)),
+      1, name);
+  button.setPosition(position);
+}
+
+void TransferPanel::addBottomButtons(int goMember, std::function<void()> go, int backMember,
+                                     std::function<void()> back) {
+  if (!go) {
+    addButton(backMember, backMember == kClose ? kCloseName : kBackName,
+              bottom_ + AlertFrame::buttonOffset(1, 0), std::move(back));
+    return;
+  }
+  addButton(goMember, kGoName, bottom_ + AlertFrame::buttonOffset(2, 0), std::move(go));
+  addButton(backMember, kBackName, bottom_ + AlertFrame::buttonOffset(2, 1), std::move(back));
+}
+
+void TransferPanel::showMenu() {
+  clear();
+  addText("機種変更のときなどに、このゲームを\n別の端末へ引き継ぐことができます。", 790);
+  const auto issued = transfer_record::issued();
+  if (issued && issued->expires > engine::DeviceClock::now()) {
+    addText("発行済みのコード  " + groupedCode(issued->code) + "\n有効期限  " +
+                dayOf(issued->expires) + " まで",
+            690, 26);
+  }
+  addButton(kMakeCode, kIssueName, {320, 560}, [this] {
+    playConfirm();
+    showIssueForm();
+  });
+  addButton(kTake, kTakeName, {320, 440}, [this] {
+    playConfirm();
+    showTakeForm();
+  });
+  addBottomButtons(0, nullptr, kClose, [this] { close(); });
+}
+
+void TransferPanel::showIssueForm() {
+  clear();
+  addText("パスワードを決めてください（4〜16文字）", 790);
+  passwordField_ = &addField(kPasswordName, 700, kPasswordLength);
+  passwordField_->setHint("タップして入力");
+  addText("引き継ぎ先の端末で、コードと一緒に\n入力します。", 580, 24);
+  addText("新しいコードを発行すると、この端末の\n前のコードは使えなくなります。", 470, 24);
+  addBottomButtons(kMake, [this] { issue(); }, kBack, [this] {
+    playCancel();
+    showMenu();
+  });
+  passwordField_->beginTyping();
+}
+
+void TransferPanel::issue() {
+  const std::string password = passwordField_ ? passwordField_->text() : "";
+  if (characterCount(password) < kPasswordMinimum) {
+    playCancel();
+    addText("パスワードは4文字以上にしてください", 640, 24).setColor({200, 40, 40});
+    return;
+  }
+  playConfirm();
+  password_ = password;
+  const auto previous = transfer_record::issued();
+  const std::string body = transfer_client::issueBody(
+      password_, store_snapshot::make(engine::KvStore::shared()),
+      previous ? previous->code : "", previous ? previous->key : "");
+  showWaiting();
+  transfer_client::post(serviceUrl(), "issue", body, [handle = handle()](const auto& answer) {
+    auto* panel = handle.template as<TransferPanel>();
+    if (!panel) return;
+    if (answer.status != 201) {
+      panel->showMessage(messageFor(answer.error(), answer.status), [panel] { panel->showMenu(); });
+      return;
+    }
+    transfer_record::setIssued(transfer_record::Issued{answer.text("code"), answer.text("key"),
+                                                       answer.number("made"),
+                                                       answer.number("expires")});
+    engine::KvStore::shared().commit();
+    panel->showIssued(answer.text("code"), answer.number("expires"), panel->password_);
+  });
+}
+
+void TransferPanel::showIssued(const std::string& code, int64_t expires,
+                               const std::string& password) {
+  clear();
+  addText("引き継ぎコード", 830, 26);
+  addText(groupedCode(code), 770, 52).setName(kShownCodeName);
+  addText("パスワード  " + password, 695, 30);
+  addText("有効期限  " + dayOf(expires) + " まで（30日間）", 640, 26);
+  addText("コードとパスワードを控えてください。\nパスワードはいまだけ表示されます。", 550, 24);
+  addButton(kCopy, kCopyName, {320, 440}, [code] {
+    playConfirm();
+    engine::Device::copyText(groupedCode(code));
+  });
+  password_.clear();
+  addBottomButtons(0, nullptr, kClose, [this] { close(); });
+}
+
+void TransferPanel::showTakeForm() {
+  clear();
+  addText("引き継ぎコード（10文字）", 820);
+  codeField_ = &addField(kCodeName, 745, kCodeFieldLength);
+  codeField_->setFilter(isCodeCharacter);
+  codeField_->setHint("タップして入力");
+  addText("パスワード", 650);
+  passwordField_ = &addField(kPasswordName, 575, kPasswordLength);
+  passwordField_->setHint("タップして入力");
+  codeField_->setOnEnter([this] {
+    if (passwordField_) passwordField_->beginTyping();
+  });
+  addBottomButtons(kNext, [this] { peek(); }, kBack, [this] {
+    playCancel();
+    showMenu();
+  });
+  codeField_->beginTyping();
+}
+
+void TransferPanel::peek() {
+  playConfirm();
+  code_ = codeField_ ? codeField_->text() : "";
+  password_ = passwordField_ ? passwordField_->text() : "";
+  showWaiting();
+  transfer_client::post(
+      serviceUrl(), "peek", transfer_client::takeBody(code_, password_, ""),
+      [handle = handle()](const auto& answer) {
+        auto* panel = handle.template as<TransferPanel>();
+        if (!panel) return;
+        auto back = [panel] { panel->showTakeForm(); };
+        if (answer.status != 200) {
+          panel->showMessage(messageFor(answer.error(), answer.status), back);
+          return;
+        }
+        auto checked = store_snapshot::check(answer.member("snapshot"));
+        if (!checked) {
+          panel->showMessage("このコードのデータは、この版のゲームでは\n読み込めません。", back);
+          return;
+        }
+        panel->showSummary(*checked, answer.number("made"));
+      });
+}
+
+void TransferPanel::showSummary(const store_snapshot::Checked& checked, int64_t made) {
+  clear();
+  taken_ = checked;
+  const store_snapshot::Summary summary = store_snapshot::summarise(checked);
+  addText("このデータを引き継ぎますか？", 830, 30);
+  char lines[256];
+  std::snprintf(lines, sizeof lines,
+                "LEVEL  %d\nA-POINT  %d\n図鑑  %d / 88\n壁紙  %d / 20\nコード発行日  %s",
+                summary.level, summary.apoint, summary.collection, summary.wallpapers,
+                dayOf(made).c_str());
+  addText(lines, 660, 28).setName(kMessageName);
+  addText("この端末のいまのデータは上書きされ、\n元には戻せません。", 470, 24)
+      .setColor({200, 40, 40});
+  addBottomButtons(kTake, [this] { reserve(); }, kCancel, [this] {
+    playCancel();
+    taken_.reset();
+    showMenu();
+  });
+}
+
+void TransferPanel::reserve() {
+  playConfirm();
+  reservation_ = transfer_client::newReservation();
+  showWaiting();
+  transfer_client::post(
+      serviceUrl(), "reserve", transfer_client::takeBody(code_, password_, reservation_),
+      [handle = handle()](const auto& answer) {
+        auto* panel = handle.template as<TransferPanel>();
+        if (!panel) return;
+        if (answer.status != 200) {
+          panel->showMessage(messageFor(answer.error(), answer.status),
+                             [panel] { panel->showTakeForm(); });
+          return;
+        }
+        panel->writeAndConfirm();
+      });
+}
+
+// The game and the note of the confirmation still owed go in one commit: killed after it, the
+// next start confirms; killed before it, nothing was written and the hold runs out.
+void TransferPanel::writeAndConfirm() {
+  engine::KvStore& store = engine::KvStore::shared();
+  store_snapshot::write(*taken_, store);
+  transfer_record::setIssued(std::nullopt);
+  transfer_record::setPending(transfer_record::Pending{code_, reservation_});
+  if (!store.commit()) engine::log(kTag, "the taken game waits for the next commit");
+  engine::log(kTag, "the game of code " + code_ + " is written; confirming");
+  password_.clear();
+  transfer_client::post(
+      serviceUrl(), "confirm",
+      transfer_client::codeAndSecretBody(code_, "reservation", reservation_),
+      [handle = handle()](const auto& answer) {
+        auto* panel = handle.template as<TransferPanel>();
+        if (!panel) return;
+        const bool settled = transfer_record::settlePending(answer.status, answer.error());
+        panel->showMessage(settled ? "引き継ぎが完了しました。\nゲームを始めなおします。"
+                                   : "引き継ぎを保存しました。次に通信できた\nときに完了します。",
+                           [] {
+                             engine::audio().stopMusic();
+                             ScreenChange::to(ScreenName::kSplashScene);
+                           });
+      });
+}
+
+void TransferPanel::showWaiting() {
+  clear();
+  addText("通信中…", 620, 32).setName(kMessageName);
+}
+
+void TransferPanel::showMessage(const std::string& text, std::function<void()> then) {
+  clear();
+  addText(text, 640, 28).setName(kMessageName);
+  addBottomButtons(0, nullptr, kBack, [then = std::move(then)] {
+    playConfirm();
+    then();
+  });
+}
+
+void TransferPanel::close() {
+  playCancel();
+  engine::TextEntry::instance().stop();
+  dismiss("");
+}
+
+std::string TransferPanel::serviceUrl() const {
+  return AppDelegate::installSettings().transferServiceUrl();
+}
+
+std::string TransferPanel::messageFor(const std::string& error, int status) {
+  if (status == 0) return "サーバーに接続できませんでした。\n通信できる場所でもう一度お試しください。";
+  if (error == "wrong_password") return "パスワードがちがいます。";
+  if (error == "locked") return "パスワードを5回まちがえたため、\nこのコードは1時間使えません。";
+  if (error == "unknown_code") return "このコードは見つかりません。\n有効期限が切れたかもしれません。";
+  if (error == "used") return "このコードはすでに使われています。";
+  if (error == "busy") return "このコードはいま別の端末で引き継ぎ中です。\nしばらくしてからお試しください。";
+  if (error == "too_many") return "試した回数が多すぎます。\nしばらくしてからお試しください。";
+  if (error == "malformed") return "コードは10文字、パスワードは\n4〜16文字で入力してください。";
+  if (error == "previous_taken") return "この端末のデータは、すでに\n別の端末に引き継がれています。";
+  if (error == "previous_busy") return "この端末のコードはいま別の端末で\n引き継ぎ中です。";
+  return "いまは引き継ぎができません。\nしばらくしてからお試しください。";
+}
