@@ -29,7 +29,8 @@ constexpr size_t kCodeFieldLength = 11;
 constexpr size_t kPasswordLength = 16;
 constexpr size_t kPasswordMinimum = 4;
 constexpr engine::Size kFieldSize{420, 70};
-constexpr engine::Color3B kTextColour{90, 60, 40};
+constexpr engine::Color3B kTextColour{255, 246, 228};
+constexpr engine::Color3B kWarningColour{255, 150, 120};
 
 // Members of the panel's button family.
 enum Member {
@@ -41,6 +42,8 @@ enum Member {
   kMake = 6,
   kNext = 7,
   kCancel = 8,
+  kTakeNow = 9,
+  kOk = 10,
 };
 
 size_t characterCount(const std::string& text) {
@@ -175,7 +178,7 @@ void TransferPanel::issue() {
   const std::string password = passwordField_ ? passwordField_->text() : "";
   if (characterCount(password) < kPasswordMinimum) {
     playCancel();
-    addText("パスワードは4文字以上にしてください", 640, 24).setColor({200, 40, 40});
+    addText("パスワードは4文字以上にしてください", 640, 24).setColor(kWarningColour);
     return;
   }
   playConfirm();
@@ -271,8 +274,8 @@ void TransferPanel::showSummary(const store_snapshot::Checked& checked, int64_t 
                 dayOf(made).c_str());
   addText(lines, 660, 28).setName(kMessageName);
   addText("この端末のいまのデータは上書きされ、\n元には戻せません。", 470, 24)
-      .setColor({200, 40, 40});
-  addBottomButtons(kTake, [this] { reserve(); }, kCancel, [this] {
+      .setColor(kWarningColour);
+  addBottomButtons(kTakeNow, [this] { reserve(); }, kCancel, [this] {
     playCancel();
     taken_.reset();
     showMenu();
@@ -331,7 +334,7 @@ void TransferPanel::showWaiting() {
 void TransferPanel::showMessage(const std::string& text, std::function<void()> then) {
   clear();
   addText(text, 640, 28).setName(kMessageName);
-  addBottomButtons(0, nullptr, kBack, [then = std::move(then)] {
+  addBottomButtons(0, nullptr, kOk, [then = std::move(then)] {
     playConfirm();
     then();
   });

@@ -78,6 +78,8 @@ const std::array kButtons{
   NamedButton{"alert_button_10_06", {S::Pill, T::Orange, "発行する"}},
   NamedButton{"alert_button_10_07", {S::Pill, T::Orange, "次へ"}},
   NamedButton{"alert_button_10_08", {S::Pill, T::Blue,   "やめる"}},
+  NamedButton{"alert_button_10_09", {S::Pill, T::Green,  "引き継ぐ"}},
+  NamedButton{"alert_button_10_10", {S::Pill, T::Orange, "OK"}},
   // Settings menu and its two preference screens.
   NamedButton{"set_up/setupbtn_01", {S::Row, T::Orange, "通知設定",           I::Bell}},
   NamedButton{"set_up/setupbtn_02", {S::Row, T::Blue,   "サウンド・バイブ設定", I::Speaker}},

@@ -4,6 +4,8 @@
 #include "node_finder.h"
 #include "session.h"
 
+#include "engine/label.h"
+
 namespace harness {
 namespace {
 
@@ -41,6 +43,25 @@ Outcome typeText(Session& session, const Arguments& args) {
   return Outcome::held();
 }
 
+// What a player reads off one screen and types on another: the text of a label, noted down
+// while it is shown and typed later.
+Outcome noteLabel(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  Outcome problem;
+  engine::Node* node = nodeOrProblem(session, args.text(0), problem);
+  if (node == nullptr) return problem;
+  const auto* label = dynamic_cast<const engine::Label*>(node);
+  if (label == nullptr) return Outcome::error("node \"" + args.text(0) + "\" is no label");
+  session.note = label->string();
+  return Outcome::held();
+}
+
+Outcome typeNote(Session& session, const Arguments&) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  session.typeText(session.note);
+  return Outcome::held();
+}
+
 Outcome pressKey(Session& session, const Arguments& args) {
   if (Outcome running = requireRunning(session); !running.isHeld()) return running;
   session.pressKey(args.text(0) == "backspace" ? engine::InputEvent::Kind::TextErased
@@ -60,6 +81,9 @@ void addTouchCommands(CommandTable& table) {
              {number("X1"), number("Y1"), number("X2"), number("Y2"), optional(seconds("S"))},
              drag,
              "touch down at the first point, move in a line over S seconds (0.3), lift"});
+  table.add({"note", {word("NAME")}, noteLabel,
+             "note down the text of the label named NAME, as a player copying it would"});
+  table.add({"type", {choice("WHAT", {"note"})}, typeNote, "type the text noted down last"});
   table.add({"type", {word("TEXT")}, typeText,
              "type TEXT on the keyboard into the field being typed into"});
   table.add({"key", {choice("KEY", {"backspace", "return"})}, pressKey,

@@ -130,6 +130,9 @@ class Session {
   /// Backspace (TextErased) or return (TextEntered), then one frame.
   void pressKey(engine::InputEvent::Kind key);
 
+  /// The text `note` wrote down, for `type note`.
+  std::string note;
+
   /// Sequence number of the first log line a following `expect log` looks at.
   uint64_t logMark = 0;
   /// Sequence number of the session's first log line.
