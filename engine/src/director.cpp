@@ -1,9 +1,8 @@
 #include "engine/director.h"
 
-#include "engine/text_entry.h"
-
 #include "engine/main_thread_queue.h"
 #include "engine/renderer.h"
+#include "engine/text_entry.h"
 #include "engine/tree_walk_scope.h"
 
 #include <algorithm>

@@ -52,20 +52,19 @@ void TextField::setFilter(std::function<bool(std::string_view)> accepts) {
 
 void TextField::beginTyping() {
   const Vec2 bottomLeft = convertToWorldSpace({0, 0});
-  TextEntry::instance().start(
-      {[handle = this->handle()](std::string_view typed) {
-         if (auto* field = handle.as<TextField>()) field->type(typed);
-       },
-       [handle = this->handle()] {
-         if (auto* field = handle.as<TextField>()) field->erase();
-       },
-       [handle = this->handle()] {
-         auto* field = handle.as<TextField>();
-         if (!field) return;
-         field->endTyping();
-         if (field->onEnter_) field->onEnter_();
-       }},
-      {bottomLeft, contentSize()});
+  TextEntry::instance().start({[handle = this->handle()](std::string_view typed) {
+                                 if (auto* field = handle.as<TextField>()) field->type(typed);
+                               },
+                               [handle = this->handle()] {
+                                 if (auto* field = handle.as<TextField>()) field->erase();
+                               },
+                               [handle = this->handle()] {
+                                 auto* field = handle.as<TextField>();
+                                 if (!field) return;
+                                 field->endTyping();
+                                 if (field->onEnter_) field->onEnter_();
+                               }},
+                              {bottomLeft, contentSize()});
   typing_ = true;
   show();
 }

@@ -93,9 +93,7 @@ void AppDelegate::startAnewAfterMove() {
   engine::KvStore& store = engine::KvStore::shared();
   std::vector<std::pair<std::string, std::string>> deviceValues;
   for (const KeyCatalogueEntry& entry : keyCatalogue()) {
-    const bool kept = store_snapshot::staysWithDevice(entry.key) &&
-                      entry.key != StoreKey::kTransferIssued &&
-                      entry.key != StoreKey::kTransferPending && store.has(entry.key);
+    const bool kept = store_snapshot::staysWithDevice(entry.key) && store.has(entry.key);
     if (kept) deviceValues.emplace_back(entry.key, store.getString(entry.key, ""));
   }
   app->saver_.detach();

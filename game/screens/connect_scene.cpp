@@ -1,9 +1,11 @@
 #include "screens/connect_scene.h"
 
+#include "app/app_delegate.h"
 #include "app/screen_backdrop.h"
 #include "app/screen_change.h"
 #include "app/screen_names.h"
 #include "app/screen_scene.h"
+#include "dialogs/alert_dialog.h"
 #include "engine/kv_store.h"
 #include "engine/sprite.h"
 #include "native/connect_native.h"
@@ -11,8 +13,6 @@
 #include "screens/connect_error_scene.h"
 #include "state/store_keys.h"
 #include "state/transfer_record.h"
-#include "app/app_delegate.h"
-#include "dialogs/alert_dialog.h"
 
 ConnectScene::ConnectScene() {
   ScreenBackdrop::addTo(*this);

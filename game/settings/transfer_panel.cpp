@@ -97,8 +97,8 @@ void TransferPanel::clear() {
 }
 
 engine::Label& TransferPanel::addText(const std::string& text, float y, float size) {
-  auto& label = contents_->add(engine::Label::createWithTTF(text, AlertFrame::kFont, size,
-                                                            {}, engine::TextAlign::Center));
+  auto& label = contents_->add(
+      engine::Label::createWithTTF(text, AlertFrame::kFont, size, {}, engine::TextAlign::Center));
   label.setPosition(320, y);
   label.setColor(kTextColour);
   label.setLineHeight(size * 1.4f);
@@ -109,9 +109,9 @@ engine::TextField& TransferPanel::addField(const char* name, float y, size_t max
   auto& frame = contents_->add(engine::ImageButton::create("button00_off.png", {}));
   frame.setPosition(320, y);
   frame.setScaleX(kFieldSize.width / 520.0f);
-  auto& field = contents_->add(std::make_unique<engine::TextField>(kFieldSize, AlertFrame::kFont,
-                                                                    34, maxCharacters),
-                               2, name);
+  auto& field = contents_->add(
+      std::make_unique<engine::TextField>(kFieldSize, AlertFrame::kFont, 34, maxCharacters), 2,
+      name);
   field.setPosition(320, y);
   frame.setCallback([handle = field.handle()] {
     if (auto* typed = handle.as<engine::TextField>()) typed->beginTyping();
@@ -121,11 +121,11 @@ engine::TextField& TransferPanel::addField(const char* name, float y, size_t max
 
 void TransferPanel::addButton(int member, const char* name, engine::Vec2 position,
                               std::function<void()> tap) {
-  auto& button = contents_->add(
-      engine::ImageButton::create(AlertFrame::buttonPicture(kButtonFamily, member, false),
-                                  AlertFrame::buttonPicture(kButtonFamily, member, true),
-                                  std::move(tap)),
-      1, name);
+  auto& button =
+      contents_->add(engine::ImageButton::create(
+                         AlertFrame::buttonPicture(kButtonFamily, member, false),
+                         AlertFrame::buttonPicture(kButtonFamily, member, true), std::move(tap)),
+                     1, name);
   button.setPosition(position);
 }
 
@@ -155,6 +155,7 @@ void TransferPanel::showMenu() {
   });
   addButton(kTake, kTakeName, {320, 440}, [this] {
     playConfirm();
+    code_.clear();
     showTakeForm();
   });
   addBottomButtons(0, nullptr, kClose, [this] { close(); });
@@ -167,10 +168,12 @@ void TransferPanel::showIssueForm() {
   passwordField_->setHint("タップして入力");
   addText("引き継ぎ先の端末で、コードと一緒に\n入力します。", 580, 24);
   addText("新しいコードを発行すると、この端末の\n前のコードは使えなくなります。", 470, 24);
-  addBottomButtons(kMake, [this] { issue(); }, kBack, [this] {
-    playCancel();
-    showMenu();
-  });
+  addBottomButtons(
+      kMake, [this] { issue(); }, kBack,
+      [this] {
+        playCancel();
+        showMenu();
+      });
   passwordField_->beginTyping();
 }
 
@@ -184,9 +187,9 @@ void TransferPanel::issue() {
   playConfirm();
   password_ = password;
   const auto previous = transfer_record::issued();
-  const std::string body = transfer_client::issueBody(
-      password_, store_snapshot::make(engine::KvStore::shared()),
-      previous ? previous->code : "", previous ? previous->key : "");
+  const std::string body =
+      transfer_client::issueBody(password_, store_snapshot::make(engine::KvStore::shared()),
+                                 previous ? previous->code : "", previous ? previous->key : "");
   showWaiting();
   transfer_client::post(serviceUrl(), "issue", body, [handle = handle()](const auto& answer) {
     auto* panel = handle.template as<TransferPanel>();
@@ -195,9 +198,8 @@ void TransferPanel::issue() {
       panel->showMessage(messageFor(answer.error(), answer.status), [panel] { panel->showMenu(); });
       return;
     }
-    transfer_record::setIssued(transfer_record::Issued{answer.text("code"), answer.text("key"),
-                                                       answer.number("made"),
-                                                       answer.number("expires")});
+    transfer_record::setIssued(transfer_record::Issued{
+        answer.text("code"), answer.text("key"), answer.number("made"), answer.number("expires")});
     engine::KvStore::shared().commit();
     panel->showIssued(answer.text("code"), answer.number("expires"), panel->password_);
   });
@@ -231,11 +233,19 @@ void TransferPanel::showTakeForm() {
   codeField_->setOnEnter([this] {
     if (passwordField_) passwordField_->beginTyping();
   });
-  addBottomButtons(kNext, [this] { peek(); }, kBack, [this] {
-    playCancel();
-    showMenu();
-  });
-  codeField_->beginTyping();
+  addBottomButtons(
+      kNext, [this] { peek(); }, kBack,
+      [this] {
+        playCancel();
+        showMenu();
+      });
+  // Back from a refusal, the code typed stays for the player to mend or keep.
+  codeField_->setText(code_);
+  if (code_.empty()) {
+    codeField_->beginTyping();
+  } else {
+    passwordField_->beginTyping();
+  }
 }
 
 void TransferPanel::peek() {
@@ -243,23 +253,23 @@ void TransferPanel::peek() {
   code_ = codeField_ ? codeField_->text() : "";
   password_ = passwordField_ ? passwordField_->text() : "";
   showWaiting();
-  transfer_client::post(
-      serviceUrl(), "peek", transfer_client::takeBody(code_, password_, ""),
-      [handle = handle()](const auto& answer) {
-        auto* panel = handle.template as<TransferPanel>();
-        if (!panel) return;
-        auto back = [panel] { panel->showTakeForm(); };
-        if (answer.status != 200) {
-          panel->showMessage(messageFor(answer.error(), answer.status), back);
-          return;
-        }
-        auto checked = store_snapshot::check(answer.member("snapshot"));
-        if (!checked) {
-          panel->showMessage("このコードのデータは、この版のゲームでは\n読み込めません。", back);
-          return;
-        }
-        panel->showSummary(*checked, answer.number("made"));
-      });
+  transfer_client::post(serviceUrl(), "peek", transfer_client::takeBody(code_, password_, ""),
+                        [handle = handle()](const auto& answer) {
+                          auto* panel = handle.template as<TransferPanel>();
+                          if (!panel) return;
+                          auto back = [panel] { panel->showTakeForm(); };
+                          if (answer.status != 200) {
+                            panel->showMessage(messageFor(answer.error(), answer.status), back);
+                            return;
+                          }
+                          auto checked = store_snapshot::check(answer.member("snapshot"));
+                          if (!checked) {
+                            panel->showMessage(
+                                "このコードのデータは、この版のゲームでは\n読み込めません。", back);
+                            return;
+                          }
+                          panel->showSummary(*checked, answer.number("made"));
+                        });
 }
 
 void TransferPanel::showSummary(const store_snapshot::Checked& checked, int64_t made) {
@@ -268,36 +278,41 @@ void TransferPanel::showSummary(const store_snapshot::Checked& checked, int64_t 
   const store_snapshot::Summary summary = store_snapshot::summarise(checked);
   addText("このデータを引き継ぎますか？", 830, 30);
   char lines[256];
-  std::snprintf(lines, sizeof lines,
-                "LEVEL  %d\nA-POINT  %d\n図鑑  %d / 88\n壁紙  %d / 20\nコード発行日  %s",
-                summary.level, summary.apoint, summary.collection, summary.wallpapers,
-                dayOf(made).c_str());
+  std::snprintf(
+      lines, sizeof lines, "LEVEL  %d\nA-POINT  %d\n図鑑  %d / 88\n壁紙  %d / 20\nコード発行日  %s",
+      summary.level, summary.apoint, summary.collection, summary.wallpapers, dayOf(made).c_str());
   addText(lines, 660, 28).setName(kMessageName);
+  engine::log(kTag, "taking LEVEL " + std::to_string(summary.level) + ", A-POINT " +
+                        std::to_string(summary.apoint) + ", collection " +
+                        std::to_string(summary.collection) + ", wallpapers " +
+                        std::to_string(summary.wallpapers) + ", made " + dayOf(made));
   addText("この端末のいまのデータは上書きされ、\n元には戻せません。", 470, 24)
       .setColor(kWarningColour);
-  addBottomButtons(kTakeNow, [this] { reserve(); }, kCancel, [this] {
-    playCancel();
-    taken_.reset();
-    showMenu();
-  });
+  addBottomButtons(
+      kTakeNow, [this] { reserve(); }, kCancel,
+      [this] {
+        playCancel();
+        taken_.reset();
+        showMenu();
+      });
 }
 
 void TransferPanel::reserve() {
   playConfirm();
   reservation_ = transfer_client::newReservation();
   showWaiting();
-  transfer_client::post(
-      serviceUrl(), "reserve", transfer_client::takeBody(code_, password_, reservation_),
-      [handle = handle()](const auto& answer) {
-        auto* panel = handle.template as<TransferPanel>();
-        if (!panel) return;
-        if (answer.status != 200) {
-          panel->showMessage(messageFor(answer.error(), answer.status),
-                             [panel] { panel->showTakeForm(); });
-          return;
-        }
-        panel->writeAndConfirm();
-      });
+  transfer_client::post(serviceUrl(), "reserve",
+                        transfer_client::takeBody(code_, password_, reservation_),
+                        [handle = handle()](const auto& answer) {
+                          auto* panel = handle.template as<TransferPanel>();
+                          if (!panel) return;
+                          if (answer.status != 200) {
+                            panel->showMessage(messageFor(answer.error(), answer.status),
+                                               [panel] { panel->showTakeForm(); });
+                            return;
+                          }
+                          panel->writeAndConfirm();
+                        });
 }
 
 // The game and the note of the confirmation still owed go in one commit: killed after it, the
@@ -351,15 +366,21 @@ std::string TransferPanel::serviceUrl() const {
 }
 
 std::string TransferPanel::messageFor(const std::string& error, int status) {
-  if (status == 0) return "サーバーに接続できませんでした。\n通信できる場所でもう一度お試しください。";
+  engine::log(kTag, "the service refused: " + (status == 0 ? "not reached" : error) + " (" +
+                        std::to_string(status) + ")");
+  if (status == 0)
+    return "サーバーに接続できませんでした。\n通信できる場所でもう一度お試しください。";
   if (error == "wrong_password") return "パスワードがちがいます。";
   if (error == "locked") return "パスワードを5回まちがえたため、\nこのコードは1時間使えません。";
-  if (error == "unknown_code") return "このコードは見つかりません。\n有効期限が切れたかもしれません。";
+  if (error == "unknown_code")
+    return "このコードは見つかりません。\n有効期限が切れたかもしれません。";
   if (error == "used") return "このコードはすでに使われています。";
-  if (error == "busy") return "このコードはいま別の端末で引き継ぎ中です。\nしばらくしてからお試しください。";
+  if (error == "busy")
+    return "このコードはいま別の端末で引き継ぎ中です。\nしばらくしてからお試しください。";
   if (error == "too_many") return "試した回数が多すぎます。\nしばらくしてからお試しください。";
   if (error == "malformed") return "コードは10文字、パスワードは\n4〜16文字で入力してください。";
-  if (error == "previous_taken") return "この端末のデータは、すでに\n別の端末に引き継がれています。";
+  if (error == "previous_taken")
+    return "この端末のデータは、すでに\n別の端末に引き継がれています。";
   if (error == "previous_busy") return "この端末のコードはいま別の端末で\n引き継ぎ中です。";
   return "いまは引き継ぎができません。\nしばらくしてからお試しください。";
 }

@@ -58,8 +58,6 @@ constexpr std::array kCatalogue = {
     KeyCatalogueEntry{StoreKey::kVibrate, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kNotifyOn, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kCreditedOrders, K::String, S(""), R::Keep, kNone},
-    KeyCatalogueEntry{StoreKey::kTransferIssued, K::String, S(""), R::Keep, kNone},
-    KeyCatalogueEntry{StoreKey::kTransferPending, K::String, S(""), R::Keep, kNone},
 };
 
 }  // namespace

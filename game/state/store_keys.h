@@ -53,6 +53,8 @@ inline constexpr const char* kNotifyOn = "UD_NOTIFY_ON";
 /// store delivers again is never paid twice).
 inline constexpr const char* kCreditedOrders = "UD_CREDITED_ORDERS";
 
+// The transfer code's own records: outside the catalogue, so that neither a reset nor a game
+// moving from another device touches them.
 /// This device's own transfer code, as the service gave it (JSON: code, key, made, expires):
 /// kept so that a new code replaces it and the next start can ask whether it was taken.
 inline constexpr const char* kTransferIssued = "UD_TRANSFER_ISSUED";

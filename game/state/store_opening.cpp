@@ -65,7 +65,7 @@ std::optional<engine::StoreProblem> StoreOpening::open(const std::string& storeP
 }
 
 std::optional<engine::StoreProblem> StoreOpening::startAnew(const std::string& storePath,
-                                                           const char* why) {
+                                                            const char* why) {
   const fs::path file(storePath);
   engine::KvStore::shared().close();
   if (isTaken(file)) {

@@ -20,10 +20,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array kDeviceKeys = {StoreKey::kServerAnchorDate, StoreKey::kLocalAnchorDate,
-                                    StoreKey::kTriggerTimeNotification,
-                                    StoreKey::kCreditedOrders, StoreKey::kTransferIssued,
-                                    StoreKey::kTransferPending};
+constexpr std::array kDeviceKeys = {StoreKey::kServerAnchorDate,        StoreKey::kLocalAnchorDate,
+                                    StoreKey::kTriggerTimeNotification, StoreKey::kCreditedOrders,
+                                    StoreKey::kTransferIssued,          StoreKey::kTransferPending};
 /// Larger than any array of the game; a forged snapshot's bytes stop here.
 constexpr size_t kMaxBytes = 4096;
 constexpr std::string_view kBase64 =
@@ -120,13 +119,13 @@ std::optional<Value> checkedValue(StoredKind kind, const json& value) {
       return Value(value.get<bool>());
     case StoredKind::Integer:
       if (value.is_number_unsigned()) {
-        return Value(static_cast<int32_t>(std::min<uint64_t>(
-            value.get<uint64_t>(), std::numeric_limits<int32_t>::max())));
+        return Value(static_cast<int32_t>(
+            std::min<uint64_t>(value.get<uint64_t>(), std::numeric_limits<int32_t>::max())));
       }
       if (!value.is_number_integer()) return std::nullopt;
-      return Value(static_cast<int32_t>(std::clamp<int64_t>(
-          value.get<int64_t>(), std::numeric_limits<int32_t>::min(),
-          std::numeric_limits<int32_t>::max())));
+      return Value(static_cast<int32_t>(std::clamp<int64_t>(value.get<int64_t>(),
+                                                            std::numeric_limits<int32_t>::min(),
+                                                            std::numeric_limits<int32_t>::max())));
     case StoredKind::Float: {
       if (!value.is_number()) return std::nullopt;
       const double number = value.get<double>();
@@ -166,8 +165,8 @@ int countNonZero(const Value* value, size_t count) {
   if (!bytes) return 0;
   const auto elements = decodeIntArray(*bytes, count);
   if (!elements) return 0;
-  return static_cast<int>(
-      std::count_if(elements->begin(), elements->end(), [](int32_t status) { return status != 0; }));
+  return static_cast<int>(std::count_if(elements->begin(), elements->end(),
+                                        [](int32_t status) { return status != 0; }));
 }
 
 int integerOf(const Value* value) {

@@ -38,8 +38,8 @@ std::string Answer::member(const char* name) const {
 
 void post(const std::string& serviceUrl, const std::string& action, std::string jsonBody,
           Done done) {
-  engine::HttpRequest request{serviceUrl + "/" + action, {"Content-Type: application/json"},
-                              "transfer " + action};
+  engine::HttpRequest request{
+      serviceUrl + "/" + action, {"Content-Type: application/json"}, "transfer " + action};
   request.post = true;
   request.body = std::move(jsonBody);
   engine::HttpClient::instance().send(

@@ -61,12 +61,11 @@ void setIssued(const std::optional<Issued>& issued) {
     engine::KvStore::shared().remove(StoreKey::kTransferIssued);
     return;
   }
-  engine::KvStore::shared().setString(StoreKey::kTransferIssued,
-                                      json{{"code", issued->code},
-                                           {"key", issued->key},
-                                           {"made", issued->made},
-                                           {"expires", issued->expires}}
-                                          .dump());
+  engine::KvStore::shared().setString(StoreKey::kTransferIssued, json{{"code", issued->code},
+                                                                      {"key", issued->key},
+                                                                      {"made", issued->made},
+                                                                      {"expires", issued->expires}}
+                                                                     .dump());
 }
 
 std::optional<Pending> pending() {

@@ -1,10 +1,9 @@
 // Touching and typing: taps and drags at design points or on named nodes, text and keys.
 #include "command_sets.h"
 #include "command_support.h"
+#include "engine/label.h"
 #include "node_finder.h"
 #include "session.h"
-
-#include "engine/label.h"
 
 namespace harness {
 namespace {
@@ -81,12 +80,18 @@ void addTouchCommands(CommandTable& table) {
              {number("X1"), number("Y1"), number("X2"), number("Y2"), optional(seconds("S"))},
              drag,
              "touch down at the first point, move in a line over S seconds (0.3), lift"});
-  table.add({"note", {word("NAME")}, noteLabel,
+  table.add({"note",
+             {word("NAME")},
+             noteLabel,
              "note down the text of the label named NAME, as a player copying it would"});
   table.add({"type", {choice("WHAT", {"note"})}, typeNote, "type the text noted down last"});
-  table.add({"type", {word("TEXT")}, typeText,
+  table.add({"type",
+             {word("TEXT")},
+             typeText,
              "type TEXT on the keyboard into the field being typed into"});
-  table.add({"key", {choice("KEY", {"backspace", "return"})}, pressKey,
+  table.add({"key",
+             {choice("KEY", {"backspace", "return"})},
+             pressKey,
              "press backspace or return on the keyboard"});
 }
 
