@@ -8,6 +8,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/html_flattening.cpp
   ${CMAKE_CURRENT_LIST_DIR}/html_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/http_client.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_style.cpp
   ${CMAKE_CURRENT_LIST_DIR}/store_place_posix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/web_view_text.cpp
 )

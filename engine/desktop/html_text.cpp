@@ -15,6 +15,14 @@ using Kind = HtmlBlock::Kind;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+std::string asciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 std::string trimmed(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
@@ -302,7 +310,33 @@ class TextWalker {
     }
   }
 
+  // The page's own style: the stylesheets it links and the text of its style elements.
+  void readStyles(const GumboNode& head) {
+    const GumboVector& children = head.v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+      const auto* child = static_cast<const GumboNode*>(children.data[i]);
+      if (child->type != GUMBO_NODE_ELEMENT) continue;
+      const GumboElement& element = child->v.element;
+      if (element.tag == GUMBO_TAG_LINK) {
+        const GumboAttribute* rel = gumbo_get_attribute(&element.attributes, "rel");
+        const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
+        if (rel != nullptr && href != nullptr && asciiLower(rel->value) == "stylesheet" &&
+            page_.stylesheets.size() < kMaxHtmlStylesheets) {
+          page_.stylesheets.emplace_back(href->value);
+        }
+      } else if (element.tag == GUMBO_TAG_STYLE) {
+        for (unsigned j = 0; j < element.children.length; ++j) {
+          const auto* part = static_cast<const GumboNode*>(element.children.data[j]);
+          if (part->type == GUMBO_NODE_TEXT || part->type == GUMBO_NODE_WHITESPACE) {
+            page_.inlineStyle += part->v.text.text;
+          }
+        }
+      }
+    }
+  }
+
   void readTitle(const GumboNode& head) {
+    readStyles(head);
     const GumboVector& children = head.v.element.children;
     for (unsigned i = 0; i < children.length; ++i) {
       const auto* child = static_cast<const GumboNode*>(children.data[i]);

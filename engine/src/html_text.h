@@ -36,12 +36,17 @@ struct HtmlPage {
   /// The markup was too costly to build (see html_flattening.h): its text is shown in plain
   /// paragraphs, without links.
   bool flattened = false;
+  /// The addresses of the stylesheets the head links, as written, in order.
+  std::vector<std::string> stylesheets;
+  /// The text of the head's style elements.
+  std::string inlineStyle;
 };
 
 /// Bounds that keep a huge page from making a huge view: the number of blocks, and the bytes
 /// of one block (a longer one is cut into several, at a line end or a blank where it can).
 inline constexpr std::size_t kMaxHtmlBlocks = 500;
 inline constexpr std::size_t kMaxHtmlBlockBytes = 1500;
+inline constexpr std::size_t kMaxHtmlStylesheets = 4;
 
 /// The headings, paragraphs, list items and links of an HTML document (UTF-8), in reading
 /// order; the head (but its title), scripts, styles and embedded objects are left out.

@@ -3,12 +3,14 @@
 #include "engine/device.h"
 #include "engine/http_client.h"
 #include "engine/label.h"
+#include "engine/layer_color.h"
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/renderer.h"
 #include "engine/scroll_view.h"
 #include "html_text.h"
 #include "link_address.h"
+#include "page_style.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +23,19 @@ namespace {
 constexpr std::array<float, 6> kHeadingScale = {1.5f, 1.33f, 1.17f, 1.08f, 1.0f, 1.0f};
 // A list item's bullet or number ("・", "12. ") is at most this long.
 constexpr std::size_t kMaxBulletBytes = 8;
+// A styled page's card keeps this much of the page's background around it.
+constexpr float kCardMargin = 10;
+// A heading's band reaches this far past its text, above, below and at the sides.
+constexpr float kBandPadding = 8;
+constexpr float kCssPixelsPerRem = 16;
+
+Color3B colourOr(const std::optional<Color3B>& styled, Color3B otherwise) {
+  return styled ? *styled : otherwise;
+}
+
+bool isStyled(const BlockStyle& look) {
+  return look.colour || look.fontScale > 0 || look.background || look.barWidth > 0 || look.centred;
+}
 
 }  // namespace
 
@@ -57,6 +72,7 @@ void WebView::loadURL(const std::string& url) {
   lastError_.clear();
   failed_ = false;
   clearPage();
+  style_.reset();
   loading_ = true;
   rebuild();
 
@@ -133,7 +149,11 @@ void WebView::buildPage(const HtmlPage& page) {
     }
     const bool heading = block.kind == HtmlBlock::Kind::Heading;
     const std::size_t level = static_cast<std::size_t>(std::clamp(block.level, 1, 6)) - 1;
-    addText(block.text, heading ? fontSize_ * kHeadingScale[level] : fontSize_, gap);
+    if (heading && style_ && isStyled(style_->headings[level])) {
+      addHeading(block.text, style_->headings[level], fontSize_ * kHeadingScale[level], gap);
+    } else {
+      addText(block.text, heading ? fontSize_ * kHeadingScale[level] : fontSize_, gap);
+    }
     for (const auto& [text, address] : openable) addLink(text, address, kLinkGap);
   }
 }
@@ -147,37 +167,87 @@ void WebView::buildNotice() {
   lines_.push_back({scroll_->innerContainer().addChild(std::move(label)).handle(), 0});
 }
 
+float WebView::inset() const {
+  if (!style_ || !style_->cardBackground) return kPadding;
+  const float rim = style_->cardBorder ? style_->cardBorderWidth * fontSize_ / kCssPixelsPerRem : 0;
+  return kCardMargin + rim + kPadding;
+}
+
+float WebView::lineHeightFor(float fontSize) const {
+  return style_ && style_->lineHeight > 0 ? fontSize * style_->lineHeight : 0;
+}
+
 void WebView::addText(const std::string& text, float fontSize, float gapAbove) {
-  const float width = std::max(1.0f, contentSize().width - 2 * kPadding);
+  const float width = std::max(1.0f, contentSize().width - 2 * inset());
   auto label = Label::createWithTTF(text, fontFile_, fontSize, {width, 0}, TextAlign::Left);
-  label->setColor(textColor_);
+  label->setColor(style_ ? colourOr(style_->textColour, textColor_) : textColor_);
+  label->setLineHeight(lineHeightFor(fontSize));
   label->setAnchorPoint({0, 1});
   lines_.push_back({scroll_->innerContainer().addChild(std::move(label)).handle(), gapAbove});
 }
 
+// A heading as its stylesheet sets it: its size and colour, a band behind it, a bar at its left.
+void WebView::addHeading(const std::string& text, const BlockStyle& look, float plainSize,
+                         float gapAbove) {
+  const float rem = fontSize_;
+  const float fontSize = look.fontScale > 0 ? rem * look.fontScale : plainSize;
+  const float bar = look.barWidth * rem / kCssPixelsPerRem;
+  const float indent = bar > 0 ? bar + rem * 0.6f : (look.background ? kBandPadding : 0);
+  const float width = std::max(1.0f, contentSize().width - 2 * inset() - indent);
+  auto label = Label::createWithTTF(text, fontFile_, fontSize, {width, 0},
+                                    look.centred ? TextAlign::Center : TextAlign::Left);
+  label->setColor(colourOr(look.colour, colourOr(style_->textColour, textColor_)));
+  label->setAnchorPoint({0, 1});
+  Node& container = scroll_->innerContainer();
+  Line line{{}, gapAbove + (look.background ? kBandPadding : 0), {}, {}, bar, indent};
+  if (look.background) {
+    line.band = container.add(LayerColor::create(*look.background, {1, 1})).handle();
+  }
+  if (bar > 0) {
+    line.bar = container
+                   .add(LayerColor::create(
+                       {look.barColour.r, look.barColour.g, look.barColour.b, 255}, {bar, 1}))
+                   .handle();
+  }
+  line.node = container.addChild(std::move(label)).handle();
+  lines_.push_back(line);
+}
+
 void WebView::addLink(const std::string& text, const std::string& address, float gapAbove) {
   if (links_ == nullptr) links_ = &scroll_->innerContainer().add(Menu::create());
-  const float width = std::max(1.0f, contentSize().width - 2 * kPadding);
+  const float width = std::max(1.0f, contentSize().width - 2 * inset());
   auto label = Label::createWithTTF(text, fontFile_, fontSize_, {width, 0}, TextAlign::Left);
-  label->setColor(linkColor_);
+  label->setColor(style_ ? colourOr(style_->linkColour, linkColor_) : linkColor_);
   auto item = MenuItemLabel::create(std::move(label), [address] { Device::openURL(address); });
   item->setAnchorPoint({0, 1});
   lines_.push_back({links_->addChild(std::move(item)).handle(), gapAbove});
 }
 
 void WebView::layOut() {
-  float height = 2 * kPadding;
+  const float edge = inset();
+  float height = 2 * edge;
   for (const Line& line : lines_) {
-    if (Node* node = line.node.get()) height += line.gapAbove + node->contentSize().height;
+    if (Node* node = line.node.get()) {
+      height += line.gapAbove + node->contentSize().height + (line.band.get() ? kBandPadding : 0);
+    }
   }
   scroll_->setInnerContainerSize({contentSize().width, height});
-  float y = scroll_->innerContainerSize().height - kPadding;
+  float y = scroll_->innerContainerSize().height - edge;
   for (const Line& line : lines_) {
     Node* node = line.node.get();
     if (node == nullptr) continue;
     y -= line.gapAbove;
-    node->setPosition(kPadding, y);
-    y -= node->contentSize().height;
+    const float textHeight = node->contentSize().height;
+    node->setPosition(edge + line.indent, y);
+    if (Node* band = line.band.get()) {
+      band->setContentSize({contentSize().width - 2 * edge, textHeight + 2 * kBandPadding});
+      band->setPosition(edge, y - textHeight - kBandPadding);
+    }
+    if (Node* bar = line.bar.get()) {
+      bar->setContentSize({line.barWidth, textHeight});
+      bar->setPosition(edge, y - textHeight);
+    }
+    y -= textHeight + (line.band.get() ? kBandPadding : 0);
   }
 }
 
@@ -191,10 +261,24 @@ std::vector<std::string> WebView::shownTexts() const {
 }
 
 void WebView::draw(Renderer& renderer, const AffineTransform& toDesign) {
-  const auto alpha = static_cast<uint8_t>(background_.a * displayedOpacity() / 255);
-  if (alpha != 0) {
-    renderer.fillRect(toDesign, contentSize(),
-                      {background_.r, background_.g, background_.b, alpha});
+  const auto faded = [this](Color4B c) {
+    return Color4B{c.r, c.g, c.b, static_cast<uint8_t>(c.a * displayedOpacity() / 255)};
+  };
+  const Color4B ground =
+      faded(style_ && style_->pageBackground ? *style_->pageBackground : background_);
+  if (ground.a != 0) renderer.fillRect(toDesign, contentSize(), ground);
+  if (style_ && style_->cardBackground) {
+    // The card stands still behind the text that scrolls over it.
+    const Size size = contentSize();
+    const auto at = [&](float inset) {
+      return toDesign * AffineTransform{1, 0, 0, 1, inset, inset};
+    };
+    const float rim =
+        style_->cardBorder ? style_->cardBorderWidth * fontSize_ / kCssPixelsPerRem : 0;
+    const Size outer{size.width - 2 * kCardMargin, size.height - 2 * kCardMargin};
+    if (rim > 0) renderer.fillRect(at(kCardMargin), outer, faded(*style_->cardBorder));
+    renderer.fillRect(at(kCardMargin + rim), {outer.width - 2 * rim, outer.height - 2 * rim},
+                      faded(*style_->cardBackground));
   }
   placePage(toDesign);
 }

@@ -3,6 +3,7 @@ add_executable(engine_widget_tests
   ${CMAKE_CURRENT_LIST_DIR}/widgets/scroll_axis_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/scroll_view_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/html_text_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/page_style_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/page_view_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/slider_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/web_view_test.cpp

@@ -15,12 +15,16 @@ namespace engine {
 class ScrollView;
 struct HttpResponse;
 struct HtmlPage;
+struct PageStyle;
+struct BlockStyle;
 
 /// A page of the web in a rectangle (its content size): the page is fetched with the HTTP
 /// client and its text shown as a reader sees it (headings, paragraphs, list items), laid out
 /// to the view's width on a plain background in a vertical scroll area. A link shows as a line
 /// of its own (after the paragraph that holds it) and a tap on it opens it in the device's
-/// browser; a drag over it scrolls.
+/// browser; a drag over it scrolls. On the desktop the page's own stylesheet (the first it
+/// links, fetched from the page's site, or its style element) gives the colours of the page,
+/// its card and its text, the line height, and the headings' sizes, bands and left bars.
 ///
 /// A page that does not load shows kLoadFailedNotice instead. A response that arrives after the
 /// view is gone, or after another `loadURL`, is dropped.
@@ -83,6 +87,11 @@ class WebView : public Node {
   struct Line {
     NodeHandle node;
     float gapAbove;
+    /// A heading's band behind it and bar at its left, placed with it.
+    NodeHandle band{};
+    NodeHandle bar{};
+    float barWidth = 0;
+    float indent = 0;
   };
 
   void receive(const HttpResponse& response);
@@ -96,6 +105,11 @@ class WebView : public Node {
   void buildPage(const HtmlPage& page);
   void buildNotice();
   void addText(const std::string& text, float fontSize, float gapAbove);
+  void addHeading(const std::string& text, const BlockStyle& look, float plainSize, float gapAbove);
+  void fetchStylesheet(const std::string& address);
+  /// From the view's edge to the text column: the card's margin, rim and padding.
+  float inset() const;
+  float lineHeightFor(float fontSize) const;
   void addLink(const std::string& text, const std::string& address, float gapAbove);
   void layOut();
   void notify(const LoadCallback& callback);
@@ -106,6 +120,8 @@ class WebView : public Node {
   Node* links_ = nullptr;         ///< the menu of the links shown, inside the scroll area
   std::vector<Line> lines_;
   std::unique_ptr<HtmlPage> page_;
+  /// The shown page's style; none until its stylesheet has come (or when it has none).
+  std::shared_ptr<const PageStyle> style_;
   std::string url_;
   std::string title_;
   std::string lastError_;

@@ -2,6 +2,7 @@
 
 #include "engine/device.h"
 #include "engine/label.h"
+#include "engine/layer_color.h"
 #include "engine/main_thread_queue.h"
 #include "engine/menu_item.h"
 #include "engine/scroll_view.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using engine::Color3B;
 using engine::WebView;
 
 constexpr const char* kTermsPage = R"(<!DOCTYPE html>
@@ -35,6 +37,18 @@ constexpr const char* kTermsPage = R"(<!DOCTYPE html>
   <script>document.write("not text");</script>
 </body></html>)";
 
+constexpr const char* kStyledPage = R"(<!DOCTYPE html>
+<html><head><title>お知らせ</title>
+<link rel="stylesheet" href="http://elsewhere.invalid/other.css" />
+<link rel="stylesheet" href="look.css" /></head>
+<body><h1>お知らせ</h1><h2>ご案内</h2><p>本文です。</p></body></html>)";
+
+constexpr const char* kStyleSheet = R"(:root { --ink: #4a2c17; }
+html { background-color: #ffe9e3; }
+body { background: #fff6e0; border: 4px solid var(--ink); color: var(--ink); line-height: 1.75; }
+h1 { background: #e8432e; color: #fff; font-size: 1.5rem; text-align: center; }
+h2 { border-left: 8px solid #ff9a2e; color: #e8432e; font-size: 1.15rem; })";
+
 /// The maker's pages on a loopback port; "/slow" answers only once released.
 class PageServer {
  public:
@@ -42,6 +56,13 @@ class PageServer {
     http_.routes().Get("/apps/terms.html", [this](const httplib::Request&, httplib::Response& res) {
       ++hits_;
       res.set_content(kTermsPage, "text/html; charset=utf-8");
+    });
+    http_.routes().Get("/apps/styled.html", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(kStyledPage, "text/html; charset=utf-8");
+    });
+    http_.routes().Get("/apps/look.css", [this](const httplib::Request&, httplib::Response& res) {
+      ++styleHits_;
+      res.set_content(kStyleSheet, "text/css");
     });
     http_.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       http_.holdUntilReleased();
@@ -55,9 +76,11 @@ class PageServer {
   void releaseSlow() { http_.release(); }
   int hits() const { return hits_; }
   int slowServed() const { return slowServed_; }
+  int styleHits() const { return styleHits_; }
 
  private:
   std::atomic<int> hits_{0};
+  std::atomic<int> styleHits_{0};
   std::atomic<int> slowServed_{0};
   // Last, so that it stops before the counters go.
   test_http::LoopbackHttpServer http_;
@@ -70,6 +93,13 @@ std::string refusedUrl() {
 
 class WebViewTest : public engine_test::WidgetFixture {
  protected:
+  std::vector<engine::Label*> labelsOf() {
+    std::vector<engine::Label*> labels;
+    for (engine::Node* child : view->scrollView().innerContainer().children()) {
+      if (auto* label = dynamic_cast<engine::Label*>(child)) labels.push_back(label);
+    }
+    return labels;
+  }
   WebViewTest() {
     auto sink = std::make_unique<engine::RecordingDeviceSink>();
     device = sink.get();
@@ -239,6 +269,42 @@ TEST_F(WebViewTest, ShouldStartLoadingCanRefuseAPage) {
   frames(10);
   EXPECT_EQ(server.hits(), 0);
   EXPECT_EQ(asked, std::vector<std::string>{server.url("/apps/terms.html")});
+}
+
+// The desktop shows a page in its stylesheet's colours, sizes and bars, fetched from the
+// page's own site only.
+TEST_F(WebViewTest, APageIsSetInItsOwnStylesheetsColoursSizesAndBars) {
+  ASSERT_TRUE(load(server.url("/apps/styled.html")));
+  ASSERT_TRUE(runUntil([this] {
+    return server.styleHits() == 1 && !labelsOf().empty() && labelsOf()[0]->color().g == 255;
+  }));
+  const std::vector<engine::Label*> labels = labelsOf();
+  ASSERT_EQ(labels.size(), 3u);
+  const auto colourIs = [](const engine::Label* label, Color3B c) {
+    return label->color().r == c.r && label->color().g == c.g && label->color().b == c.b;
+  };
+  EXPECT_TRUE(colourIs(labels[0], {255, 255, 255}));
+  EXPECT_FLOAT_EQ(labels[0]->fontSize(), 24 * 1.5f);
+  EXPECT_EQ(labels[0]->alignment(), engine::TextAlign::Center);
+  EXPECT_TRUE(colourIs(labels[1], {0xe8, 0x43, 0x2e}));
+  EXPECT_FLOAT_EQ(labels[1]->fontSize(), 24 * 1.15f);
+  EXPECT_TRUE(colourIs(labels[2], {0x4a, 0x2c, 0x17}));
+  EXPECT_FLOAT_EQ(labels[2]->lineHeight(), 24 * 1.75f);
+
+  // The h1's band spans the text column behind it; the h2's bar stands at its left.
+  std::vector<engine::LayerColor*> layers;
+  for (engine::Node* child : view->scrollView().innerContainer().children()) {
+    if (auto* layer = dynamic_cast<engine::LayerColor*>(child)) layers.push_back(layer);
+  }
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[0]->color().r, 0xe8);
+  EXPECT_GT(layers[0]->contentSize().width, 500);
+  EXPECT_LT(layers[0]->position().y, labels[0]->position().y - labels[0]->contentSize().height);
+  EXPECT_EQ(layers[1]->color().g, 0x9a);
+  EXPECT_FLOAT_EQ(layers[1]->contentSize().width, 12);
+  EXPECT_LT(layers[1]->position().x + 12, labels[1]->position().x);
+  // Text sits inside the card's margin, rim and padding.
+  EXPECT_GT(labels[2]->position().x, WebView::kPadding + 10);
 }
 
 }  // namespace
