@@ -7,6 +7,7 @@
 #include "src/fault_table.h"
 #include "src/limited_server.h"
 #include "src/news_marker_page.h"
+#include "src/web_file_caching.h"
 
 #include <httplib.h>
 
@@ -117,7 +118,7 @@ struct MakerServer::Impl {
   std::optional<std::string> newsMarkerPage();
   std::optional<std::string> tickerFile(const httplib::Request& request);
   std::string linkBase(const httplib::Request& request);
-  bool serveWebFile(const std::string& path, httplib::Response& response);
+  bool serveWebFile(const httplib::Request& request, httplib::Response& response);
   bool isCountedPath(const std::string& path);
   void countRequest(const std::string& path);
   bool isTransferRequest(const httplib::Request& request) const;
@@ -192,7 +193,7 @@ void MakerServer::Impl::handle(const httplib::Request& request, httplib::Respons
     response.set_content(*body, ContentFolder::contentType(path));
     return;
   }
-  if (serveWebFile(path, response)) return;
+  if (serveWebFile(request, response)) return;
   response.status = 404;
   response.set_content("not found\n", "text/plain");
 }
@@ -241,14 +242,31 @@ void MakerServer::Impl::answerTransfer(const httplib::Request& request,
   response.set_content(answer.body, "application/json");
 }
 
-bool MakerServer::Impl::serveWebFile(const std::string& path, httplib::Response& response) {
+// As deploy/nginx.conf serves the build: hashed files kept for a year, the page and the
+// service worker revalidated by their tags, compressed where the build left a gzip copy.
+bool MakerServer::Impl::serveWebFile(const httplib::Request& request, httplib::Response& response) {
   if (!webBuild) return false;
-  const std::string servedPath = path == "/" ? "/index.html" : path;
+  const std::string servedPath = request.path == "/" ? "/index.html" : request.path;
   const auto file = webBuild->resolve(servedPath);
-  if (!file || !streamFile(*file, ContentFolder::contentType(servedPath), response)) return false;
-  // A rebuilt page must not meet an old script or wasm in the browser's cache.
-  response.set_header("Cache-Control", "no-cache");
-  return true;
+  if (!file) return false;
+  const auto tag = web_file_caching::entityTag(*file);
+  if (!tag) return false;
+  response.set_header("Cache-Control", web_file_caching::cacheControl(request.path));
+  response.set_header("ETag", *tag);
+  if (web_file_caching::matches(request.get_header_value("If-None-Match"), *tag)) {
+    response.status = 304;
+    return true;
+  }
+  std::filesystem::path sent = *file;
+  const auto compressed = webBuild->resolve(servedPath + ".gz");
+  if (compressed) {
+    response.set_header("Vary", "Accept-Encoding");
+    if (web_file_caching::takesGzip(request.get_header_value("Accept-Encoding"))) {
+      sent = *compressed;
+      response.set_header("Content-Encoding", "gzip");
+    }
+  }
+  return streamFile(sent, ContentFolder::contentType(servedPath), response);
 }
 
 bool MakerServer::Impl::isCountedPath(const std::string& path) {

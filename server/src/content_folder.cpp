@@ -52,7 +52,7 @@ std::optional<std::string> ContentFolder::read(const std::string& requestPath) c
 }
 
 std::string ContentFolder::contentType(const std::string& requestPath) {
-  static const std::array<std::pair<const char*, const char*>, 8> kTypes{{
+  static const std::array<std::pair<const char*, const char*>, 9> kTypes{{
       {".html", "text/html; charset=utf-8"},
       {".js", "text/javascript; charset=utf-8"},
       {".wasm", "application/wasm"},
@@ -61,6 +61,7 @@ std::string ContentFolder::contentType(const std::string& requestPath) {
       {".css", "text/css; charset=utf-8"},
       {".png", "image/png"},
       {".jpg", "image/jpeg"},
+      {".webmanifest", "application/manifest+json"},
   }};
   const auto extension = std::filesystem::path(requestPath).extension().string();
   for (const auto& [suffix, type] : kTypes) {

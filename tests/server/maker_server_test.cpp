@@ -45,10 +45,11 @@ class MakerServerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.start()); }
 
-  httplib::Result get(const std::string& path) {
+  httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) {
     httplib::Client client(server.baseUrl());
     client.set_read_timeout(20s);
-    return client.Get(path);
+    client.set_decompress(false);
+    return client.Get(path, headers);
   }
 
   /// -1 when no answer came.
@@ -352,6 +353,65 @@ TEST_F(MakerServerTest, ServesABrowserBuildBelowTheMakersOwnPaths) {
   EXPECT_NE(bodyOf("/apps/frydle_news.html"), "not the news");
   EXPECT_EQ(statusOf("/../maker_server_web_build/index.html"), 404);
   EXPECT_EQ(statusOf("/missing.js"), 404);
+  std::filesystem::remove_all(site);
+}
+
+// As nginx serves the build: a returning visit revalidates the page and the service worker
+// and finds every hashed file kept; the build's gzip copies go to clients that take them.
+TEST_F(MakerServerTest, AnswersTheBrowserBuildAsTheDeploymentCachesIt) {
+  const std::filesystem::path site =
+      std::filesystem::path(::testing::TempDir()) / "maker_server_cached_build";
+  std::filesystem::remove_all(site);
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "index.html") << "<title>page</title>";
+  std::ofstream(site / "sw.js") << "// worker";
+  std::ofstream(site / "fryer.0123456789abcdef.js") << "script";
+  std::ofstream(site / "fryer.0123456789abcdef.js.gz") << "gzipped script";
+  std::ofstream(site / "manifest.0123456789abcdef.webmanifest") << "{}";
+  server.stop();
+  server.serveWebBuild(site);
+  ASSERT_TRUE(server.start());
+
+  const struct {
+    const char* path;
+    const char* type;
+    const char* cacheControl;
+    bool compressed;
+  } kFiles[] = {
+      {"/", "text/html", "no-cache", false},
+      {"/sw.js", "text/javascript", "no-cache", false},
+      {"/fryer.0123456789abcdef.js", "text/javascript", "public, max-age=31536000, immutable",
+       true},
+      {"/manifest.0123456789abcdef.webmanifest", "application/manifest+json",
+       "public, max-age=31536000, immutable", false},
+  };
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.path);
+    const auto plain = get(file.path);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->status, 200);
+    EXPECT_EQ(plain->get_header_value("Content-Type").rfind(file.type, 0), 0u);
+    EXPECT_EQ(plain->get_header_value("Cache-Control"), file.cacheControl);
+    EXPECT_FALSE(plain->has_header("Content-Encoding"));
+    const std::string tag = plain->get_header_value("ETag");
+    ASSERT_FALSE(tag.empty());
+
+    const auto again = get(file.path, {{"If-None-Match", tag}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 304);
+    EXPECT_EQ(again->body, "");
+    const auto changed = get(file.path, {{"If-None-Match", "\"0-0\""}});
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->status, 200);
+
+    const auto gzip = get(file.path, {{"Accept-Encoding", "gzip, deflate, br"}});
+    ASSERT_TRUE(gzip);
+    EXPECT_EQ(gzip->get_header_value("Content-Encoding"), file.compressed ? "gzip" : "");
+    EXPECT_EQ(gzip->body, file.compressed ? "gzipped script" : plain->body);
+    if (file.compressed) {
+      EXPECT_EQ(gzip->get_header_value("Vary"), "Accept-Encoding");
+    }
+  }
   std::filesystem::remove_all(site);
 }
 

@@ -130,6 +130,8 @@ class NginxDeployTest : public ::testing::Test {
     std::ofstream(prefix / "web" / kWasm) << std::string(4096, '\0');
     std::ofstream(prefix / "web" / kPack) << std::string(4096, '\0');
     std::ofstream(prefix / "web" / kPackIndex) << "{\"packs\": [" << std::string(4096, ' ') << "]}";
+    std::ofstream(prefix / "web/sw.js") << "// the service worker\n";
+    std::ofstream(prefix / "web" / kManifest) << "{\"name\": \"page\"}\n";
   }
 
   httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) {
@@ -144,6 +146,7 @@ class NginxDeployTest : public ::testing::Test {
   static constexpr const char* kWasm = "fryer.fedcba9876543210.wasm";
   static constexpr const char* kPack = "S-300_Main.00112233445566ff.pack";
   static constexpr const char* kPackIndex = "assets.ffeeddccbbaa9988.json";
+  static constexpr const char* kManifest = "manifest.0011223344556677.webmanifest";
 
   std::string binary;
   fs::path prefix;
@@ -227,6 +230,7 @@ TEST_F(NginxDeployTest, SendsTheCachingAndSafetyHeadersOfEachKindOfAnswer) {
       {"/apps/frydle_kiyaku.html", "public, max-age=60", "default-src 'none'"},
       {"/", "no-cache", "script-src 'self' 'wasm-unsafe-eval';"},
       {std::string("/") + kWasm, "public, max-age=31536000, immutable", ""},
+      {"/sw.js", "no-cache", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -259,16 +263,35 @@ TEST_F(NginxDeployTest, ServesTheBrowserPageUncachedAndItsHashedFilesForGood) {
   };
   for (const HashedFile& file :
        {HashedFile{kScript, "text/javascript"}, HashedFile{kWasm, "application/wasm"},
-        HashedFile{kPack, "application/octet-stream"},
-        HashedFile{kPackIndex, "application/json"}}) {
+        HashedFile{kPack, "application/octet-stream"}, HashedFile{kPackIndex, "application/json"},
+        HashedFile{kManifest, "application/manifest+json"}}) {
     SCOPED_TRACE(file.name);
     const auto result = get("/" + file.name, {{"Accept-Encoding", "gzip"}});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(result->get_header_value("Content-Type").rfind(file.type, 0), 0u);
-    EXPECT_EQ(result->get_header_value("Content-Encoding"), "gzip");
+    // The manifest is too small to be worth it.
+    EXPECT_EQ(result->get_header_value("Content-Encoding"), file.name == kManifest ? "" : "gzip");
     EXPECT_NE(result->get_header_value("Cache-Control").find("max-age=31536000"),
               std::string::npos);
+  }
+}
+
+// A returning visit asks only for the page and the service worker again, and gets "not
+// modified" for both.
+TEST_F(NginxDeployTest, RevalidatesThePageAndTheServiceWorkerByTheirTags) {
+  for (const char* path : {"/", "/sw.js"}) {
+    SCOPED_TRACE(path);
+    const auto first = get(path);
+    ASSERT_TRUE(first);
+    const std::string tag = first->get_header_value("ETag");
+    ASSERT_FALSE(tag.empty());
+    EXPECT_EQ(first->get_header_value("Content-Type").find("text/javascript"),
+              std::string(path) == "/sw.js" ? 0u : std::string::npos);
+    const auto again = get(path, {{"If-None-Match", tag}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 304);
+    EXPECT_EQ(again->body, "");
   }
 }
 
