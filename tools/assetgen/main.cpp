@@ -1,6 +1,7 @@
 // assetgen: writes the game's resource folders from assets/manifest.tsv: its own drawings and
 // sounds, art files where there are some, placeholders for the rest. It also makes the
 // documentation's contact sheet and half-size screenshots.
+#include "art/app_icons.h"
 #include "art/contact_sheet.h"
 #include "art/picture_catalogue.h"
 #include "art/text.h"
@@ -30,7 +31,8 @@ constexpr const char* kUsage =
     "usage: assetgen --manifest FILE --out DIR --font FILE [--art DIR] [--stamp FILE]\n"
     "       assetgen --font FILE --sheet OUT.png [--screens A.png,B.png,...]\n"
     "       assetgen --font FILE --screens-sheet OUT.png --screens A.png,B.png,...\n"
-    "       assetgen --half IN.png --to OUT.png\n";
+    "       assetgen --half IN.png --to OUT.png\n"
+    "       assetgen --app-icons DIR [--stamp FILE]\n";
 
 std::map<std::string, std::string> readOptions(int argc, char** argv) {
   std::map<std::string, std::string> options;
@@ -69,6 +71,15 @@ int writeFile(const fs::path& file, const std::optional<std::vector<uint8_t>>& b
   return 0;
 }
 
+int writeAppIcons(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  for (const art::AppIcon& icon : art::appIcons()) {
+    if (writeFile(folder / icon.fileName, art::drawAppIcon(icon)) != 0) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +95,11 @@ int main(int argc, char** argv) {
   }
   if (argc % 2 == 1 && options.contains("--half") && options.contains("--to")) {
     return writeFile(options["--to"], art::halfSize(options["--half"]));
+  }
+  if (argc % 2 == 1 && options.contains("--app-icons")) {
+    const int result = writeAppIcons(options["--app-icons"]);
+    if (result == 0 && options.contains("--stamp")) std::ofstream(options["--stamp"]) << "icons\n";
+    return result;
   }
   if (argc % 2 == 0 || !options.contains("--manifest") || !options.contains("--out") ||
       !options.contains("--font")) {
