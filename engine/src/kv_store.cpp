@@ -259,7 +259,24 @@ void KvStore::closeFile() {
 }
 
 bool KvStore::commit() {
-  if (pending_.empty()) return true;
+  if (!pending_.empty() && !writeToFile()) return false;
+  return backingHasTaken();
+}
+
+bool KvStore::backingHasTaken() {
+  if (!backingCheck_) return true;
+  std::optional<StoreProblem> untaken = backingCheck_();
+  if (!untaken) {
+    if (db_ != nullptr) problem_.reset();
+    return true;
+  }
+  problem_ = std::move(untaken);
+  logOnce("KvStore.backing:" + problem_->detail, "KvStore",
+          "the store's storage has not taken its changes: " + problem_->describe());
+  return false;
+}
+
+bool KvStore::writeToFile() {
   if (!db_) {
     logOnce("KvStore.closed", "KvStore", "store not open: changes kept in memory only");
     return false;

@@ -1,26 +1,29 @@
-// IndexedDB writes for engine::BrowserStorage: one FS.syncfs at a time, the next one queued.
+// engine::BrowserStorage's side in the page: engineStorage (page_storage_start.js, run before
+// the game) does the work.
 mergeInto(LibraryManager.library, {
-  $engineStorage: {writing: false, again: false},
-
-  engine_storage_flush__deps: ['$engineStorage', '$IDBFS'],
   engine_storage_flush: function() {
-    if (engineStorage.writing) {
-      engineStorage.again = true;
-      return;
-    }
-    engineStorage.writing = true;
-    FS.syncfs(false, (error) => {
-      engineStorage.writing = false;
-      if (error) err('engine: the save was not written to IndexedDB: ' + error);
-      if (engineStorage.again) {
-        engineStorage.again = false;
-        _engine_storage_flush();
-      }
-    });
+    engineStorage.flush();
   },
 
-  engine_storage_flushing__deps: ['$engineStorage'],
   engine_storage_flushing: function() {
-    return engineStorage.writing || engineStorage.again ? 1 : 0;
+    return engineStorage.busy() ? 1 : 0;
+  },
+
+  // 0: none; 1: a failure; 2: no room left. The words, when asked for, in a malloc'd text.
+  engine_storage_problem__deps: ['malloc'],
+  engine_storage_problem: function(reading, words) {
+    const problem = engineStorage.problem(reading !== 0);
+    if (!problem) return 0;
+    if (words) {
+      const size = lengthBytesUTF8(problem.text) + 1;
+      const text = _malloc(size);
+      stringToUTF8(problem.text, text, size);
+      HEAPU32[words >> 2] = text;
+    }
+    return problem.quota ? 2 : 1;
+  },
+
+  engine_storage_keep_for_good: function() {
+    engineStorage.keepForGood();
   },
 });

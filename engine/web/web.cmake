@@ -18,7 +18,10 @@ foreach(library asset_packs http_fetch page_device page_life page_storage web_vi
   set_property(TARGET engine APPEND PROPERTY INTERFACE_LINK_DEPENDS
     ${FRYER_ENGINE_WEB_DIR}/${library}.js)
 endforeach()
-target_link_options(engine PUBLIC -lidbfs.js)
+# The page's IndexedDB folders, for a program whose page mounts its save folder with
+# engineStorage.mount.
+set(FRYER_BROWSER_STORAGE_LOADER ${FRYER_ENGINE_WEB_DIR}/page_storage_start.js CACHE INTERNAL
+    "Script run before main that keeps folders of the page on IndexedDB")
 # The page's loader of the packs, for a program that calls fetchAssetPacksWhenNeeded.
 set(FRYER_ASSET_PACKS_LOADER ${FRYER_ENGINE_WEB_DIR}/asset_packs_start.js CACHE INTERNAL
     "Script run before main that fills the resource folders from their packs")

@@ -88,6 +88,8 @@ void WebPage::run(SdlBackend& backend) {
   pageBackend = &backend;
   backend.setLifecycleSource(SdlBackend::LifecycleSource::Posted);
   KvStore::shared().setCommitListener([] { BrowserStorage::flush(); });
+  KvStore::shared().setBackingCheck(
+      [] { return BrowserStorage::writeProblem(KvStore::shared().path()); });
   engine_page_watch();
   lastFrame = emscripten_get_now() / 1000.0;
   emscripten_set_main_loop(frame, 0, false);

@@ -56,7 +56,9 @@ class KvStore {
 
   /// Writes every change since the last commit in one transaction. True when there was
   /// nothing to write or it was written; false (changes kept for the next try, `problem()`
-  /// saying why) when the store is closed or the write failed.
+  /// saying why) when the store is closed or the write failed. False as well while the
+  /// storage behind the file reports that it has not taken the file's last changes
+  /// (`setBackingCheck`): they are in the file then, and that storage takes them again.
   bool commit();
   /// Why the last open or commit failed; nothing once one has succeeded.
   const std::optional<StoreProblem>& problem() const { return problem_; }
@@ -66,6 +68,11 @@ class KvStore {
   /// Called after every commit that wrote changes to the file, for a platform whose files
   /// need writing on to storage of their own (a browser's IndexedDB). Null: none.
   void setCommitListener(std::function<void()> listener) { commitListener_ = std::move(listener); }
+  /// For such a platform: why its storage has not taken the file's last changes, nothing when
+  /// it has. Asked at every commit. Null: none.
+  void setBackingCheck(std::function<std::optional<StoreProblem>()> check) {
+    backingCheck_ = std::move(check);
+  }
 
   // --- Values. -----------------------------------------------------------------------------
   bool getBool(std::string_view key, bool defaultValue) const;
@@ -101,6 +108,8 @@ class KvStore {
   std::optional<StoreProblem> checkContent();
   StoreProblem failure() const;
   bool commitFailed();
+  bool writeToFile();
+  bool backingHasTaken();
   bool load();
   bool writePending();
   void closeFile();
@@ -114,6 +123,7 @@ class KvStore {
   /// Changes since the last commit; nullopt marks a removed key.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   std::function<void()> commitListener_;
+  std::function<std::optional<StoreProblem>()> backingCheck_;
 };
 
 }  // namespace engine

@@ -257,6 +257,27 @@ TEST_F(KvStoreTest, CommitListenerHearsOnlyCommitsThatWrote) {
   store.setCommitListener(nullptr);
 }
 
+// A browser's storage behind the file takes its writes later and may refuse them: until it
+// has taken them again, every commit says the changes are not kept, and they stay in the file.
+TEST_F(KvStoreTest, CommitFailsWhileTheStorageBehindTheFileHasNotTakenIt) {
+  std::optional<StoreProblem> behind =
+      StoreProblem{StoreProblem::Kind::DiskFull, path, "quota exceeded"};
+  store.setBackingCheck([&behind] { return behind; });
+  store.setInt("UD_A_POINT", 7);
+  EXPECT_FALSE(store.commit());
+  ASSERT_TRUE(store.problem());
+  EXPECT_EQ(store.problem()->kind, StoreProblem::Kind::DiskFull);
+  EXPECT_FALSE(store.hasPending()) << "the change is in the file";
+  EXPECT_FALSE(store.commit()) << "nothing pending, and still not taken";
+
+  behind.reset();
+  EXPECT_TRUE(store.commit());
+  EXPECT_FALSE(store.problem());
+  store.setBackingCheck(nullptr);
+  reopen();
+  EXPECT_EQ(store.getInt("UD_A_POINT", 0), 7);
+}
+
 TEST(KvStoreFile, ANonStoreFileIsRefusedAndLeftAlone) {
   testing::TempDir dir;
   const std::string path = dir.file("not_a_store");
