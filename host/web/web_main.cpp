@@ -6,14 +6,18 @@
 #include "desktop_host.h"
 #include "engine/asset_packs.h"
 #include "engine/audio.h"
+#include "engine/browser_storage.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/panel_store.h"
 #include "engine/sdl_backend.h"
 #include "engine/web_page.h"
 #include "fryer/application_id.h"
+#include "state/store_keys.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -44,6 +48,17 @@ void configureHost(const InstallSettings& settings) {
   desktop_host::DesktopHost::instance().attach();
 }
 
+// A browser may clear an idle page's storage to make room, and an idle game is played by
+// leaving it for days: once the player has agreed to the terms, the save is asked to be kept.
+void keepTheSaveOnceAgreed() {
+  static uint64_t watch = 0;
+  watch = engine::Director::instance().addFrameEndObserver([] {
+    if (!engine::KvStore::shared().getBool(StoreKey::kAgreeUser, false)) return;
+    engine::BrowserStorage::keepForGood();
+    engine::Director::instance().removeFrameEndObserver(watch);
+  });
+}
+
 }  // namespace
 
 int main() {
@@ -70,6 +85,7 @@ int main() {
   static AppDelegate app(settings);
   director.setApplication(&app);
   if (!app.applicationDidFinishLaunching()) return 1;
+  keepTheSaveOnceAgreed();
   engine::WebPage::run(*backend);
   return 0;
 }
