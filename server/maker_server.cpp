@@ -259,7 +259,7 @@ bool MakerServer::Impl::serveWebFile(const httplib::Request& request, httplib::R
   }
   std::filesystem::path sent = *file;
   const auto compressed = webBuild->resolve(servedPath + ".gz");
-  if (compressed) {
+  if (compressed && web_file_caching::isCopyOf(*compressed, *file)) {
     response.set_header("Vary", "Accept-Encoding");
     if (web_file_caching::takesGzip(request.get_header_value("Accept-Encoding"))) {
       sent = *compressed;

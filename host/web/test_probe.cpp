@@ -85,11 +85,14 @@ EMSCRIPTEN_KEEPALIVE const char* fryer_probe_state() {
                ",\"effectsVolume\":" + number(engine::audio().effectsVolume()) + "}");
 }
 
-// A node of the running scene named as scenarios name them (NAME, A/B, #TAG, img:FILE,
-// text:TEXT): its centre and size in design points, and a label's text.
+// A node of the running scene, or else of the overlay over every scene, named as scenarios
+// name them (NAME, A/B, #TAG, img:FILE, text:TEXT): its centre and size in design points, and
+// a label's text.
 EMSCRIPTEN_KEEPALIVE const char* fryer_probe_node(const char* name) {
-  engine::Scene* scene = engine::Director::instance().runningScene();
+  engine::Director& director = engine::Director::instance();
+  engine::Scene* scene = director.runningScene();
   engine::Node* node = scene != nullptr ? harness::findNode(*scene, name) : nullptr;
+  if (node == nullptr) node = harness::findNode(director.overlay(), name);
   if (node == nullptr) return reply("null");
   const engine::Size size = node->contentSize();
   const engine::Vec2 centre = harness::centreOf(*node);

@@ -65,6 +65,14 @@ std::optional<std::string> entityTag(const std::filesystem::path& file) {
   return tag;
 }
 
+bool isCopyOf(const std::filesystem::path& copy, const std::filesystem::path& file) {
+  std::error_code error;
+  const auto copied = std::filesystem::last_write_time(copy, error);
+  if (error) return false;
+  const auto changed = std::filesystem::last_write_time(file, error);
+  return !error && copied >= changed;
+}
+
 bool matches(const std::string& ifNoneMatch, const std::string& tag) {
   std::istringstream items(ifNoneMatch);
   std::string item;

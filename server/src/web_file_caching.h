@@ -17,6 +17,8 @@ std::string cacheControl(const std::string& requestPath);
 std::optional<std::string> entityTag(const std::filesystem::path& file);
 /// True when an If-None-Match header names `tag` (weakly compared, as for a GET) or is "*".
 bool matches(const std::string& ifNoneMatch, const std::string& tag);
+/// True when `copy` was written after `file` (a copy older than its file is stale).
+bool isCopyOf(const std::filesystem::path& copy, const std::filesystem::path& file);
 /// True when an Accept-Encoding header takes gzip.
 bool takesGzip(const std::string& acceptEncoding);
 

@@ -412,6 +412,16 @@ TEST_F(MakerServerTest, AnswersTheBrowserBuildAsTheDeploymentCachesIt) {
       EXPECT_EQ(gzip->get_header_value("Vary"), "Accept-Encoding");
     }
   }
+
+  // A script changed after its copy was made: the copy is stale and never sent.
+  const auto script = site / "fryer.0123456789abcdef.js";
+  std::ofstream(script) << "changed script";
+  std::filesystem::last_write_time(
+      script, std::filesystem::last_write_time(script) + std::chrono::seconds(2));
+  const auto changed = get("/fryer.0123456789abcdef.js", {{"Accept-Encoding", "gzip"}});
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->body, "changed script");
+  EXPECT_EQ(changed->get_header_value("Content-Encoding"), "");
   std::filesystem::remove_all(site);
 }
 

@@ -18,9 +18,20 @@ export function chromiumPath() {
   throw new Error('no Chromium found: install Debian\'s chromium or set CHROMIUM');
 }
 
-export async function launchChromium() {
+function launchArguments() {
   const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
   // Chromium's sandbox cannot start as root (CI runs as root); elsewhere it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({executablePath: chromiumPath(), args});
+  return args;
+}
+
+export async function launchChromium() {
+  return chromium.launch({executablePath: chromiumPath(), args: launchArguments()});
+}
+
+// A browser with a profile on disk, as a player's is: what Chromium refuses to a passing
+// private profile (installing a page) it judges here. Closing the context ends the browser.
+export async function launchWithProfile(folder, options = {}) {
+  return chromium.launchPersistentContext(
+      folder, {...options, executablePath: chromiumPath(), args: launchArguments()});
 }

@@ -16,10 +16,11 @@ function required(variable, fallback) {
   return value;
 }
 
-export async function startServer() {
+// `site`: another site folder than the build's; `port`: a fixed one (the same origin again).
+export async function startServer({site, port} = {}) {
   const program = required('FRYER_SERVER', path.join(repository, 'build/default/server/fryer-server'));
-  const site = required('FRYER_WEB_SITE', path.join(repository, 'build/web/site'));
-  const child = spawn(program, ['--host', '127.0.0.1', '--port', '0', '--web', site],
+  const served = site || required('FRYER_WEB_SITE', path.join(repository, 'build/web/site'));
+  const child = spawn(program, ['--host', '127.0.0.1', '--port', String(port || 0), '--web', served],
                       {stdio: ['ignore', 'pipe', 'inherit']});
   const url = await new Promise((resolve, reject) => {
     let seen = '';
@@ -30,7 +31,15 @@ export async function startServer() {
     });
     child.on('exit', (code) => reject(new Error(`fryer-server ended (${code}): ${seen}`)));
   });
-  return {url, stop: () => child.kill('SIGTERM')};
+  const ended = new Promise((resolve) => child.on('exit', resolve));
+  return {
+    url,
+    port: Number(new URL(url).port),
+    stop: () => {
+      child.kill('SIGTERM');
+      return ended;
+    },
+  };
 }
 
 // The shared server when the test command runs one, else a server of this suite's own.

@@ -1,17 +1,20 @@
 // One writer per save: a second tab of the game tells the player it is open elsewhere and
-// does not start; the first tab plays on.
+// does not start while the first tab plays on; once the first is closed, it starts by itself
+// on the save the first one left.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {openGame, state, until, waitForScene} from '../lib/game.js';
+import {acceptTermsAndConsent, gameStarted, openGame, pageRect, state, stored, until,
+        waitForNode, waitForScene} from '../lib/game.js';
+import {pageRegion, screenshot} from '../lib/pixels.js';
 import {gameSuite} from '../lib/suite.js';
 
 const suite = gameSuite();
 
-test('a second tab of the game is refused', async () => {
+test('a second tab waits for the first and then starts by itself', async () => {
   const profile = await suite.newProfile();
   const first = await openGame(profile, suite.server.url);
-  await waitForScene(first, 'ConnectScene');
+  await acceptTermsAndConsent(first);
 
   const second = await profile.newPage();
   await second.goto(suite.server.url + '/');
@@ -25,5 +28,16 @@ test('a second tab of the game is refused', async () => {
 
   const before = (await state(first)).frames;
   await until('the first tab to play on', async () => (await state(first)).frames > before + 10);
+  const waited = await screenshot(second);
+  assert.ok(pageRegion(waited, await notice.boundingBox()).distinct > 2, 'the notice is drawn');
+
+  await first.close();
+  await gameStarted(second);
+  await notice.waitFor({state: 'hidden'});
+  await waitForScene(second, 'TitleScene');
+  assert.equal(await stored(second, 'UD_AGREE_USER'), true, 'the first tab\'s save');
+  const start = await waitForNode(second, 'start_button');
+  const region = pageRegion(await screenshot(second), await pageRect(second, start));
+  assert.ok(region.distinct > 8 && region.darkShare < 0.9, `the title is drawn: ${JSON.stringify(region)}`);
   await profile.close();
 });

@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {acceptTermsAndConsent, kDesign, openGame, pagePoint} from '../lib/game.js';
+import {acceptTermsAndConsent, kDesign, openGame, pagePoint, waitForScene} from '../lib/game.js';
+import {pageRegion, screenshot} from '../lib/pixels.js';
 import {gameSuite} from '../lib/suite.js';
 
 const suite = gameSuite();
@@ -42,3 +43,41 @@ test('a 390 x 844 phone at density 3 is filled without overflow', async () => {
   assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
   await profile.close();
 });
+
+// A phone turned sideways keeps the game upright and asks, in the bar beside it, to be turned
+// back; a phone held upright and a desktop window show no such hint.
+const kTurnCases = [
+  {name: 'a phone held sideways', options: {viewport: {width: 844, height: 390}}, hint: true},
+  {name: 'a phone held upright', options: {viewport: kPhoneSize}, hint: false},
+  {
+    name: 'a desktop window',
+    options: {viewport: {width: 1280, height: 720}, hasTouch: false, isMobile: false},
+    hint: false,
+  },
+];
+
+for (const turn of kTurnCases) {
+  test(`the turn-the-phone hint: ${turn.name}`, async () => {
+    const profile = await suite.newProfile(turn.options);
+    const page = await openGame(profile, suite.server.url);
+    await waitForScene(page, 'AgreeScene');
+    const hint = page.locator('#turn-phone');
+    assert.equal(await hint.isVisible(), turn.hint);
+    // The design area stays upright and whole: taller than wide.
+    const topLeft = await pagePoint(page, 0, kDesign.height);
+    const bottomRight = await pagePoint(page, kDesign.width, 0);
+    assert.ok(bottomRight.y - topLeft.y > bottomRight.x - topLeft.x);
+    if (turn.hint) {
+      const bar = await hint.boundingBox();
+      assert.ok(bar.x >= 0 && bar.x + bar.width <= topLeft.x + 0.5 && bar.width > 100,
+                `the hint is in the bar beside the game: ${JSON.stringify(bar)}`);
+      const picture = await screenshot(page);
+      const card = pageRegion(picture, await hint.locator('div').boundingBox());
+      assert.ok(card.distinct > 8 && card.darkShare < 0.5, `drawn: ${JSON.stringify(card)}`);
+      const game = pageRegion(picture, {x: topLeft.x, y: topLeft.y, width: bottomRight.x - topLeft.x,
+                                        height: bottomRight.y - topLeft.y});
+      assert.ok(game.distinct > 64 && game.darkShare < 0.5, `the game is drawn: ${JSON.stringify(game)}`);
+    }
+    await profile.close();
+  });
+}
