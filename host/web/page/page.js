@@ -47,6 +47,6 @@ function keepTheBuild() {
 
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   addRunDependency('fryer-save');
-  holdTheSave(() => fryerStorage.mount(kSaveFolder, () => removeRunDependency('fryer-save')));
+  holdTheSave(() => engineStorage.mount(kSaveFolder, () => removeRunDependency('fryer-save')));
 });
 Module['postRun'] = [].concat(Module['postRun'] || [], keepTheBuild);

@@ -87,7 +87,7 @@ test('the save is asked to be kept once the player has agreed to the terms', asy
   });
   const asks = (page) => page.evaluate(() => globalThis.fryerPersistAsks);
   const answered = (page) => page.lines.some((line) =>
-    /^fryer: the browser keeps the save for good: (yes|no)$/.test(line));
+    /^engine: the browser keeps the save for good: (yes|no)$/.test(line));
 
   const page = await openGame(profile, suite.server.url);
   await waitForScene(page, 'AgreeScene');

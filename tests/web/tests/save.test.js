@@ -72,7 +72,7 @@ test('a save that cannot be read shows the store problem and is never started ov
   await waitForScene(retried, 'StoreProblemScene');
   await refuseStorage(retried, false);
   await until('the save to be read', () =>
-    retried.lines.some((line) => line.startsWith('fryer: the save was read from IndexedDB')));
+    retried.lines.some((line) => line.startsWith('engine: the save was read from IndexedDB')));
   await touch(retried, 'store_problem_retry');
   await waitForScene(retried, 'TitleScene');
   assert.equal(await stored(retried, 'UD_COUNT_NUM_LOGIN'), 1, 'the old save plays on');
