@@ -10,7 +10,7 @@ import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {launchChromium} from '../lib/browser.js';
-import {acceptTermsAndConsent, gameStarted, pageRect, touch, until, waitForNode,
+import {acceptTermsAndConsent, gameStarted, pageRect, state, touch, until, waitForNode,
         waitForScene} from '../lib/game.js';
 import {pageRegion, screenshot} from '../lib/pixels.js';
 import {startServer} from '../lib/server.js';
@@ -99,10 +99,21 @@ test('a returning player starts without the network into the game\'s own screens
 
     // The retry checks again, and with the network back the game goes on to the title.
     await touch(offline, 'img:alert_button_01_01_off.png');
+    await waitForScene(offline, 'ConnectScene');
     await waitForScene(offline, 'ConnectErrorScene');
     await profile.setOffline(false);
-    await touch(offline, 'img:alert_button_01_01_off.png');
-    await waitForScene(offline, 'TitleScene');
+    // The host may answer from its last check for a moment, as on the desktop: a player
+    // presses again.
+    await until('the title after the network came back', async () => {
+      await touch(offline, 'img:alert_button_01_01_off.png');
+      await waitForScene(offline, 'ConnectScene');
+      await until('the check', async () => {
+        const now = await state(offline);
+        return !now.transitioning && ['ConnectErrorScene', 'TitleScene'].includes(now.scene) &&
+               now.scene;
+      });
+      return (await state(offline)).scene === 'TitleScene';
+    }, 60000);
     await offline.close();
 
     // The maker's server down while the device is online: the page starts all the same, and
