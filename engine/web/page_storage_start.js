@@ -12,9 +12,9 @@ const engineStorage = (() => {
   const kRetryMilliseconds = 2000;
   const folders = [];
 
-  const describe = (error) => (error && (error.name || error.message)
-                                   ? `${error.name || 'Error'}: ${error.message || ''}`
-                                   : String(error));
+  const describe = (error) =>
+      (error && (error.name || error.message) ? `${error.name || 'Error'}: ${error.message || ''}` :
+                                                String(error));
   const isQuota = (error) => Boolean(error && error.name === 'QuotaExceededError');
 
   function openDatabase(name) {
@@ -28,8 +28,9 @@ const engineStorage = (() => {
       }
       request.onupgradeneeded = () => {
         const db = request.result;
-        const store = db.objectStoreNames.contains(kStore) ? request.transaction.objectStore(kStore)
-                                                           : db.createObjectStore(kStore);
+        const store = db.objectStoreNames.contains(kStore) ?
+            request.transaction.objectStore(kStore) :
+            db.createObjectStore(kStore);
         if (!store.indexNames.contains('timestamp')) {
           store.createIndex('timestamp', 'timestamp', {unique: false});
         }
@@ -144,29 +145,34 @@ const engineStorage = (() => {
     if (!folder.retry) folder.retry = setTimeout(() => rewrite(folder), kRetryMilliseconds);
   }
 
-  // Opens the database again and makes it hold exactly the folder's files.
+  // Makes the database hold exactly the folder's files, in one transaction.
+  function writeEverything(db, folder) {
+    return new Promise((resolve, reject) => {
+      const transaction = db.transaction([kStore], 'readwrite');
+      const store = transaction.objectStore(kStore);
+      const local = localEntries(folder.path);
+      const keys = store.getAllKeys();
+      keys.onsuccess = () => {
+        for (const key of keys.result) {
+          if (!(key in local)) store.delete(key);
+        }
+      };
+      for (const path of Object.keys(local).sort()) {
+        store.put(storedEntry(path, local[path]), path);
+      }
+      transaction.oncomplete = () => resolve({db: db, local: local});
+      transaction.onabort = () => {
+        db.close();
+        reject(transaction.error || new Error('writing was aborted'));
+      };
+    });
+  }
+
+  // Opens the database again and gives it every file.
   function rewrite(folder) {
     folder.retry = null;
     openDatabase(folder.path)
-        .then((db) => new Promise((resolve, reject) => {
-          const transaction = db.transaction([kStore], 'readwrite');
-          const store = transaction.objectStore(kStore);
-          const local = localEntries(folder.path);
-          const keys = store.getAllKeys();
-          keys.onsuccess = () => {
-            for (const key of keys.result) {
-              if (!(key in local)) store.delete(key);
-            }
-          };
-          for (const path of Object.keys(local).sort()) {
-            store.put(storedEntry(path, local[path]), path);
-          }
-          transaction.oncomplete = () => resolve({db: db, local: local});
-          transaction.onabort = () => {
-            db.close();
-            reject(transaction.error || new Error('writing was aborted'));
-          };
-        }))
+        .then((db) => writeEverything(db, folder))
         .then((written) => {
           adopt(folder, written.db);
           remember(folder, written.local);
@@ -221,8 +227,16 @@ const engineStorage = (() => {
     mount: function(path, then) {
       FS.mkdir(path);
       FS.mount(MEMFS, {}, path);
-      const folder = {path: path, db: null, sent: {}, sentAt: 0, writing: 0, readError: '',
-                      failure: null, retry: null};
+      const folder = {
+        path: path,
+        db: null,
+        sent: {},
+        sentAt: 0,
+        writing: 0,
+        readError: '',
+        failure: null,
+        retry: null
+      };
       folders.push(folder);
       load(folder).then(then);
     },

@@ -7,7 +7,8 @@ Module['canvas'].addEventListener('contextmenu', (event) => event.preventDefault
 
 const kSaveFolder = '/save';
 const kSaveLock = 'fryer-save';
-const kOpenElsewhere = 'このゲームは別のタブで開いています。\nそちらのタブを閉じると、ここで始まります。';
+const kOpenElsewhere =
+    'このゲームは別のタブで開いています。\nそちらのタブを閉じると、ここで始まります。';
 
 function showOpenElsewhere(shown) {
   const notice = document.getElementById('notice');

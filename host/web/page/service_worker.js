@@ -3,7 +3,7 @@
 // the build's hash; a new build waits until every tab of the old one is gone, and then its
 // cache is the only one left: a page never meets another build's files.
 const kBuild = '@BUILD@';
-const kFiles = @FILES@;
+const kFiles = BUILD_FILES;
 const kPage = '/';
 const kCachePrefix = 'fryer-build-';
 const kCache = kCachePrefix + kBuild;

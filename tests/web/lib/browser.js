@@ -1,7 +1,6 @@
 // Debian's Chromium driven by playwright-core: no browser of playwright's own is downloaded.
 import {execFileSync} from 'node:child_process';
 import {existsSync} from 'node:fs';
-
 import {chromium} from 'playwright-core';
 
 // CHROMIUM names the browser; else the first chromium on the PATH.

@@ -3,7 +3,12 @@
 import {inflateSync} from 'node:zlib';
 
 const kSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-const kChannels = {0: 1, 2: 3, 4: 2, 6: 4};  // grey, RGB, grey + alpha, RGBA
+const kChannels = {
+  0: 1,
+  2: 3,
+  4: 2,
+  6: 4
+};  // grey, RGB, grey + alpha, RGBA
 
 function paeth(left, up, upLeft) {
   const guess = left + up - upLeft;
@@ -101,6 +106,6 @@ export async function screenshot(page) {
 
 export function pageRegion(picture, rect) {
   const s = picture.scale || 1;
-  return regionColours(picture,
-                       {x: rect.x * s, y: rect.y * s, width: rect.width * s, height: rect.height * s});
+  return regionColours(
+      picture, {x: rect.x * s, y: rect.y * s, width: rect.width * s, height: rect.height * s});
 }

@@ -18,10 +18,12 @@ function required(variable, fallback) {
 
 // `site`: another site folder than the build's; `port`: a fixed one (the same origin again).
 export async function startServer({site, port} = {}) {
-  const program = required('FRYER_SERVER', path.join(repository, 'build/default/server/fryer-server'));
+  const program =
+      required('FRYER_SERVER', path.join(repository, 'build/default/server/fryer-server'));
   const served = site || required('FRYER_WEB_SITE', path.join(repository, 'build/web/site'));
-  const child = spawn(program, ['--host', '127.0.0.1', '--port', String(port || 0), '--web', served],
-                      {stdio: ['ignore', 'pipe', 'inherit']});
+  const child = spawn(
+      program, ['--host', '127.0.0.1', '--port', String(port || 0), '--web', served],
+      {stdio: ['ignore', 'pipe', 'inherit']});
   const url = await new Promise((resolve, reject) => {
     let seen = '';
     child.stdout.on('data', (chunk) => {
@@ -73,11 +75,15 @@ export async function startNginx() {
   const config = readFileSync(path.join(repository, 'deploy/nginx.conf'), 'utf8')
                      .replace(/listen\s+[^;]+;/, `listen 127.0.0.1:${port};`);
   writeFileSync(path.join(prefix, 'nginx.conf'), config);
-  const child = spawn('nginx', ['-p', prefix + '/', '-c', path.join(prefix, 'nginx.conf'), '-e',
-                                path.join(prefix, 'logs/startup.log'), '-g', 'daemon off;'],
-                      {stdio: 'inherit'});
+  const child = spawn(
+      'nginx',
+      [
+        '-p', prefix + '/', '-c', path.join(prefix, 'nginx.conf'), '-e',
+        path.join(prefix, 'logs/startup.log'), '-g', 'daemon off;'
+      ],
+      {stdio: 'inherit'});
   const url = `http://127.0.0.1:${port}`;
-  for (let tries = 0; ; ++tries) {
+  for (let tries = 0;; ++tries) {
     try {
       if ((await fetch(url + '/gettime')).ok) break;
     } catch {

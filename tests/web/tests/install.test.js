@@ -26,9 +26,11 @@ async function fetchPng(url) {
 function assertDrawnIcon(picture, size, {opaque}) {
   assert.equal(picture.width, size);
   assert.equal(picture.height, size);
-  const middle = regionColours(picture, {x: size / 4, y: size / 4, width: size / 2, height: size / 2});
-  assert.ok(middle.distinct > (size >= 64 ? 64 : 16) && middle.mean[3] > 250,
-            `the middle is drawn: ${JSON.stringify(middle)}`);
+  const middle =
+      regionColours(picture, {x: size / 4, y: size / 4, width: size / 2, height: size / 2});
+  assert.ok(
+      middle.distinct > (size >= 64 ? 64 : 16) && middle.mean[3] > 250,
+      `the middle is drawn: ${JSON.stringify(middle)}`);
   if (opaque) {
     for (let i = 3; i < picture.rgba.length; i += 4) assert.equal(picture.rgba[i], 255);
   }
@@ -48,9 +50,9 @@ test('Chromium finds the page installable, with the game\'s name, colours and ic
   assert.match(fields.theme_color, /^#[0-9a-f]{6}$/);
   assert.match(fields.background_color, /^#[0-9a-f]{6}$/);
   const installable = await until('Chromium to judge the page', async () => {
-    const answer = await session.send('Page.getInstallabilityErrors');
-    return answer.installabilityErrors.length === 0 && answer;
-  }, 30000).catch(async () => session.send('Page.getInstallabilityErrors'));
+                        const answer = await session.send('Page.getInstallabilityErrors');
+                        return answer.installabilityErrors.length === 0 && answer;
+                      }, 30000).catch(async () => session.send('Page.getInstallabilityErrors'));
   assert.deepEqual(installable.installabilityErrors, []);
 
   const base = new URL(manifest.url);
@@ -58,16 +60,17 @@ test('Chromium finds the page installable, with the game\'s name, colours and ic
   for (const icon of fields.icons) {
     const size = Number(icon.sizes.split('x')[0]);
     purposes.add(`${size} ${icon.purpose}`);
-    assertDrawnIcon(await fetchPng(new URL(icon.src, base)), size,
-                    {opaque: icon.purpose === 'maskable'});
+    assertDrawnIcon(
+        await fetchPng(new URL(icon.src, base)), size, {opaque: icon.purpose === 'maskable'});
   }
   assert.deepEqual([...purposes].sort(), ['192 any', '512 any', '512 maskable']);
 
-  const heads = await page.evaluate(() => ({
-    favicon: document.querySelector('link[rel=icon]').href,
-    touchIcon: document.querySelector('link[rel=apple-touch-icon]').href,
-    theme: document.querySelector('meta[name=theme-color]').content,
-  }));
+  const heads =
+      await page.evaluate(() => ({
+                            favicon: document.querySelector('link[rel=icon]').href,
+                            touchIcon: document.querySelector('link[rel=apple-touch-icon]').href,
+                            theme: document.querySelector('meta[name=theme-color]').content,
+                          }));
   assert.equal(heads.theme, fields.theme_color);
   assertDrawnIcon(await fetchPng(heads.favicon), 32, {opaque: false});
   assertDrawnIcon(await fetchPng(heads.touchIcon), 180, {opaque: true});
@@ -86,8 +89,8 @@ test('the save is asked to be kept once the player has agreed to the terms', asy
     };
   });
   const asks = (page) => page.evaluate(() => globalThis.fryerPersistAsks);
-  const answered = (page) => page.lines.some((line) =>
-    /^engine: the browser keeps the save for good: (yes|no)$/.test(line));
+  const answered = (page) => page.lines.some(
+      (line) => /^engine: the browser keeps the save for good: (yes|no)$/.test(line));
 
   const page = await openGame(profile, suite.server.url);
   await waitForScene(page, 'AgreeScene');

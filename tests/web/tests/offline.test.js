@@ -10,8 +10,7 @@ import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {launchChromium} from '../lib/browser.js';
-import {acceptTermsAndConsent, gameStarted, pageRect, state, touch, until, waitForNode,
-        waitForScene} from '../lib/game.js';
+import {acceptTermsAndConsent, gameStarted, pageRect, state, touch, until, waitForNode, waitForScene} from '../lib/game.js';
 import {pageRegion, screenshot} from '../lib/pixels.js';
 import {startServer} from '../lib/server.js';
 import {kPhone} from '../lib/suite.js';
@@ -42,8 +41,9 @@ function pageOf(profile) {
 
 // The page kept by the worker: the worker controls it and the build's cache is whole.
 async function keptByTheWorker(page) {
-  await until('the service worker to control the page',
-              () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)), 60000);
+  await until(
+      'the service worker to control the page',
+      () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)), 60000);
   return page.evaluate(async () => {
     const names = (await caches.keys()).filter((name) => name.startsWith('fryer-build-'));
     const files = [];
@@ -66,8 +66,9 @@ async function showsTheConnectionError(page) {
   const picture = await screenshot(page);
   for (const found of [title, button]) {
     const region = pageRegion(picture, await pageRect(page, found));
-    assert.ok(region.distinct > 8 && region.darkShare < 0.9,
-              `${found.name} is drawn: ${JSON.stringify(region)}`);
+    assert.ok(
+        region.distinct > 8 && region.darkShare < 0.9,
+        `${found.name} is drawn: ${JSON.stringify(region)}`);
   }
 }
 
@@ -81,8 +82,11 @@ test('a returning player starts without the network into the game\'s own screens
     await acceptTermsAndConsent(first);
     const kept = await keptByTheWorker(first);
     assert.equal(kept.names.length, 1, 'one build, one cache');
-    const expected = siteFiles(site).filter((name) => name !== 'sw.js' && name !== 'index.html')
-                         .map((name) => '/' + name).concat(['/']).sort();
+    const expected = siteFiles(site)
+                         .filter((name) => name !== 'sw.js' && name !== 'index.html')
+                         .map((name) => '/' + name)
+                         .concat(['/'])
+                         .sort();
     assert.deepEqual(kept.files.sort(), expected, 'every file of the build is kept');
     await first.close();
 
@@ -93,8 +97,9 @@ test('a returning player starts without the network into the game\'s own screens
     offline.on('response', (response) => answered.push(response));
     await offline.goto(server.url + '/');
     await gameStarted(offline);
-    assert.ok(answered.length > 3 && answered.every((r) => r.fromServiceWorker()),
-              'the build came from the worker');
+    assert.ok(
+        answered.length > 3 && answered.every((r) => r.fromServiceWorker()),
+        'the build came from the worker');
     await showsTheConnectionError(offline);
 
     // The retry checks again, and with the network back the game goes on to the title.
@@ -110,7 +115,7 @@ test('a returning player starts without the network into the game\'s own screens
       await until('the check', async () => {
         const now = await state(offline);
         return !now.transitioning && ['ConnectErrorScene', 'TitleScene'].includes(now.scene) &&
-               now.scene;
+            now.scene;
       });
       return (await state(offline)).scene === 'TitleScene';
     }, 60000);
@@ -135,15 +140,18 @@ function makeAnotherBuild(folder) {
   const index = path.join(folder, 'index.html');
   const page = readFileSync(index, 'utf8');
   const script = page.match(/fryer\.[0-9a-f]{16}\.js/)[0];
-  const text = readFileSync(path.join(folder, script), 'utf8') + '\nglobalThis.fryerOtherBuild = true;\n';
-  const renamed = 'fryer.' + 'b'.repeat(16) + '.js';
+  const text =
+      readFileSync(path.join(folder, script), 'utf8') + '\nglobalThis.fryerOtherBuild = true;\n';
+  const renamed = 'fryer.' +
+      'b'.repeat(16) + '.js';
   writeFileSync(path.join(folder, renamed), text);
   rmSync(path.join(folder, script));
   rmSync(path.join(folder, script + '.gz'), {force: true});
   writeFileSync(index, page.replace(script, renamed));
-  execFileSync('cmake', ['-DSITE=' + folder,
-                         '-DWORKER=' + path.join(repository, 'host/web/page/service_worker.js'),
-                         '-P', path.join(repository, 'host/web/page/stamp_worker.cmake')]);
+  execFileSync('cmake', [
+    '-DSITE=' + folder, '-DWORKER=' + path.join(repository, 'host/web/page/service_worker.js'),
+    '-P', path.join(repository, 'host/web/page/stamp_worker.cmake')
+  ]);
   return renamed;
 }
 
@@ -171,12 +179,15 @@ test('a new build is taken whole at the next start, and the old one\'s cache goe
     const second = await pageOf(profile);
     await second.goto(server.url + '/');
     await second.locator('#notice').waitFor({state: 'visible'});
-    assert.equal(await second.evaluate(() => Boolean(globalThis.fryerOtherBuild)), false,
-                 'a tab of the old build is still open: the old build is served');
-    await until('the new build to wait in the background', () => second.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      return Boolean(registration && registration.waiting);
-    }), 60000);
+    assert.equal(
+        await second.evaluate(() => Boolean(globalThis.fryerOtherBuild)), false,
+        'a tab of the old build is still open: the old build is served');
+    await until(
+        'the new build to wait in the background', () => second.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          return Boolean(registration && registration.waiting);
+        }),
+        60000);
     await first.close();
     await second.close();
 
@@ -194,10 +205,12 @@ test('a new build is taken whole at the next start, and the old one\'s cache goe
     assert.notEqual(kept.names[0], oldBuild);
     assert.ok(kept.files.includes('/' + newScript));
     const loaded = await next.evaluate(
-        () => performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname));
+        () =>
+            performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname));
     const oldFiles = siteFiles(site).filter((name) => !siteFiles(own).includes(name));
-    assert.deepEqual(loaded.filter((file) => oldFiles.includes(file.slice(1))), [],
-                     'nothing of the old build is loaded');
+    assert.deepEqual(
+        loaded.filter((file) => oldFiles.includes(file.slice(1))), [],
+        'nothing of the old build is loaded');
   } finally {
     await profile.close();
     await server.stop();

@@ -4,8 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {acceptTermsAndConsent, gameStarted, openGame, pageRect, state, stored, until,
-        waitForNode, waitForScene} from '../lib/game.js';
+import {acceptTermsAndConsent, gameStarted, openGame, pageRect, state, stored, until, waitForNode, waitForScene} from '../lib/game.js';
 import {pageRegion, screenshot} from '../lib/pixels.js';
 import {gameSuite} from '../lib/suite.js';
 
@@ -22,8 +21,9 @@ test('a second tab waits for the first and then starts by itself', async () => {
   await notice.waitFor({state: 'visible'});
   assert.match(await notice.innerText(), /別のタブで開いています/);
   await second.waitForTimeout(1000);
-  assert.equal(await second.evaluate(() => Boolean(globalThis.Module && Module.calledRun)), false,
-               'the game does not start in the second tab');
+  assert.equal(
+      await second.evaluate(() => Boolean(globalThis.Module && Module.calledRun)), false,
+      'the game does not start in the second tab');
   assert.equal(await second.locator('#canvas').isVisible(), false);
 
   const before = (await state(first)).frames;
@@ -38,6 +38,8 @@ test('a second tab waits for the first and then starts by itself', async () => {
   assert.equal(await stored(second, 'UD_AGREE_USER'), true, 'the first tab\'s save');
   const start = await waitForNode(second, 'start_button');
   const region = pageRegion(await screenshot(second), await pageRect(second, start));
-  assert.ok(region.distinct > 8 && region.darkShare < 0.9, `the title is drawn: ${JSON.stringify(region)}`);
+  assert.ok(
+      region.distinct > 8 && region.darkShare < 0.9,
+      `the title is drawn: ${JSON.stringify(region)}`);
   await profile.close();
 });

@@ -8,7 +8,10 @@ import {pageRegion, screenshot} from '../lib/pixels.js';
 import {gameSuite} from '../lib/suite.js';
 
 const suite = gameSuite();
-const kPhoneSize = {width: 390, height: 844};
+const kPhoneSize = {
+  width: 390,
+  height: 844
+};
 
 test('a 390 x 844 phone at density 3 is filled without overflow', async () => {
   const profile = await suite.newProfile({viewport: kPhoneSize, deviceScaleFactor: 3});
@@ -28,9 +31,10 @@ test('a 390 x 844 phone at density 3 is filled without overflow', async () => {
   assert.deepEqual(layout.box, {x: 0, y: 0, ...kPhoneSize});
   assert.deepEqual(layout.scroll, layout.client, 'the page has nothing to scroll');
   assert.deepEqual(layout.client, kPhoneSize);
-  assert.ok(layout.pixels.width >= kPhoneSize.width * 3 - 1 &&
-                layout.pixels.height >= kPhoneSize.height * 3 - 1,
-            `sharp at density 3: ${JSON.stringify(layout.pixels)}`);
+  assert.ok(
+      layout.pixels.width >= kPhoneSize.width * 3 - 1 &&
+          layout.pixels.height >= kPhoneSize.height * 3 - 1,
+      `sharp at density 3: ${JSON.stringify(layout.pixels)}`);
 
   // The whole design area is on the screen, as wide as the screen.
   const topLeft = await pagePoint(page, 0, kDesign.height);
@@ -69,14 +73,20 @@ for (const turn of kTurnCases) {
     assert.ok(bottomRight.y - topLeft.y > bottomRight.x - topLeft.x);
     if (turn.hint) {
       const bar = await hint.boundingBox();
-      assert.ok(bar.x >= 0 && bar.x + bar.width <= topLeft.x + 0.5 && bar.width > 100,
-                `the hint is in the bar beside the game: ${JSON.stringify(bar)}`);
+      assert.ok(
+          bar.x >= 0 && bar.x + bar.width <= topLeft.x + 0.5 && bar.width > 100,
+          `the hint is in the bar beside the game: ${JSON.stringify(bar)}`);
       const picture = await screenshot(page);
       const card = pageRegion(picture, await hint.locator('div').boundingBox());
       assert.ok(card.distinct > 8 && card.darkShare < 0.5, `drawn: ${JSON.stringify(card)}`);
-      const game = pageRegion(picture, {x: topLeft.x, y: topLeft.y, width: bottomRight.x - topLeft.x,
-                                        height: bottomRight.y - topLeft.y});
-      assert.ok(game.distinct > 64 && game.darkShare < 0.5, `the game is drawn: ${JSON.stringify(game)}`);
+      const game = pageRegion(picture, {
+        x: topLeft.x,
+        y: topLeft.y,
+        width: bottomRight.x - topLeft.x,
+        height: bottomRight.y - topLeft.y
+      });
+      assert.ok(
+          game.distinct > 64 && game.darkShare < 0.5, `the game is drawn: ${JSON.stringify(game)}`);
     }
     await profile.close();
   });
