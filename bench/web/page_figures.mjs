@@ -1,10 +1,11 @@
 // The browser page's figures, in Debian's Chromium: what a first visit transfers and how soon
 // it draws, with the network of a phone on a good line (20 Mbit/s down, 40 ms round trip,
 // through the DevTools protocol); frames per second on the fryer; the page's memory after a
-// minute on the title. With --screenshots it also writes docs/title_browser.png and
-// docs/fryer_browser.png.
+// minute on the title; a returning visit through the service worker with the browser's HTTP
+// cache off, and a start with no network at all. With --screenshots it also writes
+// docs/title_browser.png and docs/fryer_browser.png; with --visits only the visits are measured.
 //
-//   tools/web/build.sh && node bench/web/page_figures.mjs [--screenshots]
+//   tools/web/build.sh && node bench/web/page_figures.mjs [--screenshots] [--visits]
 //
 // The page is served by nginx with deploy/nginx.conf; FRYER_WEB_SITE says where the built site
 // is (default: build/web/site).
@@ -56,6 +57,8 @@ async function transfer(context, url, settled, network = kNetwork) {
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
   await session.send('Network.emulateNetworkConditions', network);
+  // Only the service worker's keeping counts: nothing comes from the browser's HTTP cache.
+  await session.send('Network.setCacheDisabled', {cacheDisabled: true});
   const byUrl = new Map();
   const urls = new Map();
   session.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
@@ -78,21 +81,36 @@ async function transfer(context, url, settled, network = kNetwork) {
 const megabytes = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 const seconds = (ms) => (ms === undefined ? 'never' : (ms / 1000).toFixed(2) + ' s');
 
+// The service worker keeps the whole build once the game runs: how long after navigation
+// its cache is whole, and the bytes of the visit up to then.
+async function keptBuild(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                             {timeout: 300000});
+  return page.evaluate(() => performance.now());
+}
+
 async function firstVisit(browser, url) {
   const context = await newVisit(browser);
   const visit = await transfer(context, url, (page) => waitForScene(page, 'AgreeScene', 60000));
   const biggest = [...visit.byUrl.entries()].sort((a, b) => b[1] - a[1]).slice(0, 8);
+  const bytesToTerms = visit.bytes;
+  const keptAt = await keptBuild(visit.page);
+  const allBytes = [...visit.byUrl.values()].reduce((a, b) => a + b, 0);
   await context.close();
-  return {visit, biggest};
+  return {visit, biggest, bytesToTerms, keptAt, allBytes};
 }
 
-// A returning player: the save and the page's files from the first visit, in the same profile.
-async function laterVisit(browser, url) {
+// A returning player: the save from the first visit, the build kept by the service worker in
+// the same profile; the browser's HTTP cache off.
+async function laterVisit(browser, url, network = kNetwork) {
   const context = await newVisit(browser);
   const warm = await openGame(context, url);
   await acceptTermsAndConsent(warm);
+  await keptBuild(warm);
   await warm.close();
-  const visit = await transfer(context, url, (page) => waitForScene(page, 'TitleScene', 60000));
+  const scene = network.offline ? 'ConnectErrorScene' : 'TitleScene';
+  if (network.offline) await context.setOffline(true);
+  const visit = await transfer(context, url, (page) => waitForScene(page, scene, 60000), network);
   await context.close();
   return visit;
 }
@@ -166,19 +184,29 @@ try {
   console.log(`first visit, 20 Mbit/s and 40 ms: ${megabytes(first.visit.bytes)} to the terms ` +
               `(target <= 8 MB); first frame ${seconds(t.firstFrame)}, terms ${seconds(t.AgreeScene)}`);
   for (const [name, bytes] of first.biggest) console.log(`  ${megabytes(bytes)}  ${name}`);
+  console.log(`  the build kept by the service worker ${seconds(first.keptAt)} after ` +
+              `navigation; ${megabytes(first.allBytes)} transferred by then`);
   const later = await laterVisit(browser, server.url + '/');
   const l = later.times;
-  console.log(`later visit, files cached: ${megabytes(later.bytes)}; first frame ` +
-              `${seconds(l.firstFrame)}, title ${seconds(l.TitleScene)} (target <= 3 s)`);
-  for (const density of [1, 3]) {
+  console.log(`later visit, HTTP cache off, build kept by the service worker: ` +
+              `${megabytes(later.bytes)}; first frame ${seconds(l.firstFrame)}, ` +
+              `title ${seconds(l.TitleScene)} (target <= 3 s)`);
+  for (const [name, bytes] of later.byUrl) console.log(`  ${bytes} bytes  ${name}`);
+  const offline = await laterVisit(browser, server.url + '/', {...kNetwork, offline: true});
+  const o = offline.times;
+  console.log(`later visit with no network: ${megabytes(offline.bytes)}; first frame ` +
+              `${seconds(o.firstFrame)}, 通信エラー ${seconds(o.ConnectErrorScene)}`);
+  for (const density of process.argv.includes('--visits') ? [] : [1, 3]) {
     const fryer = await fryerFramesPerSecond(browser, server.url + '/', density);
     await fryer.context.close();
     console.log(`fryer, 15 slots, density ${density}: ${fryer.fps.toFixed(1)} frames per second ` +
                 '(target >= 55)');
   }
-  const memory = await titleMinuteMemory(browser, server.url + '/');
-  console.log(`a minute on the title: renderer ${megabytes(memory.rss)} resident, ` +
-              `wasm memory ${megabytes(memory.wasm)}, JS heap ${megabytes(memory.heap)}`);
+  if (!process.argv.includes('--visits')) {
+    const memory = await titleMinuteMemory(browser, server.url + '/');
+    console.log(`a minute on the title: renderer ${megabytes(memory.rss)} resident, ` +
+                `wasm memory ${megabytes(memory.wasm)}, JS heap ${megabytes(memory.heap)}`);
+  }
   if (process.argv.includes('--screenshots')) await screenshots(browser, server.url + '/');
 } finally {
   await browser.close();
