@@ -45,6 +45,15 @@ class StoreProblemTest : public LaunchTest {
     auto* label = dynamic_cast<engine::Label*>(director().runningScene()->findByName(name));
     return label != nullptr ? label->string() : "(no label " + name + ")";
   }
+  // The first label under `node` whose text begins with `start`; "" when there is none.
+  static std::string textStartingWith(const engine::Node& node, const std::string& start) {
+    for (engine::Node* child : node.children()) {
+      auto* label = dynamic_cast<engine::Label*>(child);
+      if (label != nullptr && label->string().rfind(start, 0) == 0) return label->string();
+      if (std::string found = textStartingWith(*child, start); !found.empty()) return found;
+    }
+    return "";
+  }
   bool shows(const std::string& name) {
     return director().runningScene()->findByName(name) != nullptr;
   }
@@ -108,6 +117,35 @@ TEST_F(StoreProblemTest, AnUnusableStoreIsShownWithItsPathAndNothingIsPlayedOrWr
     EXPECT_FALSE(store().has(StoreKey::kGrowPattern)) << "nothing of a new game begins";
     quit();
     EXPECT_EQ(contentOf(storeFile()), before);
+  }
+}
+
+// What the screen tells the player to press is the button it shows: a read-only folder or a
+// busy file offered 新しく始める would have a good save moved aside for nothing.
+TEST_F(StoreProblemTest, EachProblemNamesTheWayOnItOffers) {
+  struct Case {
+    Kind kind;
+    bool startsAnew;
+  };
+  const Case cases[] = {
+      {Kind::Damaged, true},   {Kind::ForeignData, true}, {Kind::NotAFile, true},
+      {Kind::ReadOnly, false}, {Kind::DiskFull, false},   {Kind::Busy, false},
+      {Kind::InUse, false},    {Kind::Failed, false},
+  };
+  for (const Case& c : cases) {
+    engine::StoreProblem problem;
+    problem.kind = c.kind;
+    problem.path = "/data/UserDefault.sqlite";
+    SCOPED_TRACE(problem.describe());
+    director().runWithScene(StoreProblemScene::createScene(problem, {}));
+    settle();
+    const std::string body =
+        textStartingWith(*director().runningScene(), StoreProblemText::reason(c.kind));
+    ASSERT_FALSE(body.empty());
+    EXPECT_EQ(shows(StoreProblemScene::kStartAnewName), c.startsAnew);
+    EXPECT_EQ(shows(StoreProblemScene::kRetryName), !c.startsAnew);
+    EXPECT_EQ(body.find("「新しく始める」") != std::string::npos, c.startsAnew) << body;
+    EXPECT_EQ(body.find("「もう一度」") != std::string::npos, !c.startsAnew) << body;
   }
 }
 
