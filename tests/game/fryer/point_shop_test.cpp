@@ -429,6 +429,31 @@ TEST_F(PointShopTest, RepeatedAndUnknownAnswersPayNothing) {
   EXPECT_EQ(AlertDialog::find(fryer, "dialog_ExceedLimitKissPoint"), nullptr);
 }
 
+// An order is known by its whole id: with TEST.7.1 credited, TEST.7.12 is an order of its own
+// and is paid; only the very id is paid once.
+TEST_F(PointShopTest, AnOrderIsKnownByItsWholeId) {
+  struct Case {
+    const char* credited;
+    const char* arriving;
+    bool pays;
+  };
+  const Case cases[] = {
+      {"TEST.7.1\n", "TEST.7.12", true}, {"TEST.7.12\n", "TEST.7.1", true},
+      {"XTEST.7.1\n", "TEST.7.1", true}, {"TEST.7.3\nTEST.7.1\nTEST.7.5\n", "TEST.7.1", false},
+      {"TEST.7.1\n", "TEST.7.1", false},
+  };
+  boughtBefore();
+  Main& fryer = openFryer();
+  PointShop& shop = openShop(fryer);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.arriving) + " after " + c.credited);
+    store().setInt(StoreKey::kAPoint, 100);
+    store().setString(StoreKey::kCreditedOrders, c.credited);
+    shop.onSuccess({c.arriving, productId("400apoint")});
+    EXPECT_EQ(balance(), c.pays ? 500 : 100);
+  }
+}
+
 TEST_F(PointShopTest, TheShopBuysOnlyItsPacks) {
   Main& fryer = openFryer();
   PointShop& shop = openShop(fryer);
