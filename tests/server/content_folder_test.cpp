@@ -22,6 +22,11 @@ class ContentFolderTest : public ::testing::Test {
     write(scratch / "content/top.txt", "top");
     write(scratch / "secret.txt", "secret");
     fs::create_symlink(scratch / "secret.txt", scratch / "content/link.txt");
+    // A sibling whose name begins with the folder's: inside it only by the letters of its path.
+    fs::create_directories(scratch / "content-private");
+    write(scratch / "content-private/secret.txt", "secret");
+    fs::create_symlink(scratch / "content-private/secret.txt", scratch / "content/sibling.txt");
+    fs::create_directory_symlink(scratch / "content-private", scratch / "content/private");
   }
   void TearDown() override { fs::remove_all(scratch); }
 
@@ -50,6 +55,8 @@ TEST_F(ContentFolderTest, ResolvesOnlyFilesInsideTheFolder) {
       {"//top.txt", false},
       {"/apps\\..\\top.txt", false},
       {"/link.txt", false},
+      {"/sibling.txt", false},
+      {"/private/secret.txt", false},
       {"/missing.txt", false},
   };
   for (const auto& c : cases) {
