@@ -33,8 +33,9 @@ class LoopbackServer {
     routes.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\0\1\2\0", 4), "application/octet-stream");
     });
-    routes.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string(64 * 1024, 'x'), "text/plain");
+    // A body of the given number of bytes.
+    routes.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(std::string(std::stoul(req.matches[1].str()), 'x'), "text/plain");
     });
     routes.Post("/echo-body", [](const httplib::Request& req, httplib::Response& res) {
       res.status = 201;
@@ -165,13 +166,35 @@ TEST_F(HttpClientTest, AHeaderWithALineBreakIsRefusedUnsent) {
   EXPECT_FALSE(server.header("X-Ok").has_value()) << "the request must not go out at all";
 }
 
+// The limit holds to the byte, also for a body that comes in one piece.
 TEST_F(HttpClientTest, ABodyOverTheLimitFails) {
-  client.setMaxBodyBytes(1000);
-  const HttpResponse response = fetch({server.url("/big"), {}, ""});
-  EXPECT_FALSE(response.succeeded);
-  EXPECT_EQ(response.error, "response too large");
-  client.setMaxBodyBytes(64 * 1024);
-  EXPECT_TRUE(fetch({server.url("/big"), {}, ""}).succeeded) << "exactly at the limit is fine";
+  struct Case {
+    std::size_t bodyBytes;
+    std::size_t limit;
+    bool succeeds;
+  };
+  const Case cases[] = {
+      {64 * 1024, 1000, false},
+      {64 * 1024, 64 * 1024, true},
+      {1001, 1000, false},
+      {1000, 1000, true},
+      {64 * 1024 + 1, 64 * 1024, false},
+      {0, 0, true},
+      {1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bodyBytes) + " bytes under a limit of " +
+                 std::to_string(c.limit));
+    client.setMaxBodyBytes(c.limit);
+    const HttpResponse response =
+        fetch({server.url("/bytes/" + std::to_string(c.bodyBytes)), {}, ""});
+    EXPECT_EQ(response.succeeded, c.succeeds);
+    if (c.succeeds) {
+      EXPECT_EQ(response.body.size(), c.bodyBytes);
+    } else {
+      EXPECT_EQ(response.error, "response too large");
+    }
+  }
 }
 
 TEST_F(HttpClientTest, AResponseForAGoneOwnerIsDropped) {
