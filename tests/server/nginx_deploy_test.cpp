@@ -1,5 +1,7 @@
 // Runs nginx from a copy of deploy/nginx.conf on a free loopback port and checks that it serves
 // what the game expects of the maker's server.
+#include "server/maker_server.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -82,12 +84,25 @@ class NginxDeployTest : public ::testing::Test {
         std::regex_replace(deployed, listen, "listen 127.0.0.1:" + std::to_string(port) + ";");
     deployed = std::regex_replace(deployed, publicBase,
                                   std::string("set $$public_base \"") + kPublicBase + "\";");
+    // The transfer service's instance: a fryer-server of the test's own behind nginx.
+    const std::regex upstream(R"(server 127\.0\.0\.1:8081;)");
+    ASSERT_TRUE(std::regex_search(deployed, upstream)) << "the deploy file has no transfer upstream";
+    transfers.sqliteFile = prefix / "transfers.sqlite";
+    transfers.cost = PasswordHasher::kTestCost;
+    transfers.addressFromProxy = true;
+    transfers.triesPerAddress = 3;
+    std::string why;
+    ASSERT_TRUE(transferServer.serveTransfers(transfers, why)) << why;
+    ASSERT_TRUE(transferServer.start());
+    deployed = std::regex_replace(
+        deployed, upstream, "server 127.0.0.1:" + std::to_string(transferServer.port()) + ";");
     std::ofstream(prefix / "nginx.conf") << "daemon off;\n" << deployed;
 
     startNginx();
   }
 
   void TearDown() override {
+    transferServer.stop();
     if (pid > 0) {
       kill(pid, SIGQUIT);
       int status = 0;
@@ -152,6 +167,8 @@ class NginxDeployTest : public ::testing::Test {
   fs::path prefix;
   int port = 0;
   pid_t pid = -1;
+  MakerServer transferServer{FRYER_SERVER_CONTENT_DIR};
+  MakerServer::TransferStorage transfers;
 };
 
 TEST_F(NginxDeployTest, GettimeAnswersWholeSecondsInTheBodyTheGameReads) {
@@ -293,6 +310,37 @@ TEST_F(NginxDeployTest, RevalidatesThePageAndTheServiceWorkerByTheirTags) {
     EXPECT_EQ(again->status, 304);
     EXPECT_EQ(again->body, "");
   }
+}
+
+// The transfer service behind nginx: its answers uncached, bodies over a snapshot's size
+// refused by nginx itself, and the tries counted by the player's address, whatever X-Real-IP
+// the player sends.
+TEST_F(NginxDeployTest, PassesTransfersToTheServiceByThePlayersAddress) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(10s);
+  const std::string snapshot =
+      R"({"version":1,"values":{"UD_A_POINT":{"type":"integer","value":7}}})";
+  const auto made = client.Post("/transfer/issue",
+                                R"({"password":"fry-2027","snapshot":)" + snapshot + "}",
+                                "application/json");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->status, 201) << made->body;
+  EXPECT_EQ(made->get_header_value("Cache-Control"), "no-store");
+
+  const auto oversized =
+      client.Post("/transfer/issue", std::string(65 * 1024, ' '), "application/json");
+  ASSERT_TRUE(oversized);
+  EXPECT_EQ(oversized->status, 413);
+
+  std::vector<int> statuses;
+  for (int i = 0; i < 4; ++i) {
+    const auto answer = client.Post("/transfer/peek",
+                                    {{"X-Real-IP", "203.0.113." + std::to_string(i)}},
+                                    R"({"code":"ABCDEFGHJK","password":"fry-2027"})",
+                                    "application/json");
+    statuses.push_back(answer ? answer->status : -1);
+  }
+  EXPECT_EQ(statuses, (std::vector<int>{404, 404, 404, 429}));
 }
 
 TEST_F(NginxDeployTest, AnswersNothingOutsideTheGamesPaths) {
