@@ -23,8 +23,8 @@ void BM_PasswordHashAtDeploymentCost(benchmark::State& state) {
 BENCHMARK(BM_PasswordHashAtDeploymentCost)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WholeTransferOnSqlite(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("bench-transfer-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("bench-transfer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::string error;
   auto database = openSqliteDatabase((folder / "transfers.sqlite").string(), error);

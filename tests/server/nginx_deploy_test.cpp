@@ -86,7 +86,8 @@ class NginxDeployTest : public ::testing::Test {
                                   std::string("set $$public_base \"") + kPublicBase + "\";");
     // The transfer service's instance: a fryer-server of the test's own behind nginx.
     const std::regex upstream(R"(server 127\.0\.0\.1:8081;)");
-    ASSERT_TRUE(std::regex_search(deployed, upstream)) << "the deploy file has no transfer upstream";
+    ASSERT_TRUE(std::regex_search(deployed, upstream))
+        << "the deploy file has no transfer upstream";
     transfers.sqliteFile = prefix / "transfers.sqlite";
     transfers.cost = PasswordHasher::kTestCost;
     transfers.addressFromProxy = true;
@@ -320,9 +321,9 @@ TEST_F(NginxDeployTest, PassesTransfersToTheServiceByThePlayersAddress) {
   client.set_read_timeout(10s);
   const std::string snapshot =
       R"({"version":1,"values":{"UD_A_POINT":{"type":"integer","value":7}}})";
-  const auto made = client.Post("/transfer/issue",
-                                R"({"password":"fry-2027","snapshot":)" + snapshot + "}",
-                                "application/json");
+  const auto made =
+      client.Post("/transfer/issue", R"({"password":"fry-2027","snapshot":)" + snapshot + "}",
+                  "application/json");
   ASSERT_TRUE(made);
   EXPECT_EQ(made->status, 201) << made->body;
   EXPECT_EQ(made->get_header_value("Cache-Control"), "no-store");
@@ -334,10 +335,9 @@ TEST_F(NginxDeployTest, PassesTransfersToTheServiceByThePlayersAddress) {
 
   std::vector<int> statuses;
   for (int i = 0; i < 4; ++i) {
-    const auto answer = client.Post("/transfer/peek",
-                                    {{"X-Real-IP", "203.0.113." + std::to_string(i)}},
-                                    R"({"code":"ABCDEFGHJK","password":"fry-2027"})",
-                                    "application/json");
+    const auto answer =
+        client.Post("/transfer/peek", {{"X-Real-IP", "203.0.113." + std::to_string(i)}},
+                    R"({"code":"ABCDEFGHJK","password":"fry-2027"})", "application/json");
     statuses.push_back(answer ? answer->status : -1);
   }
   EXPECT_EQ(statuses, (std::vector<int>{404, 404, 404, 429}));
