@@ -14,13 +14,16 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {launchChromium} from '../../tests/web/lib/browser.js';
-import {acceptTermsAndConsent, enterFryer, gameStarted, openGame, putANormalSeed, state,
-        takeTheFreeSpeedUp, touch, waitForScene} from '../../tests/web/lib/game.js';
+import {acceptTermsAndConsent, enterFryer, gameStarted, openGame, putANormalSeed, state, takeTheFreeSpeedUp, touch, waitForScene} from '../../tests/web/lib/game.js';
 import {startNginx} from '../../tests/web/lib/server.js';
 
 const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const kNetwork = {offline: false, latency: 40, downloadThroughput: 20e6 / 8,
-                  uploadThroughput: 5e6 / 8};
+const kNetwork = {
+  offline: false,
+  latency: 40,
+  downloadThroughput: 20e6 / 8,
+  uploadThroughput: 5e6 / 8
+};
 const kFpsSeconds = 10;
 const kTitleMinute = 60_000;
 const kSettleMs = 3000;
@@ -44,8 +47,8 @@ const kFrameClock = () => {
 
 // A phone's page: 390 x 844 points at `density` pixels a point.
 async function newVisit(browser, density = 3) {
-  const context = await browser.newContext({viewport: {width: 390, height: 844},
-                                           deviceScaleFactor: density, hasTouch: true});
+  const context = await browser.newContext(
+      {viewport: {width: 390, height: 844}, deviceScaleFactor: density, hasTouch: true});
   await context.addInitScript(kFrameClock);
   return context;
 }
@@ -84,18 +87,25 @@ const seconds = (ms) => (ms === undefined ? 'never' : (ms / 1000).toFixed(2) + '
 // The service worker keeps the whole build once the game runs: how long after navigation
 // its cache is whole, and the bytes of the visit up to then.
 async function keptBuild(page) {
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                             {timeout: 300000});
+  await page.waitForFunction(
+      () => navigator.serviceWorker.controller !== null, null, {timeout: 300000});
   return page.evaluate(() => performance.now());
 }
 
+// What nginx sent since `mark` (a count of its answers): bytes of bodies, and the answers.
+function sentSince(mark) {
+  const answers = server.answered().slice(mark);
+  return {bytes: answers.reduce((sum, answer) => sum + answer.bytes, 0), answers};
+}
+
 async function firstVisit(browser, url) {
+  const mark = server.answered().length;
   const context = await newVisit(browser);
   const visit = await transfer(context, url, (page) => waitForScene(page, 'AgreeScene', 60000));
   const biggest = [...visit.byUrl.entries()].sort((a, b) => b[1] - a[1]).slice(0, 8);
   const bytesToTerms = visit.bytes;
   const keptAt = await keptBuild(visit.page);
-  const allBytes = [...visit.byUrl.values()].reduce((a, b) => a + b, 0);
+  const allBytes = sentSince(mark).bytes;
   await context.close();
   return {visit, biggest, bytesToTerms, keptAt, allBytes};
 }
@@ -110,7 +120,9 @@ async function laterVisit(browser, url, network = kNetwork) {
   await warm.close();
   const scene = network.offline ? 'ConnectErrorScene' : 'TitleScene';
   if (network.offline) await context.setOffline(true);
+  const mark = server.answered().length;
   const visit = await transfer(context, url, (page) => waitForScene(page, scene, 60000), network);
+  visit.sent = sentSince(mark);
   await context.close();
   return visit;
 }
@@ -181,31 +193,42 @@ const browser = await launchChromium();
 try {
   const first = await firstVisit(browser, server.url + '/');
   const t = first.visit.times;
-  console.log(`first visit, 20 Mbit/s and 40 ms: ${megabytes(first.visit.bytes)} to the terms ` +
-              `(target <= 8 MB); first frame ${seconds(t.firstFrame)}, terms ${seconds(t.AgreeScene)}`);
+  console.log(
+      `first visit, 20 Mbit/s and 40 ms: ${megabytes(first.visit.bytes)} to the terms ` +
+      `(target <= 8 MB); first frame ${seconds(t.firstFrame)}, terms ${seconds(t.AgreeScene)}`);
   for (const [name, bytes] of first.biggest) console.log(`  ${megabytes(bytes)}  ${name}`);
-  console.log(`  the build kept by the service worker ${seconds(first.keptAt)} after ` +
-              `navigation; ${megabytes(first.allBytes)} transferred by then`);
+  console.log(
+      `  the build kept by the service worker ${seconds(first.keptAt)} after ` +
+      `navigation (its own fetches are not slowed by the emulated network); nginx ` +
+      `sent ${megabytes(first.allBytes)} by then`);
   const later = await laterVisit(browser, server.url + '/');
   const l = later.times;
-  console.log(`later visit, HTTP cache off, build kept by the service worker: ` +
-              `${megabytes(later.bytes)}; first frame ${seconds(l.firstFrame)}, ` +
-              `title ${seconds(l.TitleScene)} (target <= 3 s)`);
+  console.log(
+      `later visit, HTTP cache off, build kept by the service worker: ` +
+      `${megabytes(later.bytes)}; first frame ${seconds(l.firstFrame)}, ` +
+      `title ${seconds(l.TitleScene)} (target <= 3 s)`);
   for (const [name, bytes] of later.byUrl) console.log(`  ${bytes} bytes  ${name}`);
+  console.log(
+      '  nginx answered: ' +
+      later.sent.answers.map((a) => `${a.path} ${a.status} ${a.bytes} B`).join(', '));
   const offline = await laterVisit(browser, server.url + '/', {...kNetwork, offline: true});
   const o = offline.times;
-  console.log(`later visit with no network: ${megabytes(offline.bytes)}; first frame ` +
-              `${seconds(o.firstFrame)}, 通信エラー ${seconds(o.ConnectErrorScene)}`);
+  console.log(
+      `later visit with no network: ${megabytes(offline.bytes)}, nginx answered ` +
+      `${offline.sent.answers.length}; first frame ` +
+      `${seconds(o.firstFrame)}, 通信エラー ${seconds(o.ConnectErrorScene)}`);
   for (const density of process.argv.includes('--visits') ? [] : [1, 3]) {
     const fryer = await fryerFramesPerSecond(browser, server.url + '/', density);
     await fryer.context.close();
-    console.log(`fryer, 15 slots, density ${density}: ${fryer.fps.toFixed(1)} frames per second ` +
-                '(target >= 55)');
+    console.log(
+        `fryer, 15 slots, density ${density}: ${fryer.fps.toFixed(1)} frames per second ` +
+        '(target >= 55)');
   }
   if (!process.argv.includes('--visits')) {
     const memory = await titleMinuteMemory(browser, server.url + '/');
-    console.log(`a minute on the title: renderer ${megabytes(memory.rss)} resident, ` +
-                `wasm memory ${megabytes(memory.wasm)}, JS heap ${megabytes(memory.heap)}`);
+    console.log(
+        `a minute on the title: renderer ${megabytes(memory.rss)} resident, ` +
+        `wasm memory ${megabytes(memory.wasm)}, JS heap ${megabytes(memory.heap)}`);
   }
   if (process.argv.includes('--screenshots')) await screenshots(browser, server.url + '/');
 } finally {

@@ -93,6 +93,13 @@ export async function startNginx() {
   }
   return {
     url,
+    // Every request nginx answered, with its status and the body bytes it sent.
+    answered: () =>
+        readFileSync(path.join(prefix, 'logs/access.log'), 'utf8')
+            .split('\n')
+            .map((line) => line.match(/"(\w+) (\S+) [^"]*" (\d+) (\d+)/))
+            .filter(Boolean)
+            .map((m) => ({method: m[1], path: m[2], status: Number(m[3]), bytes: Number(m[4])})),
     stop: () => {
       child.kill('SIGQUIT');
       rmSync(prefix, {recursive: true, force: true});

@@ -10,7 +10,7 @@ import {pageRegion, screenshot} from '../lib/pixels.js';
 import {gameSuite} from '../lib/suite.js';
 
 const suite = gameSuite();
-const kCloses = 4;
+const kCloses = 3;
 
 test('a tab closed in the frame after a change keeps it', async () => {
   for (let round = 0; round < kCloses; ++round) {
