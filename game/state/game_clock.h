@@ -16,4 +16,9 @@ class GameClock {
   /// first fetch of the installation fixes the server anchor, every fetch moves the local one.
   /// Afterwards now() == serverTime.
   static void anchorTo(long serverTime);
+
+  /// A stored game-clock moment as it may be used: 0 (none) stays 0, anything else is held
+  /// within the server times the game accepts (2020 to early 2106), so that a damaged or
+  /// tampered store can neither stop the clock nor overflow the sums made with it.
+  static long storedMoment(const char* key);
 };

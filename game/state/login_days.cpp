@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kLuckyEvery = 7;
 
-/// "YYYY-MM-DD": such texts sort as their dates do.
-bool isDateText(const std::string& text) {
+}  // namespace
+
+bool LoginDays::isDateText(const std::string& text) {
   static constexpr std::string_view kShape = "0000-00-00";
   if (text.size() != kShape.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -24,8 +25,6 @@ bool isDateText(const std::string& text) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string LoginDays::dateTextOf(long unixSeconds) {
   std::tm local = engine::DeviceClock::localTime(unixSeconds);

@@ -7,6 +7,8 @@ class LoginDays {
  public:
   LoginDays() = delete;
 
+  /// True for a text of the form "YYYY-MM-DD" (such texts sort as their dates do).
+  static bool isDateText(const std::string& text);
   /// "%Y-%m-%d" of a Unix time in the device time zone.
   static std::string dateTextOf(long unixSeconds);
   /// Counts `dateText` as a login day when it is later than the last one counted (the count

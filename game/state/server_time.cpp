@@ -1,14 +1,18 @@
 #include "state/server_time.h"
 
+#include "engine/device_clock.h"
 #include "engine/http_client.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "state/clock_rewind.h"
 #include "state/game_clock.h"
 #include "state/login_days.h"
 #include "state/server_time_body.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -91,14 +95,42 @@ void ServerTime::onHttpGetRealDate(const engine::HttpResponse* response) {
     retryLater();
     return;
   }
+  const long gameBefore = GameClock::now();
+  if (!believe(answer.seconds, gameBefore, long(engine::DeviceClock::now()))) {
+    retryLater();
+    return;
+  }
   unusableAnswers_ = 0;
   std::string dateText = LoginDays::dateTextOf(answer.seconds);
   GameClock::anchorTo(answer.seconds);
+  ClockRewind::bringBack(answer.seconds, dateText, answer.seconds < gameBefore - kAgreeSeconds);
   char line[96];
   std::snprintf(line, sizeof line, "=======tt=%ld, numberInString ", answer.seconds);
   engine::log(kLogTag, line + answer.numberText + ", buffer=" + body);
   bool luckyDay = LoginDays::countDay(dateText);
   listener_.onServerTimeReceived(luckyDay);
+}
+
+bool ServerTime::believe(long serverTime, long gameNow, long deviceNow) {
+  const auto distance = [](int64_t a, int64_t b) { return std::abs(a - b); };
+  if (distance(serverTime, gameNow) <= kFarSeconds ||
+      distance(serverTime, deviceNow) <= kFarSeconds) {
+    farAnswer_.reset();
+    return true;
+  }
+  if (farAnswer_ && distance(serverTime, int64_t{farAnswer_->serverTime} + deviceNow -
+                                             farAnswer_->deviceTime) <= kAgreeSeconds) {
+    farAnswer_.reset();
+    return true;
+  }
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "====getRealDate: answer %ld is far from the game clock %ld and the device's "
+                "%ld; waiting for a second answer to agree",
+                serverTime, gameNow, deviceNow);
+  engine::log(kLogTag, line);
+  farAnswer_ = FarAnswer{serverTime, deviceNow};
+  return false;
 }
 
 void ServerTime::retryLater() {

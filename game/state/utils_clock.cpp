@@ -8,7 +8,7 @@
 #include <cstdio>
 
 long Utils::getBoostTimeLeft() {
-  long start = getLongForKey(StoreKey::kServerBoostStartTime, 0);
+  long start = GameClock::storedMoment(StoreKey::kServerBoostStartTime);
   char line[96];
   std::snprintf(line, sizeof line, "====Utils::getBoostTimeLeft() timestampe=%ld", start);
   engine::log("fryer", line);

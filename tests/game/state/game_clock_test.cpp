@@ -59,6 +59,34 @@ TEST_F(GameClockTest, ServerBehindTheDeviceGivesALocalAnchorAhead) {
   EXPECT_EQ(GameClock::deviceTimeOf(GameClock::now()), 1700100000);
 }
 
+// A damaged or tampered store can hold any number as a time: read within the times the game
+// keeps, it can neither overflow the clock's sums nor stop the clock.
+TEST_F(GameClockTest, StoredMomentsOutsideTheKeptTimesAreHeldWithinThem) {
+  struct Case {
+    const char* stored;
+    long read;
+  };
+  const Case cases[] = {
+      {"9223372036854775807", long(std::min<long long>(4294967295LL, LONG_MAX))},
+      {"-9223372036854775808", 1577836800},
+      {"1000", 1577836800},
+      {"0", 0},
+      {"1700000000", 1700000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    for (const char* key : {StoreKey::kServerAnchorDate, StoreKey::kServerBoostStartTime}) {
+      store().setString(key, c.stored);
+      EXPECT_EQ(GameClock::storedMoment(key), c.read) << key;
+    }
+    store().setString(StoreKey::kLocalAnchorDate, c.stored);
+    setDeviceNow(1700000000);
+    GameClock::anchorTo(1700000500);
+    EXPECT_EQ(GameClock::now(), 1700000500);
+    Utils::getBoostTimeLeft();
+  }
+}
+
 struct BoostCase {
   int multiplier;  // 0: key absent
   long startedAgo;

@@ -4,8 +4,10 @@
 #include "engine/http_client.h"
 #include "engine/main_thread_queue.h"
 #include "engine/scene.h"
+#include "fryer/slot_info.h"
 #include "loopback_http_server.h"
 #include "state/game_clock.h"
+#include "state/login_days.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 #include "state_test_support.h"
@@ -93,12 +95,12 @@ TEST_F(ServerTimeTest, NoResponseOrAFailedOneFailsAndStoresNothing) {
 }
 
 TEST_F(ServerTimeTest, FirstAnswerAnchorsTheClockAndCountsDayOne) {
-  setDeviceNow(1650000000);
+  setDeviceNow(1699990000);
   auto response = answer(R"({"time": 1700000000})");
   serverTime->onHttpGetRealDate(&response);
   EXPECT_EQ(listener.received, std::vector<bool>{false});
   EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
-  EXPECT_EQ(Utils::getLongForKey(StoreKey::kLocalAnchorDate, 0), 1650000000);
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kLocalAnchorDate, 0), 1699990000);
   EXPECT_EQ(GameClock::now(), 1700000000);
   EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 1);
   EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), "2023-11-14");
@@ -109,7 +111,7 @@ TEST_F(ServerTimeTest, FirstAnswerAnchorsTheClockAndCountsDayOne) {
 // A JSON answer is read as JSON: no blank after its colon, another member name or a fraction
 // must not anchor the clock in 1970, where the server anchor, set once, would keep it.
 TEST_F(ServerTimeTest, JsonAnswersAnchorToTheirFirstMember) {
-  setDeviceNow(1650000000);
+  setDeviceNow(1699990000);
   for (const char* body :
        {R"({"time":1700000000})", R"({"now": 1700000000})", R"({"time": 1700000000.562})"}) {
     SCOPED_TRACE(body);
@@ -122,18 +124,115 @@ TEST_F(ServerTimeTest, JsonAnswersAnchorToTheirFirstMember) {
 }
 
 TEST_F(ServerTimeTest, LaterAnswerOnTheSameDateReanchorsWithoutCountingADay) {
-  setDeviceNow(1650000000);
+  setDeviceNow(1699990000);
   auto first = answer(R"({"time": 1700000000})");
   serverTime->onHttpGetRealDate(&first);
-  setDeviceNow(1650000100);
+  setDeviceNow(1699990100);
   auto later = answer(R"({"time": 1700003600})");
   serverTime->onHttpGetRealDate(&later);
   EXPECT_EQ(listener.received, (std::vector<bool>{false, false}));
   EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), 1700000000);
   EXPECT_EQ(Utils::getLongForKey(StoreKey::kLocalAnchorDate, 0),
-            1650000100L + 1700000000L - 1700003600L);
+            1699990100L + 1700000000L - 1700003600L);
   EXPECT_EQ(GameClock::now(), 1700003600);
   EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 1);
+}
+
+// One answer far from both the game clock and the device's clock is a glitch until a second
+// answer agrees with it: believed at once, a server's one answer ten years ahead would stop
+// login days and growth for ten years.
+TEST_F(ServerTimeTest, AnAnswerFarFromBothClocksWaitsForASecondThatAgrees) {
+  constexpr long kTenYears = 10L * 365 * 86400;
+  constexpr long T = 1700000000;
+  struct Step {
+    long answer;
+    long anchoredTo;  // 0: not believed, asked again
+  };
+  struct Case {
+    const char* what;
+    long deviceNow;
+    long anchorFirst;  // 0: a fresh installation
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"ten years ahead, then the true time", T, 0, {{T + kTenYears, 0}, {T + 1, T + 1}}},
+      {"ten years ahead twice, agreeing",
+       T,
+       0,
+       {{T + kTenYears, 0}, {T + kTenYears + 1, T + kTenYears + 1}}},
+      {"far answers that disagree",
+       T,
+       0,
+       {{T + kTenYears, 0},
+        {T + 2 * kTenYears, 0},
+        {T + 2 * kTenYears + 2, T + 2 * kTenYears + 2}}},
+      {"a device clock years behind", 1000000000, 0, {{T, 0}, {T + 1, T + 1}}},
+      {"far from the device, near the last anchor", 1000000000, T - 3600, {{T, T}}},
+      {"far from the last anchor, near the device", T, T - kTenYears, {{T, T}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& key : store().keys()) store().remove(key);
+    serverTime = makeServerTime("http://127.0.0.1:9");
+    retries.tasks.clear();
+    setDeviceNow(c.deviceNow);
+    if (c.anchorFirst != 0) {
+      advanceDevice(-3600);
+      GameClock::anchorTo(c.anchorFirst);
+      advanceDevice(3600);
+    }
+    listener.received.clear();
+    const long anchorBefore = Utils::getLongForKey(StoreKey::kServerAnchorDate, 0);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.answer);
+      advanceDevice(1);
+      const std::size_t retriesBefore = retries.tasks.size();
+      auto response = answer("{\"time\": " + std::to_string(step.answer) + "}");
+      serverTime->onHttpGetRealDate(&response);
+      if (step.anchoredTo == 0) {
+        EXPECT_EQ(retries.tasks.size(), retriesBefore + 1) << "asked again";
+        EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerAnchorDate, 0), anchorBefore);
+        EXPECT_TRUE(store().getString(StoreKey::kLastLoginDate, "").empty());
+      } else {
+        EXPECT_EQ(GameClock::now(), step.anchoredTo);
+      }
+    }
+    EXPECT_EQ(listener.received.size(), 1u);
+  }
+}
+
+// Once the server's clock is seen back from far ahead, what was stored ahead of the game clock
+// comes back to its now, and no login day is counted for it.
+TEST_F(ServerTimeTest, WhatAFarAheadClockLeftIsBroughtBackWhenTheServerComesBack) {
+  constexpr long kTenYears = 10L * 365 * 86400;
+  constexpr long T = 1700000000;
+  setDeviceNow(T);
+  GameClock::anchorTo(T + kTenYears);
+  store().setString(StoreKey::kLastLoginDate, LoginDays::dateTextOf(T + kTenYears));
+  store().setInt(StoreKey::kCountNumLogin, 3);
+  Utils::setLongForKey(StoreKey::kServerBoostStartTime, T + kTenYears - 60);
+  store().setInt(StoreKey::kSpeedUp, 2);
+  SlotRecords::Slots slots = SlotRecords::initialSlots();
+  slots[0] = SlotInfo(0, 5, double(T + kTenYears - 100), 1500, true, SEEDTYPE::Normal);
+  slots[1] = SlotInfo(1, 6, double(T - 100), 1500, true, SEEDTYPE::Normal);
+  Utils::setFryerSlots(slots);
+
+  advanceDevice(10);
+  auto response = answer("{\"time\": " + std::to_string(T + 10) + "}");
+  serverTime->onHttpGetRealDate(&response);
+  EXPECT_EQ(GameClock::now(), T + 10);
+  EXPECT_EQ(store().getString(StoreKey::kLastLoginDate, ""), "2023-11-14");
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 3) << "nothing counted";
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kServerBoostStartTime, 0), T + 10);
+  const SlotRecords::Slots after = Utils::getFryerSlots();
+  EXPECT_EQ(after[0].startTime, T + 10);
+  EXPECT_EQ(after[1].startTime, T - 100) << "a seed put before stays";
+
+  // The next day counts again.
+  advanceDevice(86400);
+  auto nextDay = answer("{\"time\": " + std::to_string(T + 10 + 86400) + "}");
+  serverTime->onHttpGetRealDate(&nextDay);
+  EXPECT_EQ(store().getInt(StoreKey::kCountNumLogin, 0), 4);
 }
 
 TEST_F(ServerTimeTest, SeventhDateIsReportedAsLucky) {
@@ -278,7 +377,7 @@ class ServerTimeOverHttp : public ServerTimeTest {
 };
 
 TEST_F(ServerTimeOverHttp, FetchesGettimeAndAnchors) {
-  setDeviceNow(1650000000);
+  setDeviceNow(1699990000);
   serverTime->getRealDate();
   runUntilSettled();
   EXPECT_EQ(listener.received, std::vector<bool>{false});
