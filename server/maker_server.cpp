@@ -39,8 +39,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 using namespace std::chrono_literals;
 
 // What one connection may cost: every request is read within a budget of bytes and time, so
-// neither a flood nor a dribble holds memory or a worker for long. Hung requests (a test's
-// fault) hold a worker each: the pool leaves room for many.
+// a flood holds no memory for long, and waits in the server's room until it is whole, so a
+// dribble or an idle client holds no worker at all. Hung requests (a test's fault) hold a
+// worker each: the pool leaves room for many.
 constexpr LimitedSocketStream::Limits kConnectionLimits{
     .maxRequestBytes = 96 * 1024, .requestTime = 5s, .readTimeout = 2s, .writeTimeout = 5s};
 constexpr size_t kWorkers = 64;
@@ -101,6 +102,13 @@ bool streamFile(const std::filesystem::path& file, const std::string& type,
         return sink.write(piece.data(), static_cast<size_t>(in->gcount()));
       });
   return true;
+}
+
+// Many ranges of one file would have it read and sent once for each: such a request is
+// answered with the whole file, once, as a server may. The library hands its handlers the
+// request it owns and reads its ranges only after them.
+void answerManyRangesWhole(const httplib::Request& request) {
+  if (request.ranges.size() > 1) const_cast<httplib::Request&>(request).ranges.clear();
 }
 
 }  // namespace
@@ -165,6 +173,7 @@ bool MakerServer::Impl::waitOutHang(const std::string& path) {
 void MakerServer::Impl::handle(const httplib::Request& request, httplib::Response& response) {
   const std::string& path = request.path;
   countRequest(path);
+  answerManyRangesWhole(request);
   response.set_header("X-Content-Type-Options", "nosniff");
   if (!waitOutHang(path)) {
     response.status = 503;
@@ -360,8 +369,7 @@ bool MakerServer::serveTransfers(const TransferStorage& storage, std::string& er
 
 bool MakerServer::start(const std::string& host, int port) {
   if (isRunning()) return false;
-  auto http = std::make_unique<LimitedServer>(kConnectionLimits);
-  http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  auto http = std::make_unique<LimitedServer>(kConnectionLimits, kWorkers);
   http->set_payload_max_length(impl_->transfers ? kMaxTransferBodyBytes : kMaxBodyBytes);
   // Every request is answered here, before the library's routing: its regular expressions
   // recurse once per character of the path, and long paths would grow every worker's stack.
@@ -389,6 +397,7 @@ bool MakerServer::start(const std::string& host, int port) {
   const int bound =
       port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
   if (bound <= 0) return false;
+  http->widenBacklog();
   {
     std::lock_guard lock(impl_->mutex);
     impl_->host = host;

@@ -17,7 +17,30 @@ class AnsweredSocket {
   AnsweredSocket& operator=(const AnsweredSocket&) = delete;
 };
 
+/// Threads that take new connections from the listener into the room: they never wait.
+constexpr size_t kAdmittingThreads = 2;
+
 }  // namespace
+
+LimitedServer::LimitedServer(const LimitedSocketStream::Limits& limits, size_t workers)
+    : limits_(limits), answering_(workers) {
+  room_ = std::make_unique<RequestRoom>(
+      limits.maxRequestBytes, limits.requestTime, [this](socket_t socket, std::string received) {
+        answering_.enqueue([this, socket, received = std::move(received)]() mutable {
+          answer(socket, std::move(received));
+        });
+      });
+  new_task_queue = [] { return new httplib::ThreadPool(kAdmittingThreads); };
+}
+
+LimitedServer::~LimitedServer() {
+  room_.reset();
+  answering_.shutdown();
+}
+
+void LimitedServer::widenBacklog() {
+  if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+}
 
 bool LimitedServer::clientHasLeft() {
   if (answeredSocket == INVALID_SOCKET) return false;
@@ -27,15 +50,18 @@ bool LimitedServer::clientHasLeft() {
 }
 
 bool LimitedServer::process_and_close_socket(socket_t socket) {
-  bool answered = false;
-  // Connections still queued when the server stops are closed unanswered.
+  room_->admit(socket);
+  return true;
+}
+
+void LimitedServer::answer(socket_t socket, std::string received) {
+  // Connections still waiting when the server stops are closed unanswered.
   if (svr_sock_ != INVALID_SOCKET) {
-    LimitedSocketStream stream(socket, limits_);
+    LimitedSocketStream stream(socket, limits_, std::move(received));
     const AnsweredSocket marked(socket);
     bool closed = false;
-    answered = process_request(stream, true, closed, nullptr);
+    process_request(stream, true, closed, nullptr);
   }
   ::shutdown(socket, SHUT_RDWR);
   ::close(socket);
-  return answered;
 }

@@ -24,10 +24,13 @@ void addressOf(const sockaddr_storage& address, socklen_t length, std::string& i
 
 }  // namespace
 
-LimitedSocketStream::LimitedSocketStream(socket_t socket, const Limits& limits)
+LimitedSocketStream::LimitedSocketStream(socket_t socket, const Limits& limits,
+                                         std::string received)
     : socket_(socket),
       limits_(limits),
-      readDeadline_(std::chrono::steady_clock::now() + limits.requestTime) {}
+      readDeadline_(std::chrono::steady_clock::now() + limits.requestTime),
+      received_(received.size()),
+      receivedBefore_(std::move(received)) {}
 
 milliseconds LimitedSocketStream::readWait() const {
   const auto left =
@@ -46,12 +49,19 @@ bool LimitedSocketStream::waitFor(short events, milliseconds timeout) const {
 }
 
 bool LimitedSocketStream::is_readable() const {
-  return bufferBegin_ < bufferEnd_ || waitFor(POLLIN, readWait());
+  return receivedBeforeRead_ < receivedBefore_.size() || bufferBegin_ < bufferEnd_ ||
+         waitFor(POLLIN, readWait());
 }
 
 bool LimitedSocketStream::is_writable() const { return waitFor(POLLOUT, limits_.writeTimeout); }
 
 ssize_t LimitedSocketStream::read(char* ptr, size_t size) {
+  if (receivedBeforeRead_ < receivedBefore_.size()) {
+    const size_t count = std::min(size, receivedBefore_.size() - receivedBeforeRead_);
+    std::memcpy(ptr, receivedBefore_.data() + receivedBeforeRead_, count);
+    receivedBeforeRead_ += count;
+    return static_cast<ssize_t>(count);
+  }
   if (bufferBegin_ == bufferEnd_) {
     const size_t budget = limits_.maxRequestBytes - received_;
     if (budget == 0 || !waitFor(POLLIN, readWait())) return -1;

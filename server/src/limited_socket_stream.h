@@ -20,7 +20,8 @@ class LimitedSocketStream : public httplib::Stream {
     std::chrono::milliseconds writeTimeout;
   };
 
-  LimitedSocketStream(socket_t socket, const Limits& limits);
+  /// `received`: what was read from the socket before, read first and counted in the budget.
+  LimitedSocketStream(socket_t socket, const Limits& limits, std::string received = {});
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -38,6 +39,8 @@ class LimitedSocketStream : public httplib::Stream {
   Limits limits_;
   std::chrono::steady_clock::time_point readDeadline_;
   size_t received_ = 0;
+  std::string receivedBefore_;
+  size_t receivedBeforeRead_ = 0;
   std::array<char, 4096> buffer_{};
   size_t bufferBegin_ = 0;
   size_t bufferEnd_ = 0;

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -61,6 +63,13 @@ class RawClient {
       received.append(piece, static_cast<size_t>(got));
     }
     return received;
+  }
+
+  /// True when the server has closed the connection by now, without waiting.
+  bool closedByNow() const {
+    char byte = 0;
+    const ssize_t got = ::recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
   }
 
   /// True once the server has closed the connection; waits at most `limit`.
@@ -197,6 +206,27 @@ TEST_F(MakerServerAbuseTest, SlowClientsAreCutOffAndOthersStillAnswered) {
   dribbling = false;
   dribbler.join();
   EXPECT_EQ(cutOff, kSlowClients);
+}
+
+// Slow and idle clients wait for their requests without a worker: a player asking for the
+// time while hundreds of them are connected is answered before any of them is let go.
+TEST_F(MakerServerAbuseTest, APlayerIsAnsweredAheadOfHundredsOfSlowAndIdleClients) {
+  constexpr int kWaitingClients = 500;
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+  ::setrlimit(RLIMIT_NOFILE, &files);
+  std::vector<std::unique_ptr<RawClient>> waiting;
+  for (int i = 0; i < kWaitingClients; ++i) {
+    waiting.push_back(std::make_unique<RawClient>(server.port()));
+    ASSERT_TRUE(waiting.back()->connected()) << i;
+    // Half send part of a request and stop, half send nothing at all.
+    if (i % 2 == 0) waiting.back()->send("GET /gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  EXPECT_EQ(statusOfGettime(), 200);
+  int stillWaiting = 0;
+  for (const auto& client : waiting) stillWaiting += client->closedByNow() ? 0 : 1;
+  EXPECT_EQ(stillWaiting, kWaitingClients) << "the player waited until clients were let go";
 }
 
 }  // namespace

@@ -425,6 +425,45 @@ TEST_F(MakerServerTest, AnswersTheBrowserBuildAsTheDeploymentCachesIt) {
   std::filesystem::remove_all(site);
 }
 
+// Many ranges of one file would make the server read and send it as often as asked: such a
+// request gets the whole file once. One range is answered as asked.
+TEST_F(MakerServerTest, AStreamedFileAskedInManyRangesIsSentWholeOnce) {
+  const std::filesystem::path site =
+      std::filesystem::path(::testing::TempDir()) / "maker_server_ranges";
+  std::filesystem::remove_all(site);
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "index.html") << "<title>page</title>";
+  std::string data;
+  for (int i = 0; i < 200000; ++i) data += char('a' + i % 26);
+  std::ofstream(site / "fryer.0123456789abcdef.data", std::ios::binary) << data;
+  server.stop();
+  server.serveWebBuild(site);
+  ASSERT_TRUE(server.start());
+
+  struct Case {
+    const char* range;
+    int status;
+    std::string body;
+  };
+  std::string manyRanges = "bytes=0-";
+  for (int i = 0; i < 200; ++i) manyRanges += ",0-";
+  const Case cases[] = {
+      {"bytes=10-19", 206, data.substr(10, 10)},
+      {"bytes=0-0,1-1", 200, data},
+      {manyRanges.c_str(), 200, data},
+  };
+  httplib::Client client(server.baseUrl());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.range).substr(0, 40));
+    const auto result = client.Get("/fryer.0123456789abcdef.data", {{"Range", c.range}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status);
+    EXPECT_EQ(result->body.size(), c.body.size());
+    EXPECT_TRUE(result->body == c.body);
+  }
+  std::filesystem::remove_all(site);
+}
+
 TEST_F(MakerServerTest, CountsRequestsPerPath) {
   get("/gettime");
   get("/gettime");

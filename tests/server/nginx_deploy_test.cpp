@@ -187,6 +187,34 @@ TEST_F(NginxDeployTest, GettimeAnswersWholeSecondsInTheBodyTheGameReads) {
   EXPECT_LE(time, after);
 }
 
+// The time is only ever asked for: other methods are refused, as fryer-server refuses them.
+TEST_F(NginxDeployTest, GettimeAnswersOnlyGetAndHead) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(10s);
+  struct Case {
+    const char* method;
+    httplib::Result result;
+    int status;
+  };
+  Case cases[] = {
+      {"GET", client.Get("/gettime"), 200},
+      {"HEAD", client.Head("/gettime"), 200},
+      {"POST", client.Post("/gettime", "x", "text/plain"), 405},
+      {"PUT", client.Put("/gettime", "x", "text/plain"), 405},
+      {"DELETE", client.Delete("/gettime"), 405},
+      {"OPTIONS", client.Options("/gettime"), 405},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    ASSERT_TRUE(c.result);
+    EXPECT_EQ(c.result->status, c.status);
+    if (c.status == 405) {
+      EXPECT_EQ(c.result->get_header_value("Allow"), "GET, HEAD");
+      EXPECT_EQ(c.result->get_header_value("X-Content-Type-Options"), "nosniff");
+    }
+  }
+}
+
 TEST_F(NginxDeployTest, ServesThePagesAndTheTickerFile) {
   for (const char* page : {"/apps/frydle_news.html", "/apps/frydle_news_a.html",
                            "/apps/frydle_kiyaku.html", "/apps/frydle_tokutei_a.html"}) {
