@@ -194,7 +194,7 @@ void Director::dispatchInput() {
         handleLifecycle(event.kind);
         break;
       case InputEvent::Kind::Quit:
-        end();
+        if (application_ == nullptr || application_->applicationShouldQuit()) end();
         break;
       case InputEvent::Kind::TextTyped:
       case InputEvent::Kind::TextErased:

@@ -22,8 +22,6 @@ constexpr const char* kSchema =
     "value) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kErase = "DELETE FROM kv WHERE key = ?1";
-/// Opening happens once, at start-up, where waiting out a moment's hold beats refusing.
-constexpr int kOpenBusyWaitMilliseconds = 500;
 const std::vector<std::string> kColumns{"key", "kind", "value"};
 
 const char* kindName(KvStore::Kind kind) {
@@ -244,10 +242,20 @@ bool KvStore::load() {
   return step == SQLITE_DONE;
 }
 
-void KvStore::close() {
-  if (!db_) return;
-  if (!commit()) log("KvStore", "closing " + path_ + " with changes that were not written");
+bool KvStore::close() {
+  if (!db_) return pending_.empty();
+  const bool written = commitWaiting();
+  if (!written) log("KvStore", "closing " + path_ + " with changes that were not written");
   closeFile();
+  return written;
+}
+
+// Opening and the last commit happen once, where waiting out a moment's hold beats refusing.
+bool KvStore::commitWaiting() {
+  if (db_) sqlite3_busy_timeout(db_, kOpenBusyWaitMilliseconds);
+  const bool written = commit();
+  if (db_) sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
+  return written;
 }
 
 void KvStore::closeFile() {

@@ -130,6 +130,8 @@ void AppDelegate::applicationDidEnterBackground() {
   if (hasStore_) saver_.save();
 }
 
+bool AppDelegate::applicationShouldQuit() { return !hasStore_ || saver_.saveBeforeQuitting(); }
+
 void AppDelegate::applicationWillEnterForeground() {
   engine::Director::instance().startAnimation();
   StoredVolume::apply();

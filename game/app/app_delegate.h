@@ -46,6 +46,9 @@ class AppDelegate : public engine::Application {
   /// Restarts the frame loop, applies the stored volume and broadcasts
   /// `kEnterForegroundEvent`.
   void applicationWillEnterForeground() override;
+  /// Saves first, waiting for a held store as long as opening does; a save that still fails
+  /// is told to the player and holds the quit until it is asked again.
+  bool applicationShouldQuit() override;
 
   /// The store file: `kStoreFileName` in the engine's writable data folder.
   static std::string storePath();

@@ -14,6 +14,10 @@ inline constexpr const char* kTitle = "セーブデータを開けません";
 inline constexpr const char* kNotSaved = "データを保存できません。";
 inline constexpr const char* kTryingAgain = "保存できるまで、くり返し試します。";
 inline constexpr const char* kSavedAgain = "データを保存しました。";
+// In place of "trying again" when the player closed the game and the changes could not be
+// saved: the game stays until it can save them or the player closes it once more.
+inline constexpr const char* kNotSavedAtQuit =
+    "保存できるまで、くり返し試します。\nもう一度閉じると、保存しないで終了します。";
 
 /// What is wrong, in the player's words ("\n" breaks lines).
 const char* reason(engine::StoreProblem::Kind kind);

@@ -43,24 +43,46 @@ void StoreSaver::frameEnded() {
   nextTry_ = frame + kRetryFrames;
 }
 
+engine::StoreProblem StoreSaver::lastProblem() const {
+  const engine::KvStore& store = engine::KvStore::shared();
+  return store.problem().value_or(
+      engine::StoreProblem{engine::StoreProblem::Kind::Failed, store.path(), "not open"});
+}
+
 bool StoreSaver::save() {
   engine::KvStore& store = engine::KvStore::shared();
   if (store.commit()) {
     if (told_) tellSaved();
     failedTries_ = 0;
     told_ = false;
+    toldAtQuit_ = false;
     return true;
   }
   ++failedTries_;
-  const engine::StoreProblem problem = store.problem().value_or(
-      engine::StoreProblem{engine::StoreProblem::Kind::Failed, store.path(), "not open"});
+  const engine::StoreProblem problem = lastProblem();
   const bool lasting =
       problem.kind != engine::StoreProblem::Kind::Busy || failedTries_ >= kBusyPatience;
-  if (!told_ && lasting) tellNotSaved(problem);
+  if (!told_ && lasting) tellNotSaved(problem, StoreProblemText::kTryingAgain);
   return false;
 }
 
-void StoreSaver::tellNotSaved(const engine::StoreProblem& problem) {
+bool StoreSaver::saveBeforeQuitting() {
+  engine::KvStore& store = engine::KvStore::shared();
+  if (store.commitWaiting()) {
+    if (told_) engine::log(kTag, "the game's changes are saved again");
+    told_ = toldAtQuit_ = false;
+    return true;
+  }
+  if (toldAtQuit_) {
+    engine::log(kTag, "ending with changes that were not saved: " + lastProblem().describe());
+    return true;
+  }
+  toldAtQuit_ = true;
+  tellNotSaved(lastProblem(), StoreProblemText::kNotSavedAtQuit);
+  return false;
+}
+
+void StoreSaver::tellNotSaved(const engine::StoreProblem& problem, const char* whatNow) {
   told_ = true;
   engine::log(kTag, "the game's changes are not saved, trying again: " + problem.describe());
   if (engine::Node* old = notice_.get()) old->removeFromParent();
@@ -69,8 +91,8 @@ void StoreSaver::tellNotSaved(const engine::StoreProblem& problem) {
                                         kNoticeZOrder, kNoticeName);
   notice.setPosition(0, director.designSize().height - kNoticeSize.height);
   const std::string text = std::string(StoreProblemText::kNotSaved) + "\n" +
-                           StoreProblemText::reason(problem.kind) + "\n" +
-                           StoreProblemText::kTryingAgain + "\n" + problem.path;
+                           StoreProblemText::reason(problem.kind) + "\n" + whatNow + "\n" +
+                           problem.path;
   auto& label = notice.add(engine::Label::createWithTTF(
       text, StoreProblemText::kFont, kTextSize, {kTextWidth, 0}, engine::TextAlign::Center));
   label.setPosition(kNoticeSize.width / 2, kNoticeSize.height / 2);

@@ -11,7 +11,8 @@
 /// keeps the changes and is tried again `kRetryFrames` frames later, so a held file never
 /// stalls the frames. The player is told once, by a notice over every screen that stays until
 /// a save succeeds and then says so; a busy file is told only when it lasts `kBusyPatience`
-/// tries. Main thread only.
+/// tries. A quit waits for the last save and is held once, with a word, when it fails. Main
+/// thread only.
 class StoreSaver {
  public:
   static constexpr const char* kNoticeName = "store_save_notice";
@@ -30,16 +31,23 @@ class StoreSaver {
   void detach();
   /// Saves now; false while changes wait for a later try.
   bool save();
+  /// The player asked to quit: saves, waiting for a held file as long as opening does. True
+  /// when the game may end: saved, or asked again after the player was told that the changes
+  /// could not be saved (a notice that stays while the saves go on being tried).
+  bool saveBeforeQuitting();
 
  private:
   void frameEnded();
-  void tellNotSaved(const engine::StoreProblem& problem);
+  void tellNotSaved(const engine::StoreProblem& problem, const char* whatNow);
+  engine::StoreProblem lastProblem() const;
   void tellSaved();
 
   std::optional<uint64_t> observer_;
   uint64_t nextTry_ = 0;
   int failedTries_ = 0;
   bool told_ = false;
+  /// The player was told at a quit that the changes could not be saved.
+  bool toldAtQuit_ = false;
   engine::NodeHandle notice_;
   engine::NodeHandle text_;
 };

@@ -25,7 +25,8 @@ namespace engine {
 /// never leaves part of them written. Values come back exactly as given, also after a reopen.
 ///
 /// A commit waits at most `kBusyWaitMilliseconds` for another program's hold on the file, so
-/// the frame goes on and the changes wait for the next commit.
+/// the frame goes on and the changes wait for the next commit; the last one, at closing,
+/// waits as long as opening does.
 ///
 /// Every read names its default. A key stored with one kind and read as another reads as the
 /// default (logged once per key and kind). Main thread only.
@@ -33,6 +34,8 @@ class KvStore {
  public:
   enum class Kind { Bool, Int, Float, Double, String, Bytes };
   static constexpr int kBusyWaitMilliseconds = 4;
+  /// How long opening, and the last commit, wait for another program's hold on the file.
+  static constexpr int kOpenBusyWaitMilliseconds = 500;
 
   KvStore();
   /// Commits what is pending and closes.
@@ -49,8 +52,9 @@ class KvStore {
   /// when the file cannot be opened or is not a store; such a file is left exactly as it was.
   /// The cache then starts empty and works in memory, and every commit fails.
   bool open(const std::string& path);
-  /// Commits what is pending, then closes. The cache stays readable.
-  void close();
+  /// Commits what is pending (`commitWaiting`), then closes; false when changes were not
+  /// written. The cache stays readable.
+  bool close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
 
@@ -60,6 +64,9 @@ class KvStore {
   /// storage behind the file reports that it has not taken the file's last changes
   /// (`setBackingCheck`): they are in the file then, and that storage takes them again.
   bool commit();
+  /// Commits as `commit` does, but waits for another program's hold on the file as long as
+  /// opening does: for the last commit before the game ends, which no later one follows.
+  bool commitWaiting();
   /// Why the last open or commit failed; nothing once one has succeeded.
   const std::optional<StoreProblem>& problem() const { return problem_; }
   /// Forgets every change since the last commit (a crash, as the harness plays it).

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -278,6 +279,59 @@ TEST_F(StoreProblemTest, AFileHeldElsewhereNeverStallsTheFramesAndIsToldWhenItLa
   sqlite3_close(holder);
   run(0.5f);
   EXPECT_EQ(saveNotice()->string(), StoreProblemText::kSavedAgain);
+  EXPECT_EQ(savedPoints(), 5);
+}
+
+// Closing the game waits for a held store as long as opening does, and when the changes can
+// still not be written the player is told, over the screen, before the game goes: the next
+// close ends it anyway, with nothing lost that a later save could have kept.
+TEST_F(StoreProblemTest, QuittingWaitsForAHeldStoreAndTellsWhenItStillCannotSave) {
+  store().setInt(StoreKey::kAPoint, 1);
+  launch();
+  run(1);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(storeFile().c_str(), &holder), SQLITE_OK);
+  const auto hold = [holder] {
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  };
+  const auto release = [holder] { sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr); };
+  const auto closeWindow = [this] {
+    backend().inject({engine::InputEvent::Kind::Quit, 0, {}});
+    director().stepFrame(kFrame);
+  };
+
+  // Held for a moment longer than a frame's commit waits: the quit waits it out.
+  hold();
+  store().setInt(StoreKey::kAPoint, 5);
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    release();
+  });
+  closeWindow();
+  releaser.join();
+  EXPECT_TRUE(director().hasEnded());
+  EXPECT_EQ(savedPoints(), 5);
+
+  // Held for good: the game stays and says so.
+  relaunch();
+  run(1);
+  hold();
+  store().setInt(StoreKey::kAPoint, 9);
+  const engine::Color4B before = backend().pixelAt({320, 1136 - 95});
+  ASSERT_GT(int(before.r) + before.g + before.b, 3 * 150) << "the screen is light there";
+  closeWindow();
+  EXPECT_FALSE(director().hasEnded());
+  ASSERT_NE(saveNotice(), nullptr);
+  EXPECT_NE(saveNotice()->string().find(StoreProblemText::kNotSavedAtQuit), std::string::npos);
+  EXPECT_NE(saveNotice()->string().find(StoreProblemText::reason(Kind::Busy)), std::string::npos);
+  run(0.1f);
+  const engine::Color4B shown = backend().pixelAt({320, 1136 - 95});
+  EXPECT_LT(int(shown.r) + shown.g + shown.b, 3 * 60) << "the notice is drawn over the screen";
+  closeWindow();
+  EXPECT_TRUE(director().hasEnded());
+  EXPECT_TRUE(logged("ending with changes that were not saved"));
+  release();
+  sqlite3_close(holder);
   EXPECT_EQ(savedPoints(), 5);
 }
 
