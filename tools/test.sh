@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds both presets and runs every test in each, then the browser page and its tests in
-# Chromium, then one repetition of every benchmark.
+# Checks the game's folders against game/LAYERS, builds both presets and runs every test in
+# each, then the browser page and its tests in Chromium, then one repetition of every benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
+tools/check_layers.py
 jobs=$(nproc)
 for preset in default asan; do
   cmake --preset "$preset"

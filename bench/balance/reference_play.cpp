@@ -1,9 +1,9 @@
 #include "reference_play.h"
 
 #include "chance.h"
-#include "fryer/slot_info.h"
 #include "rules/character_table.h"
 #include "rules/draw_tables.h"
+#include "state/slot_info.h"
 
 #include <array>
 

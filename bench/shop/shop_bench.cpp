@@ -5,9 +5,9 @@
 //                      price labels and balance.
 #include "engine/kv_store.h"
 #include "engine/layer.h"
-#include "fryer/point_shop.h"
 #include "galleries/wallpaper.h"
 #include "headless_game_bench.h"
+#include "shop/point_shop.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

@@ -10,9 +10,9 @@
 #include "engine/scene.h"
 #include "file_text.h"
 #include "headless_game_bench.h"
-#include "screens/telop.h"
-#include "screens/telop_file.h"
 #include "state/store_keys.h"
+#include "ticker/telop.h"
+#include "ticker/telop_file.h"
 
 #include <benchmark/benchmark.h>
 

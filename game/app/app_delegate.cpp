@@ -1,20 +1,23 @@
 #include "app/app_delegate.h"
 
-#include "app/game_manager.h"
 #include "app/preloaded_sounds.h"
 #include "app/resource_folders.h"
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
-#include "app/stored_volume.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "fryer/purchase_credits.h"
 #include "native/connect_native.h"
+#include "screen_kit/app_events.h"
+#include "screen_kit/app_requests.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
+#include "screen_kit/stored_volume.h"
 #include "screens/store_problem_scene.h"
+#include "shop/purchase_credits.h"
+#include "state/game_manager.h"
 #include "state/key_catalogue.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
 #include "state/store_snapshot.h"
 #include "state/utils.h"
@@ -36,6 +39,8 @@ const char* const AppDelegate::kWindowTitle = FRYER_WINDOW_NAME;
 
 AppDelegate::AppDelegate(InstallSettings settings) : settings_(std::move(settings)) {
   livingDelegate = this;
+  running_settings::set(&settings_);
+  app_requests::answerStartAnewAfterMove([] { startAnewAfterMove(); });
   engine::Director::instance().setApplication(this);
 }
 
@@ -44,17 +49,16 @@ AppDelegate::~AppDelegate() {
   saver_.detach();
   if (director.application() == this) director.setApplication(nullptr);
   engine::KvStore::shared().close();
-  if (livingDelegate == this) livingDelegate = nullptr;
+  if (livingDelegate == this) {
+    livingDelegate = nullptr;
+    running_settings::set(nullptr);
+    app_requests::answerStartAnewAfterMove({});
+  }
 }
 
 std::string AppDelegate::storePath() {
   return (std::filesystem::path(engine::FileUtils::instance().writableDataPath()) / kStoreFileName)
       .string();
-}
-
-const InstallSettings& AppDelegate::installSettings() {
-  static const InstallSettings defaults;
-  return livingDelegate != nullptr ? livingDelegate->settings_ : defaults;
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -135,7 +139,7 @@ bool AppDelegate::applicationShouldQuit() { return !hasStore_ || saver_.saveBefo
 void AppDelegate::applicationWillEnterForeground() {
   engine::Director::instance().startAnimation();
   StoredVolume::apply();
-  engine::Director::instance().eventDispatcher().dispatchCustomEvent(kEnterForegroundEvent);
+  engine::Director::instance().eventDispatcher().dispatchCustomEvent(AppEvent::kEnterForeground);
 }
 
 bool AppDelegate::hasWindow() {

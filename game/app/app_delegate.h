@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/install_settings.h"
 #include "engine/application.h"
 #include "engine/backend.h"
 #include "engine/store_problem.h"
+#include "state/install_settings.h"
 #include "state/store_opening.h"
 #include "state/store_saver.h"
 
@@ -21,7 +21,6 @@
 class AppDelegate : public engine::Application {
  public:
   static constexpr const char* kStoreFileName = "UserDefault.sqlite";
-  static constexpr const char* kEnterForegroundEvent = "custom_event_EnterForeground";
   /// The design area every screen is laid out in, design points.
   static constexpr engine::Size kDesignSize{640, 1136};
   /// The title of the game's window, a build setting (FRYER_WINDOW_NAME).
@@ -44,7 +43,7 @@ class AppDelegate : public engine::Application {
   /// Stops the frame loop and silences music and effects; the store is saved.
   void applicationDidEnterBackground() override;
   /// Restarts the frame loop, applies the stored volume and broadcasts
-  /// `kEnterForegroundEvent`.
+  /// `AppEvent::kEnterForeground`.
   void applicationWillEnterForeground() override;
   /// Saves first, waiting for a held store as long as opening does; a save that still fails
   /// is told to the player and holds the quit until it is asked again.
@@ -54,8 +53,6 @@ class AppDelegate : public engine::Application {
   static std::string storePath();
   /// True once the store is open and the game has begun.
   bool hasStore() const { return hasStore_; }
-  /// The settings of the living application; defaults while there is none.
-  static const InstallSettings& installSettings();
   /// This device's game was taken by another device: its store is set aside under a dated
   /// name, and the game starts anew from the splash screen on a new store that keeps only what
   /// belongs to the device (clock anchors, notification moment, purchase ledger).

@@ -1,6 +1,4 @@
 // The game's screens, one line each; a screen's owner adds its line when the screen lands.
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
 #include "fryer/main_screen.h"
 #include "galleries/collection.h"
 #include "galleries/collection_detail.h"
@@ -8,6 +6,8 @@
 #include "galleries/wallpaper_agree.h"
 #include "minigames/mini_game_pair.h"
 #include "minigames/mini_game_spot_diff.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
 #include "screens/connect_scene.h"

@@ -1,9 +1,5 @@
 #include "dialogs/fryer_notices.h"
 
-#include "app/game_manager.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
 #include "dialogs/alert_dialog.h"
 #include "dialogs/dialog_overlay.h"
 #include "dialogs/notice_looks.h"
@@ -13,7 +9,11 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "native/connect_native.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
 #include "state/game_clock.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

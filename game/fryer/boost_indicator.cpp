@@ -1,6 +1,6 @@
 #include "fryer/boost_indicator.h"
 
-#include "fryer/fryer_fonts.h"
+#include "screen_kit/fryer_fonts.h"
 
 #include <cmath>
 

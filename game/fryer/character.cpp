@@ -1,6 +1,5 @@
 #include "fryer/character.h"
 
-#include "app/game_manager.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/device_clock.h"
@@ -10,11 +9,12 @@
 #include "engine/sprite.h"
 #include "fryer/character_motions.h"
 #include "fryer/fryer_captions.h"
-#include "fryer/growth_timing.h"
-#include "fryer/reward_host.h"
 #include "native/connect_native.h"
 #include "rules/character_table.h"
+#include "rules/growth_timing.h"
+#include "shop/reward_host.h"
 #include "state/game_clock.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

@@ -3,7 +3,7 @@
 #include "engine/image_button.h"
 #include "fryer/character_delegate.h"
 #include "fryer/character_looks.h"
-#include "fryer/slot_info.h"
+#include "state/slot_info.h"
 
 #include <memory>
 #include <string>

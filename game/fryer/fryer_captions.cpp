@@ -3,7 +3,7 @@
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
-#include "fryer/fryer_fonts.h"
+#include "screen_kit/fryer_fonts.h"
 
 #include <algorithm>
 

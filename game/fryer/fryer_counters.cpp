@@ -4,7 +4,8 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "fryer/counter_roll.h"
-#include "fryer/fryer_fonts.h"
+#include "screen_kit/apoint_text.h"
+#include "screen_kit/fryer_fonts.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
@@ -72,16 +73,6 @@ void rollTo(engine::Node& screen, const char* name, long value,
 
 }  // namespace
 
-std::string withThousandsSeparators(long value) {
-  std::string digits = std::to_string(value < 0 ? -(long long)value : (long long)value);
-  std::string text = value < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
-
 void addTo(engine::Node& screen) {
   for (float row : {kMiddleRow, kBottomRow}) {
     auto slash = engine::Sprite::create("slash.png");
@@ -116,7 +107,7 @@ void refresh(engine::Node& screen) {
 
 void refreshApoint(engine::Node& screen) {
   if (auto* label = dynamic_cast<engine::Label*>(screen.getChildByTag(kApointTag))) {
-    counter_roll::rollTo(*label, Utils::getAPointBalance(), withThousandsSeparators);
+    counter_roll::rollTo(*label, Utils::getAPointBalance(), apoint_text::withThousandsSeparators);
   }
 }
 

@@ -15,10 +15,6 @@ inline constexpr const char* kCollectionName = "name_collection";
 inline constexpr const char* kTitleName = "name_title";
 inline constexpr const char* kWallpaperName = "name_wallpaper";
 
-/// `value` in decimal with a "," before every group of three digits that has a digit in
-/// front of it: 1234567 -> "1,234,567", 999 -> "999", -1234 -> "-1,234".
-std::string withThousandsSeparators(long value);
-
 /// Adds the labels and the two slashes to `screen`, showing the stored values.
 void addTo(engine::Node& screen);
 /// Shows the stored values again in every label but the A-POINT one.

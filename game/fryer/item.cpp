@@ -12,11 +12,11 @@
 #include "engine/layer_color.h"
 #include "engine/log.h"
 #include "engine/menu.h"
-#include "fryer/fryer_fonts.h"
-#include "fryer/item_offers.h"
-#include "fryer/purchase_credits.h"
 #include "fryer/speedup_dialog_texts.h"
-#include "fryer/speedup_purchases.h"
+#include "screen_kit/fryer_fonts.h"
+#include "shop/item_offers.h"
+#include "shop/purchase_credits.h"
+#include "shop/speedup_purchases.h"
 #include "state/store_keys.h"
 
 namespace {

@@ -1,12 +1,5 @@
 #include "fryer/main_screen.h"
 
-#include "app/app_delegate.h"
-#include "app/game_manager.h"
-#include "app/interstitial_ads.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
-#include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/image_button.h"
@@ -17,10 +10,18 @@
 #include "fryer/fryer_counters.h"
 #include "fryer/fryer_positions.h"
 #include "fryer/item.h"
-#include "fryer/point_shop.h"
 #include "fryer/swipe_rc.h"
-#include "screens/telop.h"
+#include "screen_kit/app_events.h"
+#include "screen_kit/interstitial_ads.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
+#include "screen_kit/screen_scene.h"
+#include "shop/point_shop.h"
+#include "state/game_manager.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
+#include "ticker/telop.h"
 
 namespace {
 
@@ -62,13 +63,11 @@ Main::Main()
                    [this] {
                      if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(false);
                    }),
-      serverTime_(AppDelegate::installSettings().timeServerUrl(), *this,
-                  ServerTime::delayOn(*this)) {
+      serverTime_(running_settings::get().timeServerUrl(), *this, ServerTime::delayOn(*this)) {
   showDialogWaitingGetRealTime();
   getRealDate();
   foregroundListener_ = engine::Director::instance().eventDispatcher().addCustomEventListener(
-      AppDelegate::kEnterForegroundEvent,
-      [this](const engine::CustomEvent&) { onEnterForeground(); }, 1);
+      AppEvent::kEnterForeground, [this](const engine::CustomEvent&) { onEnterForeground(); }, 1);
   add(Telop::create()).showTelop();
   addBackground();
   engine::Node& itemTab = addButtons();

@@ -11,10 +11,10 @@
 #include "fryer/character.h"
 #include "fryer/character_delegate.h"
 #include "fryer/first_steps.h"
-#include "fryer/reward_host.h"
 #include "fryer/shop_item_delegate.h"
 #include "fryer/swipe_delegate.h"
 #include "native/connect_native.h"
+#include "shop/reward_host.h"
 #include "state/server_time.h"
 
 #include <memory>

@@ -1,5 +1,3 @@
-#include "app/interstitial_ads.h"
-#include "app/screen_change.h"
 #include "engine/audio.h"
 #include "engine/device_clock.h"
 #include "engine/image_button.h"
@@ -10,6 +8,8 @@
 #include "fryer/fryer_positions.h"
 #include "fryer/main_screen.h"
 #include "fryer/seed_prices.h"
+#include "screen_kit/interstitial_ads.h"
+#include "screen_kit/screen_change.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

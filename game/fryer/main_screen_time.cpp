@@ -1,7 +1,7 @@
-#include "app/screen_change.h"
-#include "app/screen_names.h"
 #include "engine/log.h"
 #include "fryer/main_screen.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
 #include "state/waiting_overlay.h"
 
 void Main::showDialogWaitingGetRealTime() { WaitingOverlay::showOn(*this); }

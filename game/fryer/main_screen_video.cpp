@@ -2,7 +2,7 @@
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "fryer/main_screen.h"
-#include "fryer/point_shop.h"
+#include "shop/point_shop.h"
 #include "state/store_keys.h"
 
 // The bridge hands host results to the game thread before they reach a delegate, so the

@@ -1,15 +1,15 @@
 #include "galleries/collection_detail.h"
 
-#include "app/game_manager.h"
-#include "app/screen_backdrop.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/page_view.h"
 #include "galleries/collection_page.h"
 #include "galleries/gallery_header.h"
 #include "galleries/gallery_header_looks.h"
+#include "screen_kit/screen_backdrop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
+#include "state/game_manager.h"
 
 #include <algorithm>
 

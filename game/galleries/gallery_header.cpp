@@ -3,7 +3,7 @@
 #include "engine/image_button.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "screens/telop.h"
+#include "ticker/telop.h"
 
 #include <memory>
 #include <string>

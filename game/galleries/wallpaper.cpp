@@ -1,9 +1,5 @@
 #include "galleries/wallpaper.h"
 
-#include "app/screen_backdrop.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/audio.h"
 #include "engine/file_utils.h"
@@ -16,6 +12,10 @@
 #include "galleries/wallpaper_item.h"
 #include "galleries/wallpaper_texts.h"
 #include "native/connect_native.h"
+#include "screen_kit/screen_backdrop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

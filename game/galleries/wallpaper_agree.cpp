@@ -1,12 +1,12 @@
 #include "galleries/wallpaper_agree.h"
 
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/kv_store.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
 #include "state/store_keys.h"
 
 namespace {

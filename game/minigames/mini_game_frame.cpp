@@ -2,7 +2,6 @@
 // and the timer; the close button. The end of a game is in mini_game_frame_end.cpp.
 #include "minigames/mini_game_frame.h"
 
-#include "app/screen_backdrop.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
@@ -14,6 +13,7 @@
 #include "minigames/mini_game_layout.h"
 #include "minigames/mini_game_texts.h"
 #include "native/connect_native.h"
+#include "screen_kit/screen_backdrop.h"
 
 #include <cstdio>
 #include <utility>

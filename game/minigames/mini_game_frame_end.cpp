@@ -1,8 +1,5 @@
 // The end of a mini-game: high score, bonus and interstitial pacing, the marks over the board,
 // the end dialog, the bonus through the reward chain, and the way back to the title screen.
-#include "app/interstitial_ads.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
 #include "dialogs/dialog_overlay.h"
 #include "dialogs/notice_setup.h"
 #include "engine/actions.h"
@@ -14,6 +11,9 @@
 #include "minigames/mini_game_layout.h"
 #include "minigames/mini_game_texts.h"
 #include "native/connect_native.h"
+#include "screen_kit/interstitial_ads.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
 
 void MiniGameFrame::handleEndGame() {
   if (ended_) return;

@@ -1,6 +1,5 @@
 #include "minigames/mini_game_pair.h"
 
-#include "app/screen_scene.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/layer.h"
@@ -12,6 +11,7 @@
 #include "minigames/board_cells.h"
 #include "minigames/mini_game_variant.h"
 #include "minigames/pair_deal.h"
+#include "screen_kit/screen_scene.h"
 
 #include <array>
 

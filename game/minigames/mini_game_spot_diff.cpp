@@ -1,6 +1,5 @@
 #include "minigames/mini_game_spot_diff.h"
 
-#include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/layer.h"
 #include "engine/log.h"
@@ -10,6 +9,7 @@
 #include "engine/sprite.h"
 #include "minigames/board_cells.h"
 #include "minigames/mini_game_variant.h"
+#include "screen_kit/screen_scene.h"
 
 #include <string>
 

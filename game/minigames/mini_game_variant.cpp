@@ -1,6 +1,6 @@
 #include "minigames/mini_game_variant.h"
 
-#include "app/screen_names.h"
+#include "screen_kit/screen_names.h"
 #include "state/store_keys.h"
 
 namespace mini_game_variants {

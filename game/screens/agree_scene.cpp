@@ -1,14 +1,14 @@
 #include "screens/agree_scene.h"
 
-#include "app/app_delegate.h"
-#include "app/screen_backdrop.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/web_view.h"
+#include "screen_kit/screen_backdrop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
 
 namespace {
@@ -36,7 +36,7 @@ void AgreeScene::addTermsPage() {
   webView_->setContentSize({600, 1000});
   // The terms page may lead anywhere the maker links it; the view opens links in the browser.
   webView_->setOnShouldStartLoading([](engine::WebView&, const std::string&) { return true; });
-  webView_->loadURL(AppDelegate::installSettings().termsPageUrl());
+  webView_->loadURL(running_settings::get().termsPageUrl());
 }
 
 void AgreeScene::menuAgree() {

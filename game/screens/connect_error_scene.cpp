@@ -1,11 +1,11 @@
 #include "screens/connect_error_scene.h"
 
-#include "app/screen_backdrop.h"
-#include "app/screen_change.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_frame.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
+#include "screen_kit/screen_backdrop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_scene.h"
 #include "screens/connect_scene.h"
 
 namespace {

@@ -1,16 +1,17 @@
 #include "screens/connect_scene.h"
 
-#include "app/app_delegate.h"
-#include "app/screen_backdrop.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/kv_store.h"
 #include "engine/sprite.h"
 #include "native/connect_native.h"
+#include "screen_kit/app_requests.h"
+#include "screen_kit/screen_backdrop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
 #include "state/transfer_record.h"
 
@@ -31,7 +32,7 @@ void ConnectScene::checkNetwork(float) {
     ScreenChange::toScene(ConnectErrorScene::createScene());
     return;
   }
-  transfer_record::checkAtStart(AppDelegate::installSettings().transferServiceUrl(),
+  transfer_record::checkAtStart(running_settings::get().transferServiceUrl(),
                                 [handle = handle()](bool moved) {
                                   auto* scene = handle.as<ConnectScene>();
                                   if (!scene) return;
@@ -47,7 +48,7 @@ void ConnectScene::tellGameMoved() {
   AlertDialog::open(*this, okNotice(kMovedNoticeTag, 5, 100, "データ引き継ぎ",
                                     "このゲームのデータは別の端末に\n引き継がれました。\n"
                                     "この端末では新しくゲームを\nはじめます。",
-                                    [] { AppDelegate::startAnewAfterMove(); }));
+                                    [] { app_requests::startAnewAfterMove(); }));
 }
 
 void ConnectScene::goOn() {

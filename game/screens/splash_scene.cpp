@@ -1,9 +1,9 @@
 #include "screens/splash_scene.h"
 
-#include "app/screen_change.h"
-#include "app/screen_scene.h"
 #include "engine/sprite.h"
 #include "native/connect_native.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_scene.h"
 #include "screens/connect_scene.h"
 
 SplashScene::SplashScene() {

@@ -1,13 +1,13 @@
 #include "screens/staff.h"
 
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/audio.h"
 #include "engine/kv_store.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

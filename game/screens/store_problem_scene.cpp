@@ -1,12 +1,12 @@
 #include "screens/store_problem_scene.h"
 
-#include "app/screen_scene.h"
 #include "dialogs/alert_frame.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/image_button.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "screen_kit/screen_scene.h"
 #include "state/store_problem_texts.h"
 
 namespace {

@@ -1,19 +1,19 @@
 #include "screens/title_scene.h"
 
-#include "app/game_manager.h"
-#include "app/interstitial_ads.h"
-#include "app/screen_scene.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/sprite.h"
-#include "fryer/point_shop.h"
-#include "screens/telop.h"
+#include "screen_kit/interstitial_ads.h"
+#include "screen_kit/screen_scene.h"
 #include "screens/title_layout.h"
 #include "screens/title_panel.h"
+#include "shop/point_shop.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
+#include "ticker/telop.h"
 
 namespace {
 

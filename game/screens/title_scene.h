@@ -4,8 +4,8 @@
 #include "dialogs/video_reward_notice.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
-#include "fryer/reward_host.h"
 #include "native/connect_native.h"
+#include "shop/reward_host.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // The dialogs only the title screen shows: the mini-game choice and two wallpaper gifts.
-#include "app/screen_names.h"
 #include "dialogs/alert_dialog.h"
+#include "screen_kit/screen_names.h"
 #include "screens/title_scene.h"
 #include "screens/title_texts.h"
 #include "state/utils.h"

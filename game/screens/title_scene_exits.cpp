@@ -1,19 +1,19 @@
 // The title screen's buttons that lead away, and the official page.
-#include "app/app_delegate.h"
-#include "app/game_manager.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "fryer/point_shop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
 #include "screens/title_texts.h"
+#include "shop/point_shop.h"
+#include "state/game_manager.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
@@ -84,7 +84,7 @@ void TitleScene::menuOfficialSite() {
         },
         kOfficialGiftDelay, "officialPageGift");
   }
-  engine::Device::openURL(AppDelegate::installSettings().socialPageUrl());
+  engine::Device::openURL(running_settings::get().socialPageUrl());
 }
 
 void TitleScene::openWallScene() {

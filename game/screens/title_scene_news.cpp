@@ -1,6 +1,4 @@
 // The news badge: the news page's change marker against the one kept at the last visit.
-#include "app/app_delegate.h"
-#include "app/game_manager.h"
 #include "engine/http_client.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
@@ -9,6 +7,8 @@
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
 #include "screens/title_texts.h"
+#include "state/game_manager.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
 
 #include <optional>
@@ -18,7 +18,7 @@
 
 void TitleScene::getNewsMeta() {
   engine::HttpRequest request;
-  request.url = AppDelegate::installSettings().newsMarkerPageUrl();
+  request.url = running_settings::get().newsMarkerPageUrl();
   request.headers = {kNewsMetaHeader};
   request.tag = "newsMeta";
   // The screen may be gone, or replaced by a new title screen, before the answer comes.

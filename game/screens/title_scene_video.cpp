@@ -1,13 +1,13 @@
 // The rewarded video offered on the title screen.
-#include "app/stored_volume.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "fryer/point_shop.h"
+#include "screen_kit/stored_volume.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
 #include "screens/title_texts.h"
+#include "shop/point_shop.h"
 #include "state/store_keys.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "screens/whats_news.h"
 
-#include "app/app_delegate.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/layer_color.h"
 #include "engine/menu.h"
 #include "engine/web_view.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
+#include "state/running_settings.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void WhatsNews::addNewsPage() {
   webView_->setAnchorPoint({0.5f, 0});
   webView_->setPosition(320, 20);
   webView_->setContentSize({600, 1000});
-  webView_->loadURL(AppDelegate::installSettings().newsPageUrl());
+  webView_->loadURL(running_settings::get().newsPageUrl());
 }
 
 void WhatsNews::menuClose() {

@@ -1,13 +1,13 @@
 #include "settings/config_scene.h"
 
-#include "app/screen_backdrop.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_frame.h"
 #include "engine/audio.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
+#include "screen_kit/screen_backdrop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
 #include "state/store_keys.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "settings/setting.h"
 
-#include "app/game_manager.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/audio.h"
 #include "engine/menu.h"
 #include "native/connect_native.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
 #include "settings/reset_questions.h"
 #include "settings/settings_frame.h"
 #include "settings/transfer_panel.h"
+#include "state/game_manager.h"
 #include "state/utils.h"
 
 #include <array>

@@ -1,15 +1,15 @@
 #include "settings/setting_help.h"
 
-#include "app/game_manager.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "engine/audio.h"
 #include "engine/menu.h"
 #include "engine/page_view.h"
 #include "engine/sprite.h"
-#include "screens/telop.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
 #include "settings/settings_frame.h"
+#include "state/game_manager.h"
+#include "ticker/telop.h"
 
 #include <cstdio>
 #include <string>

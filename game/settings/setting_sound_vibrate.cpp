@@ -1,13 +1,13 @@
 #include "settings/setting_sound_vibrate.h"
 
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
-#include "app/stored_volume.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/kv_store.h"
 #include "engine/menu.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
+#include "screen_kit/stored_volume.h"
 #include "settings/settings_frame.h"
 #include "state/store_keys.h"
 

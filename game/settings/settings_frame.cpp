@@ -4,7 +4,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "native/connect_native.h"
-#include "screens/telop.h"
+#include "ticker/telop.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "settings/transfer_panel.h"
 
-#include "app/app_delegate.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
 #include "dialogs/alert_frame.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -13,6 +10,9 @@
 #include "engine/log.h"
 #include "engine/text_entry.h"
 #include "engine/text_field.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
 #include "state/transfer_client.h"
 #include "state/transfer_record.h"
@@ -362,7 +362,7 @@ void TransferPanel::close() {
 }
 
 std::string TransferPanel::serviceUrl() const {
-  return AppDelegate::installSettings().transferServiceUrl();
+  return running_settings::get().transferServiceUrl();
 }
 
 std::string TransferPanel::messageFor(const std::string& error, int status) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fryer/slot_info.h"
+#include "state/slot_info.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "fryer/growth_timing.h"
+#include "rules/growth_timing.h"
 #include "state/game_clock.h"
 #include "state/store_keys.h"
 #include "state/utils.h"

@@ -2,7 +2,6 @@
 // files in a folder kept on IndexedDB, the maker's server at the page's own origin, and the
 // desktop host's placeholder panels and test store for ads, videos and purchases.
 #include "app/app_delegate.h"
-#include "app/install_settings.h"
 #include "desktop_host.h"
 #include "engine/asset_packs.h"
 #include "engine/audio.h"
@@ -14,7 +13,8 @@
 #include "engine/panel_store.h"
 #include "engine/sdl_backend.h"
 #include "engine/web_page.h"
-#include "fryer/application_id.h"
+#include "shop/application_id.h"
+#include "state/install_settings.h"
 #include "state/store_keys.h"
 
 #include <cstdint>

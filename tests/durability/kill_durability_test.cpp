@@ -5,10 +5,10 @@
 // is credited exactly once, the first purchase's gift wallpaper with it.
 #include "engine/kv_store.h"
 #include "engine/purchase_service.h"
-#include "fryer/slot_info.h"
 #include "round_scripts.h"
 #include "rules/character_table.h"
 #include "scenario_process.h"
+#include "state/slot_info.h"
 #include "state/store_keys.h"
 #include "store_consistency.h"
 

@@ -4,7 +4,6 @@
 // end on the game's own path (the connection-error screen, a retry, the page's notice, the
 // screen carrying on) while frames keep running.
 #include "app/app_delegate.h"
-#include "app/game_manager.h"
 #include "desktop_host.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -26,6 +25,7 @@
 #include "screens/agree_scene.h"
 #include "screens/title_scene.h"
 #include "server/maker_server.h"
+#include "state/game_manager.h"
 #include "state/server_time.h"
 #include "state/store_keys.h"
 

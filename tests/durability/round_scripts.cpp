@@ -1,8 +1,8 @@
 #include "round_scripts.h"
 
 #include "fryer/fryer_positions.h"
-#include "fryer/slot_info.h"
 #include "settings/setting.h"
+#include "state/slot_info.h"
 
 #include <sstream>
 

@@ -1,7 +1,7 @@
 // Fuzz entry for a caption's texts: the colour must always be the one the rule gives, here
 // worked out a second way with the C library; the speed is one of three; the shown text is a
 // start of the text within both limits, cut between characters.
-#include "screens/caption_style.h"
+#include "ticker/caption_style.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Fuzz entry for the install settings file: whatever the file holds, loading gives settings
 // the game can use. Every address it hands out is a plain http or https address that reads
 // back as itself, the time server has no path, and the video reward stays in its range.
-#include "app/install_settings.h"
-#include "app/settings_text.h"
 #include "engine/log.h"
 #include "engine/web_address.h"
+#include "state/install_settings.h"
+#include "state/settings_text.h"
 
 #include <cstdint>
 #include <cstdlib>

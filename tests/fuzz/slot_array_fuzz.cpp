@@ -1,6 +1,6 @@
 // Fuzz entry for the stored fryer array: decoding foreign bytes never crashes, reads every field
 // from its own offset, and writing the records back changes only what readers ignore.
-#include "fryer/slot_info.h"
+#include "state/slot_info.h"
 
 #include <cstdint>
 #include <cstdlib>

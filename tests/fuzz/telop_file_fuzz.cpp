@@ -1,7 +1,7 @@
 // Fuzz entry for the ticker file reader: any bytes from the file storage host must read
 // without a crash, the same way twice, and never give more caption text than the file holds
 // (entities and line ends only ever shorten text).
-#include "screens/telop_file.h"
+#include "ticker/telop_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,12 +2,12 @@
 
 #include "dialogs/lucky_draw.h"
 #include "engine/kv_store.h"
-#include "fryer/pack_purchases.h"
-#include "fryer/slot_info.h"
 #include "rules/character_table.h"
 #include "rules/level_wallpaper_table.h"
 #include "screens/title_scene.h"
+#include "shop/pack_purchases.h"
 #include "state/int_array_bytes.h"
+#include "state/slot_info.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

@@ -9,7 +9,6 @@
 #include "engine/menu_item.h"
 #include "engine/node.h"
 #include "fryer/fryer_positions.h"
-#include "fryer/slot_info.h"
 #include "minigames/mini_game_pair.h"
 #include "minigames/mini_game_spot_diff.h"
 #include "node_finder.h"
@@ -17,6 +16,7 @@
 #include "screens/title_scene.h"
 #include "session.h"
 #include "soak_world.h"
+#include "state/slot_info.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

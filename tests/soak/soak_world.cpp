@@ -1,6 +1,5 @@
 #include "soak_world.h"
 
-#include "app/screen_scene.h"
 #include "dialogs/dialog_overlay.h"
 #include "engine/director.h"
 #include "engine/http_client.h"
@@ -8,6 +7,7 @@
 #include "engine/kv_store.h"
 #include "engine/scene.h"
 #include "node_finder.h"
+#include "screen_kit/screen_scene.h"
 #include "session.h"
 
 #include <chrono>

@@ -1,23 +1,23 @@
 #include "player_sim.h"
 
-#include "app/install_settings.h"
 #include "dialogs/apoint_wallpaper_table.h"
 #include "dialogs/fryer_notices.h"
 #include "dialogs/milestone_rewards.h"
 #include "dialogs/reward_chain.h"
 #include "engine/device_clock.h"
-#include "fryer/growth_timing.h"
-#include "fryer/pack_purchases.h"
-#include "fryer/point_packs.h"
 #include "fryer/seed_prices.h"
 #include "minigames/mini_game_bonus.h"
 #include "rules/character_table.h"
+#include "rules/growth_timing.h"
 #include "rules/level_table.h"
 #include "rules/level_up_reward_table.h"
 #include "rules/level_wallpaper_table.h"
 #include "rules/milestone_table.h"
 #include "rules/minigame_unlock_rule.h"
 #include "screens/title_scene.h"
+#include "shop/pack_purchases.h"
+#include "shop/point_packs.h"
+#include "state/install_settings.h"
 
 #include <algorithm>
 #include <ctime>

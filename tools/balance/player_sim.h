@@ -2,8 +2,8 @@
 
 #include "chance.h"
 #include "dialogs/reward_chain_options.h"
-#include "fryer/slot_info.h"
 #include "play_style.h"
+#include "state/slot_info.h"
 
 #include <array>
 #include <cstdint>

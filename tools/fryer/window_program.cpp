@@ -1,7 +1,6 @@
 #include "window_program.h"
 
 #include "app/app_delegate.h"
-#include "app/install_settings.h"
 #include "desktop_host.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -13,8 +12,9 @@
 #include "engine/panel_store.h"
 #include "engine/sdl_backend.h"
 #include "frame_stats_file.h"
-#include "fryer/application_id.h"
 #include "server/maker_server.h"
+#include "shop/application_id.h"
+#include "state/install_settings.h"
 
 #include <chrono>
 #include <cmath>

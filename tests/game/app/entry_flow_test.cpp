@@ -1,12 +1,13 @@
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
-#include "app/screen_scene.h"
 #include "engine/layer.h"
 #include "engine/web_view.h"
 #include "launch_fixture.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
+#include "screen_kit/screen_scene.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
+#include "state/running_settings.h"
 #include "state/store_keys.h"
 
 #include <gmock/gmock.h>
@@ -91,7 +92,7 @@ TEST_F(EntryFlowTest, FirstStartOnlineShowsTheTermsOnceThenGoesToTheTitle) {
   auto* terms = dynamic_cast<engine::WebView*>(
       director().runningScene()->findByName(AgreeScene::kWebViewName));
   ASSERT_NE(terms, nullptr);
-  EXPECT_EQ(terms->url(), AppDelegate::installSettings().termsPageUrl());
+  EXPECT_EQ(terms->url(), running_settings::get().termsPageUrl());
   EXPECT_TRUE(terms->url().ends_with("/apps/frydle_kiyaku.html"));
   tap(AgreeScene::kAgreeButtonName);
   // Still the terms screen, fading out: the page is already gone from view.

@@ -1,8 +1,8 @@
-#include "app/game_manager.h"
+#include "state/game_manager.h"
 
-#include "app/interstitial_ads.h"
 #include "desktop_host.h"
 #include "engine/kv_store.h"
+#include "screen_kit/interstitial_ads.h"
 #include "state/store_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/install_settings.h"
+#include "state/install_settings.h"
 
-#include "app/settings_text.h"
 #include "engine/web_address.h"
+#include "state/settings_text.h"
 
 #include <gtest/gtest.h>
 

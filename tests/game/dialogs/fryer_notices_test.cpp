@@ -1,7 +1,5 @@
 #include "dialogs/fryer_notices.h"
 
-#include "app/game_manager.h"
-#include "app/screen_registry.h"
 #include "dialogs/video_reward_notice.h"
 #include "engine/director.h"
 #include "engine/image_button.h"
@@ -11,7 +9,9 @@
 #include "native/delegate_slot.h"
 #include "native/host_calls.h"
 #include "reward_chain_fixture.h"
+#include "screen_kit/screen_registry.h"
 #include "state/game_clock.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

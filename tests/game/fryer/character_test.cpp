@@ -3,9 +3,9 @@
 #include "dialogs/reward_chain.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "fryer/reward_host.h"
 #include "fryer_play_fixture.h"
 #include "rules/character_table.h"
+#include "shop/reward_host.h"
 #include "state/game_clock.h"
 
 #include <gtest/gtest.h>

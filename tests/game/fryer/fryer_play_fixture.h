@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/app_delegate.h"
-#include "app/game_manager.h"
 #include "app/resource_folders.h"
 #include "desktop_host.h"
 #include "engine/audio.h"
@@ -20,6 +19,7 @@
 #include "fryer/main_screen.h"
 #include "native/connect_native.h"
 #include "server/maker_server.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

@@ -1,8 +1,9 @@
 #include "fryer/boost_indicator.h"
 #include "fryer/character_looks.h"
 #include "fryer/fryer_counters.h"
-#include "fryer/growth_timing.h"
 #include "fryer/seed_prices.h"
+#include "rules/growth_timing.h"
+#include "screen_kit/apoint_text.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST(FryerCounters, ThousandsSeparators) {
   const std::pair<long, const char*> cases[] = {
       {0, "0"},          {100, "100"},           {999, "999"},           {1000, "1,000"},
       {12345, "12,345"}, {1234567, "1,234,567"}, {9999999, "9,999,999"}, {-1234, "-1,234"}};
-  for (auto [value, text] : cases) EXPECT_EQ(fryer_counters::withThousandsSeparators(value), text);
+  for (auto [value, text] : cases) EXPECT_EQ(apoint_text::withThousandsSeparators(value), text);
 }
 
 TEST(BoostIndicator, HoursLeftRoundUp) {

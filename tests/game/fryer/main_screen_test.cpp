@@ -1,14 +1,15 @@
-#include "app/game_manager.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/image_button.h"
 #include "engine/label.h"
 #include "fryer/fryer_counters.h"
 #include "fryer/fryer_positions.h"
-#include "fryer/growth_timing.h"
 #include "fryer/item.h"
 #include "fryer/seed_prices.h"
 #include "fryer_play_fixture.h"
 #include "native/delegate_slot.h"
+#include "rules/growth_timing.h"
+#include "screen_kit/apoint_text.h"
+#include "state/game_manager.h"
 #include "state/int_array_bytes.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(MainScreenTest, SeedPricesAtTheirBoundaries) {
     EXPECT_EQ(occupied(slot), c.put) << "choice " << c.choice << " balance " << c.balance;
     EXPECT_EQ(store().getInt(StoreKey::kAPoint, -1), c.after);
     if (c.put) {
-      EXPECT_EQ(apointLabel(fryer), fryer_counters::withThousandsSeparators(c.after));
+      EXPECT_EQ(apointLabel(fryer), apoint_text::withThousandsSeparators(c.after));
       EXPECT_EQ(fryer.characters().back()->seedType(), seedOfferFor(c.choice)->seed);
       ++puts;
       ++slot;

@@ -3,11 +3,11 @@
 #include "dialogs/alert_dialog.h"
 #include "engine/label.h"
 #include "engine/menu_item.h"
-#include "fryer/application_id.h"
-#include "fryer/pack_purchases.h"
-#include "fryer/point_shop.h"
-#include "fryer/purchase_credits.h"
 #include "fryer_play_fixture.h"
+#include "shop/application_id.h"
+#include "shop/pack_purchases.h"
+#include "shop/point_shop.h"
+#include "shop/purchase_credits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "fryer/fryer_positions.h"
 #include "fryer/item.h"
-#include "fryer/point_packs.h"
 #include "point_shop_fixture.h"
+#include "shop/point_packs.h"
 #include "state/int_array_bytes.h"
+#include "state/running_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,7 @@ TEST_F(PointShopTest, TheNoticeButtonOpensThePurchaseNoticePage) {
   tapOn(shop, PointShop::kNoticeButtonName);
   EXPECT_EQ(effectsPlayed("click.wav"), 1);
   ASSERT_EQ(device_->urls().size(), 1u);
-  EXPECT_EQ(device_->urls()[0], AppDelegate::installSettings().purchaseNoticePageUrl());
+  EXPECT_EQ(device_->urls()[0], running_settings::get().purchaseNoticePageUrl());
   EXPECT_TRUE(device_->urls()[0].ends_with("/apps/frydle_tokutei_a.html"));
 }
 

@@ -1,6 +1,6 @@
 #include "engine/label.h"
 #include "engine/menu_item.h"
-#include "fryer/point_shop.h"
+#include "shop/point_shop.h"
 #include "title_fixture.h"
 
 #include <gtest/gtest.h>

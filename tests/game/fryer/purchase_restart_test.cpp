@@ -1,11 +1,11 @@
 // Purchases across the end of the process: what the store was paid for and the game did not
 // make its own comes again at the next start and is paid then, once.
 #include "engine/purchase_service.h"
-#include "fryer/pack_purchases.h"
-#include "fryer/slot_info.h"
 #include "launch_fixture.h"
 #include "rules/character_table.h"
+#include "shop/pack_purchases.h"
 #include "state/game_clock.h"
+#include "state/slot_info.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

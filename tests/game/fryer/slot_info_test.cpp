@@ -1,4 +1,4 @@
-#include "fryer/slot_info.h"
+#include "state/slot_info.h"
 
 #include "fryer/fryer_positions.h"
 #include "state/store_keys.h"

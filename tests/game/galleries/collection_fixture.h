@@ -1,9 +1,5 @@
 #pragma once
 
-#include "app/game_manager.h"
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
-#include "app/screen_scene.h"
 #include "engine/layer.h"
 #include "engine/page_view.h"
 #include "engine/scroll_view.h"
@@ -12,6 +8,10 @@
 #include "galleries/collection_arrays.h"
 #include "galleries/collection_detail.h"
 #include "galleries/collection_item.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
+#include "screen_kit/screen_scene.h"
+#include "state/game_manager.h"
 #include "state/utils.h"
 
 #include <gtest/gtest.h>

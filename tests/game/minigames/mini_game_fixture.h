@@ -1,10 +1,6 @@
 #pragma once
 
-#include "app/game_manager.h"
 #include "app/resource_folders.h"
-#include "app/screen_names.h"
-#include "app/screen_registry.h"
-#include "app/screen_scene.h"
 #include "desktop_host.h"
 #include "dialogs/alert_dialog.h"
 #include "dialogs/dialog_overlay.h"
@@ -23,6 +19,10 @@
 #include "engine/sprite.h"
 #include "frame_skipping_backend.h"
 #include "minigames/mini_game_frame.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_registry.h"
+#include "screen_kit/screen_scene.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

@@ -1,10 +1,10 @@
 // The frame both mini-games share: opening, tutorial and count-down, the timer, the end of a
 // game once and only once, high score, bonus and the reward chain, the close button and the
 // way back to the title screen.
-#include "app/interstitial_ads.h"
 #include "mini_game_fixture.h"
 #include "minigames/mini_game_pair.h"
 #include "minigames/mini_game_spot_diff.h"
+#include "screen_kit/interstitial_ads.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,5 @@
 #include "monkey.h"
 
-#include "app/screen_scene.h"
 #include "dialogs/dialog_overlay.h"
 #include "engine/director.h"
 #include "engine/image_button.h"
@@ -14,6 +13,7 @@
 #include "minigames/mini_game_pair.h"
 #include "monkey_world.h"
 #include "node_finder.h"
+#include "screen_kit/screen_scene.h"
 #include "session.h"
 #include "state/store_keys.h"
 

@@ -5,10 +5,10 @@
 // test.
 #include "monkey.h"
 
-#include "app/screen_names.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "monkey_world.h"
+#include "screen_kit/screen_names.h"
 #include "session.h"
 #include "store_invariants.h"
 #include "watchdog.h"

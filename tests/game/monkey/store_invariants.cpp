@@ -2,8 +2,8 @@
 
 #include "dialogs/reward_chain.h"
 #include "engine/kv_store.h"
-#include "fryer/slot_info.h"
 #include "state/int_array_bytes.h"
+#include "state/slot_info.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

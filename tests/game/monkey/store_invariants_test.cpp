@@ -1,8 +1,8 @@
 #include "store_invariants.h"
 
 #include "engine/kv_store.h"
-#include "fryer/slot_info.h"
 #include "state/int_array_bytes.h"
+#include "state/slot_info.h"
 #include "state/store_keys.h"
 
 #include <gtest/gtest.h>

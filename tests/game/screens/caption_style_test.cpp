@@ -1,4 +1,4 @@
-#include "screens/caption_style.h"
+#include "ticker/caption_style.h"
 
 #include <gtest/gtest.h>
 

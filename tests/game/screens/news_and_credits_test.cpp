@@ -6,6 +6,7 @@
 #include "screens/whats_news.h"
 #include "server/maker_server.h"
 #include "settings_fixture.h"
+#include "state/running_settings.h"
 
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ TEST_F(NewsAndCreditsTest, NewsPageShowsThePlayersPageOnBlue) {
   WhatsNews& news = running<WhatsNews>();
   engine::WebView& view = news.webView();
   EXPECT_TRUE(view.url().ends_with("/apps/frydle_news_a.html"));
-  EXPECT_EQ(view.url(), AppDelegate::installSettings().newsPageUrl());
+  EXPECT_EQ(view.url(), running_settings::get().newsPageUrl());
   EXPECT_EQ(view.boundingBox().origin, (engine::Vec2{20, 20}));
   EXPECT_EQ(view.contentSize(), (engine::Size{600, 1000}));
   ASSERT_TRUE(runUntilLoaded(view));

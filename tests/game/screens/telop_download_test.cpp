@@ -1,9 +1,9 @@
 #include "app/app_delegate.h"
-#include "app/install_settings.h"
-#include "app/screen_change.h"
 #include "engine/http_client.h"
 #include "frames_until.h"
+#include "screen_kit/screen_change.h"
 #include "server/maker_server.h"
+#include "state/install_settings.h"
 #include "telop_fixture.h"
 
 #include <gtest/gtest.h>

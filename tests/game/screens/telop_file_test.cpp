@@ -1,4 +1,4 @@
-#include "screens/telop_file.h"
+#include "ticker/telop_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/game_manager.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -10,8 +9,9 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "fake_backend.h"
-#include "screens/telop.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
+#include "ticker/telop.h"
 
 #include <gtest/gtest.h>
 

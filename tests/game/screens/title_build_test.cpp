@@ -1,5 +1,5 @@
-#include "app/screen_change.h"
 #include "engine/label.h"
+#include "screen_kit/screen_change.h"
 #include "title_fixture.h"
 
 #include <ostream>

@@ -1,7 +1,8 @@
 #include "app/app_delegate.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
 #include "native/delegate_slot.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "state/running_settings.h"
 #include "title_fixture.h"
 
 #include <functional>
@@ -170,7 +171,7 @@ TEST_F(TitleExitsTest, FromLevel20TheChoiceDialogPicksAMiniGame) {
 
 TEST_F(TitleExitsTest, TheOfficialPageOpensEveryTimeItsGiftComesOnce) {
   launchToTitleButtons();
-  const std::string page = AppDelegate::installSettings().socialPageUrl();
+  const std::string page = running_settings::get().socialPageUrl();
   tap("official_page_button");
   EXPECT_EQ(dialog(TitleScene::kOfficialPageGiftTag), nullptr);
   EXPECT_EQ(store().getInt(StoreKey::kOfficialPageOpened, 0), 0);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "app/game_manager.h"
-#include "app/screen_registry.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/device.h"
 #include "engine/http_client.h"
@@ -13,9 +10,12 @@
 #include "engine/sprite.h"
 #include "frames_until.h"
 #include "launch_fixture.h"
+#include "screen_kit/screen_registry.h"
+#include "screen_kit/screen_scene.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
 #include "server/maker_server.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

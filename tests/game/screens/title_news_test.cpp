@@ -1,5 +1,5 @@
-#include "app/screen_change.h"
-#include "app/screen_names.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
 #include "title_fixture.h"
 
 #include <optional>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/game_manager.h"
-#include "app/screen_change.h"
-#include "app/screen_names.h"
-#include "app/screen_scene.h"
 #include "dialogs/alert_dialog.h"
 #include "engine/device.h"
 #include "engine/image_button.h"
 #include "engine/kv_store.h"
 #include "engine/label.h"
 #include "launch_fixture.h"
+#include "screen_kit/screen_change.h"
+#include "screen_kit/screen_names.h"
+#include "screen_kit/screen_scene.h"
+#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

@@ -1,6 +1,5 @@
 // Moves on the board of the running mini-game, made as a finger would make them: the board is
 // drawn at random, so a scenario names the kind of move and the harness finds the cells.
-#include "app/screen_scene.h"
 #include "command_sets.h"
 #include "command_support.h"
 #include "engine/layer.h"
@@ -9,6 +8,7 @@
 #include "minigames/mini_game_pair.h"
 #include "minigames/mini_game_spot_diff.h"
 #include "node_finder.h"
+#include "screen_kit/screen_scene.h"
 #include "session.h"
 
 #include <optional>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/install_settings.h"
 #include "desktop_host.h"
 #include "engine/backend.h"
 #include "engine/frame_stats.h"
 #include "engine/geometry.h"
 #include "frame_skipping_backend.h"
 #include "outcome.h"
+#include "state/install_settings.h"
 #include "store_faults.h"
 #include "virtual_clock.h"
 

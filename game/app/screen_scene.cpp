@@ -1,7 +1,0 @@
-#include "app/screen_scene.h"
-
-ScreenScene::ScreenScene(std::unique_ptr<engine::Node> screen, int tag) : screen_(screen.get()) {
-  addChild(std::move(screen), 0, tag);
-}
-
-std::string ScreenScene::className() const { return screen_->className(); }
