@@ -11,6 +11,7 @@
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "model/wallet.h"
 #include "rules/level_wallpaper_table.h"
 #include "rules/minigame_unlock_rule.h"
 #include "state/store_keys.h"
@@ -29,14 +30,7 @@ constexpr int kNoMiniGame = 0;
 
 engine::KvStore& store() { return engine::KvStore::shared(); }
 
-int balance() { return Utils::getAPointBalance(); }
-
-int history() { return store().getInt(StoreKey::kAHistory, 0); }
-
-int32_t clampedSum(int a, int b) {
-  const int64_t sum = int64_t{a} + int64_t{b};
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
-}
+int balance() { return Wallet::balance(); }
 
 std::vector<int32_t> wallpaperStatuses() {
   return Utils::getIntArrayForKey(StoreKey::kWallpapersStatus, Utils::kWallpaperCount);
@@ -66,7 +60,7 @@ RewardChain::RewardChain(engine::Node& screen, RewardChainOptions options, Rewar
 
 bool RewardChain::addApoint(const int& amount, bool noHistory) {
   if (amount < 1) return false;
-  if (options_.limitTest && int64_t{balance()} + amount >= kBalanceLimit) {
+  if (options_.limitTest && Wallet::refuses(amount)) {
     showDialogExceedLimitPoint(amount);
     return false;
   }
@@ -81,14 +75,13 @@ void RewardChain::checkIfCanShowDilogWithNewEvent(const int& amount, bool noHist
 void RewardChain::walk() { credit(0, false, false); }
 
 void RewardChain::credit(int amount, bool noHistory, bool afterLevelUp) {
-  const int before = history();
-  store().setInt(StoreKey::kAPoint, clampedSum(balance(), amount));
-  const int after = noHistory ? before : clampedSum(before, amount);
-  if (!noHistory) store().setInt(StoreKey::kAHistory, after);
+  const Wallet::Credit credited = Wallet::credit(amount, noHistory);
   refreshCounters();
 
-  const int newLevel = Utils::getLevelFromPoint(after);
-  if (newLevel > Utils::getLevelFromPoint(before)) owedLevel_ = std::max(owedLevel_, newLevel);
+  const int newLevel = Utils::getLevelFromPoint(credited.historyAfter);
+  if (newLevel > Utils::getLevelFromPoint(credited.historyBefore)) {
+    owedLevel_ = std::max(owedLevel_, newLevel);
+  }
   if (isShowingNotice()) {
     walkOwed_ = true;
     return;

@@ -26,9 +26,9 @@ struct RewardChainHooks {
 };
 
 /// The one entry for every A-POINT gain on a screen and the walk of notices that follows it:
-/// the credit (refused whole at the balance limit), then the first due notice of the screen's
-/// checks; each notice's OK credits a further amount or walks again, so notices come one at a
-/// time, each waiting for its OK.
+/// the credit through the Wallet (refused whole at the balance limit), then the first due notice of
+/// the screen's checks; each notice's OK credits a further amount or walks again, so notices come
+/// one at a time, each waiting for its OK.
 ///
 /// At most one notice of the chain is open at a time. A credit that arrives while one is
 /// open (a video reward, say) is booked at once, and its walk waits until the open notice and
@@ -38,9 +38,6 @@ struct RewardChainHooks {
 /// it. Main thread only.
 class RewardChain {
  public:
-  /// A credit is accepted only while the balance stays below this.
-  static constexpr int kBalanceLimit = 10'000'000;
-
   RewardChain(engine::Node& screen, RewardChainOptions options, RewardChainHooks hooks);
   RewardChain(const RewardChain&) = delete;
   RewardChain& operator=(const RewardChain&) = delete;

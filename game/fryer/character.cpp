@@ -1,5 +1,9 @@
+// A fryer slot's character node; the rules it shows are the fryer model's. Sections: making
+// one (a put or a restore, its pictures); growing (the growth test, stage pictures and jumps,
+// the new badge, a speed-up); the end (the 24-hour end, a touch, the harvest, the collar).
 #include "fryer/character.h"
 
+#include "dialogs/reward_host.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/device_clock.h"
@@ -9,12 +13,10 @@
 #include "engine/sprite.h"
 #include "fryer/character_motions.h"
 #include "fryer/fryer_captions.h"
-#include "native/connect_native.h"
+#include "model/fryer_model.h"
 #include "rules/character_table.h"
 #include "rules/growth_timing.h"
-#include "shop/reward_host.h"
 #include "state/game_clock.h"
-#include "state/game_manager.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
@@ -31,28 +33,6 @@ constexpr engine::Vec2 kPictureCentre = {49, 80};
 constexpr engine::Vec2 kBadgeTopLeft = {0, 160};
 
 engine::KvStore& store() { return engine::KvStore::shared(); }
-
-int drawCharacter(SEEDTYPE seed) {
-  int pattern = store().getInt(StoreKey::kGrowPattern, 1);
-  int level = Utils::getLevel();
-  switch (seed) {
-    case SEEDTYPE::Cool:
-      return Utils::getRandomCharacterC(pattern, level);
-    case SEEDTYPE::Special:
-      return Utils::getRandomCharacterS(pattern, level);
-    case SEEDTYPE::Normal:
-      break;
-  }
-  return Utils::getRandomCharacterN(pattern, level);
-}
-
-/// The growth duration of character n under the speed-up running now.
-int currentDuration(int base) {
-  bool boostRunning = Utils::getBoostTimeLeft() > 0;
-  return growth_timing::boostedDuration(base, boostRunning, store().getInt(StoreKey::kSpeedUp, 1));
-}
-
-int baseDurationOf(int character) { return int(Utils::getParama(character) * 1500.0f); }
 
 void logDurations(const char* format, long base, long duration) {
   char line[128];
@@ -85,10 +65,12 @@ Character::Character(int slot, int character, SEEDTYPE seed, int kind)
 
 Character::~Character() = default;
 
+// --- Making one. ---------------------------------------------------------------------------------
+
 std::unique_ptr<Character> Character::create(const int& slot, const SEEDTYPE& seed) {
-  int character = drawCharacter(seed);
-  std::unique_ptr<Character> made(new Character(slot, character, seed, character % 4));
-  made->startGrowing();
+  const SlotInfo record = fryer_model::put(slot, seed, GameClock::now());
+  std::unique_ptr<Character> made(new Character(slot, record.character, seed, record.kind));
+  made->startGrowing(record);
   return made;
 }
 
@@ -111,20 +93,15 @@ void Character::buildPictures() {
   mainPicture_ = &add(std::move(picture), 1);
 }
 
-void Character::startGrowing() {
-  startTime_ = GameClock::now();
-  int base = baseDurationOf(character_);
-  duration_ = currentDuration(base);
-  logDurations("=======[new]durationWithoutBoost %ld, new duration %ld", base, duration_);
+void Character::startGrowing(const SlotInfo& record) {
+  startTime_ = long(record.startTime);
+  duration_ = record.duration;
+  logDurations("=======[new]durationWithoutBoost %ld, new duration %ld",
+               rules::baseGrowthSeconds(character_), duration_);
   scheduleGrowthTest();
   scheduleOnce([this](float dt) { disappear(dt); }, float(growth_timing::kLifetimeSeconds),
                kDisappearKey);
-
-  SlotInfo record(slotIndex_, character_, double(startTime_), double(duration_), true, seedType_);
-  record.kind = kind_;
-  Utils::setFryerSlot(slotIndex_, record);
-
-  registerReadyNotification(long(engine::DeviceClock::now()) + duration_);
+  fryer_model::announceReady(long(engine::DeviceClock::now()) + duration_);
 }
 
 void Character::restoreFrom(const SlotInfo& info) {
@@ -138,19 +115,16 @@ void Character::restoreFrom(const SlotInfo& info) {
   if (elapsed < growth_timing::kLifetimeSeconds) {
     scheduleOnce([this](float dt) { disappear(dt); },
                  float(growth_timing::kLifetimeSeconds - elapsed), kDisappearKey);
-    registerReadyNotification(GameClock::deviceTimeOf(startTime_ + duration_));
+    fryer_model::announceReady(GameClock::deviceTimeOf(startTime_ + duration_));
   } else {
     disappear(0);
   }
 }
 
+// --- Growing. ------------------------------------------------------------------------------------
+
 void Character::scheduleGrowthTest() {
   schedule([this](float dt) { customUpdate(dt); }, 1.0f, kGrowthTestKey);
-}
-
-void Character::registerReadyNotification(long deviceMoment) const {
-  GameManager::getInstance()->updateTriggerTimeNotification(deviceMoment);
-  if (store().getBool(StoreKey::kNotifyOn, true)) ConnectNative::registerNotification(deviceMoment);
 }
 
 void Character::customUpdate(float) {
@@ -234,16 +208,16 @@ void Character::addIconNew() {
 void Character::boostTime() {
   // Harvested and cleared characters no longer own their slot record.
   if (harvested_ || gone_ || stage_ > 9) return;
-  int base = baseDurationOf(character_);
-  int boosted = currentDuration(base);
-  registerReadyNotification(GameClock::deviceTimeOf(startTime_ + boosted));
+  const int boosted = fryer_model::durationUnderRunningBoost(character_);
+  fryer_model::announceReady(GameClock::deviceTimeOf(startTime_ + boosted));
   if (boosted == duration_) return;
   duration_ = boosted > 0 ? boosted : 1;
-  logDurations("=======[existed]durationWithoutBoost %ld, new duration %ld", base, duration_);
-  SlotInfo record = Utils::getFryerSlots()[slotIndex_];
-  record.duration = duration_;
-  Utils::setFryerSlot(slotIndex_, record);
+  logDurations("=======[existed]durationWithoutBoost %ld, new duration %ld",
+               rules::baseGrowthSeconds(character_), duration_);
+  fryer_model::storeDuration(slotIndex_, duration_);
 }
+
+// --- The end. ------------------------------------------------------------------------------------
 
 void Character::disappear(float) {
   gone_ = true;
@@ -271,13 +245,9 @@ bool Character::harvest() {
   if (harvested_ || stage_ <= 9) return false;
   harvested_ = true;
   if (store().getBool(StoreKey::kVibrate, true)) engine::Device::vibrate(kVibrationSeconds);
-  clearSlotRecord();
+  reward_ = fryer_model::harvest(slotIndex_, character_);
   stage_ = 0;
-  if (Utils::getCollectionStatus(character_) == 0) Utils::setCollectionStatus(character_, 1);
-  store().setInt(StoreKey::kAmerican, store().getInt(StoreKey::kAmerican, 0) + 1);
-  if (auto* host = dynamic_cast<RewardHost*>(parent())) {
-    host->addApoint(Utils::sellCharacter(character_), false);
-  }
+  if (rewardHost_ != nullptr) rewardHost_->addApoint(reward_, false);
   flyOff();
   playEffect(character_looks::harvestSound(character_));
   return true;
@@ -296,13 +266,11 @@ bool Character::getCollar() {
   engine::log(kLogTag, "===== touch COLLAR");
   setEnabled(false);
   unschedule(kGrowthTestKey);
-  clearSlotRecord();
+  fryer_model::clearCollar(slotIndex_);
   stage_ = 0;
   runAction(character_motions::shrinkAway());
   return true;
 }
-
-void Character::clearSlotRecord() const { Utils::setFryerSlot(slotIndex_, SlotInfo{}); }
 
 void Character::onTap() {
   if (touchOnCharacter()) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class RewardHost;
+
 namespace engine {
 class Sprite;
 }
@@ -29,6 +31,8 @@ class Character : public engine::ImageButton {
   std::string className() const override { return "Character"; }
 
   void setDelegate(CharacterDelegate* delegate) { delegate_ = delegate; }
+  /// The screen whose reward chain a harvest credits; none: the harvest credits nothing.
+  void setRewardHost(RewardHost* host) { rewardHost_ = host; }
   CharacterDelegate* getDelegate() const { return delegate_; }
 
   /// The growth test, run every second: compares the game clock with the stage times.
@@ -60,6 +64,8 @@ class Character : public engine::ImageButton {
   int stage() const { return stage_; }
   bool isGone() const { return gone_; }
   bool isHarvested() const { return harvested_; }
+  /// A-POINT the harvest paid; 0 before it.
+  int reward() const { return reward_; }
   /// Still short of its last stage: a tap only shows how long it has left.
   bool isGrowing() const;
   engine::Sprite& mainPicture() const { return *mainPicture_; }
@@ -71,18 +77,17 @@ class Character : public engine::ImageButton {
  private:
   Character(int slot, int character, SEEDTYPE seed, int kind);
   void buildPictures();
-  void startGrowing();
+  void startGrowing(const SlotInfo& record);
   void restoreFrom(const SlotInfo& info);
   /// Sets stage `stage`'s picture at once, ending any jump still running on the picture.
   void showStagePicture(int stage);
   void logStage(int stage) const;
   void scheduleGrowthTest();
-  void registerReadyNotification(long deviceMoment) const;
-  void clearSlotRecord() const;
   void flyOff();
   void onTap();
 
   CharacterDelegate* delegate_ = nullptr;
+  RewardHost* rewardHost_ = nullptr;
   engine::Sprite* badge_ = nullptr;
   engine::Sprite* mainPicture_ = nullptr;
   engine::Sprite* backPicture_ = nullptr;
@@ -95,6 +100,7 @@ class Character : public engine::ImageButton {
   int kind_ = 0;
   bool gone_ = false;
   bool harvested_ = false;
+  int reward_ = 0;
   character_looks::StagePictures pictures_;
   int stage_ = -1;
 };

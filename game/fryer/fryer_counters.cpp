@@ -4,6 +4,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "fryer/counter_roll.h"
+#include "model/wallet.h"
 #include "screen_kit/apoint_text.h"
 #include "screen_kit/fryer_fonts.h"
 #include "state/store_keys.h"
@@ -107,7 +108,7 @@ void refresh(engine::Node& screen) {
 
 void refreshApoint(engine::Node& screen) {
   if (auto* label = dynamic_cast<engine::Label*>(screen.getChildByTag(kApointTag))) {
-    counter_roll::rollTo(*label, Utils::getAPointBalance(), apoint_text::withThousandsSeparators);
+    counter_roll::rollTo(*label, Wallet::balance(), apoint_text::withThousandsSeparators);
   }
 }
 

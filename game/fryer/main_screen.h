@@ -4,6 +4,7 @@
 #include "dialogs/lucky_draw.h"
 #include "dialogs/milestone_rewards.h"
 #include "dialogs/reward_chain.h"
+#include "dialogs/reward_host.h"
 #include "dialogs/video_reward_notice.h"
 #include "engine/event_dispatcher.h"
 #include "engine/layer.h"
@@ -14,7 +15,6 @@
 #include "fryer/shop_item_delegate.h"
 #include "fryer/swipe_delegate.h"
 #include "native/connect_native.h"
-#include "shop/reward_host.h"
 #include "state/server_time.h"
 
 #include <memory>

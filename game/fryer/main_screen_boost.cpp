@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "fryer/boost_indicator.h"
 #include "fryer/main_screen.h"
+#include "model/fryer_model.h"
 #include "state/game_clock.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
@@ -24,11 +25,6 @@ engine::KvStore& store() { return engine::KvStore::shared(); }
 
 int storedMultiplier() { return store().getInt(StoreKey::kSpeedUp, 1); }
 
-void storeNoBoost() {
-  Utils::setLongForKey(StoreKey::kServerBoostStartTime, 0);
-  store().setInt(StoreKey::kSpeedUp, 1);
-}
-
 void logSeconds(const char* format, long seconds) {
   char line[96];
   std::snprintf(line, sizeof line, format, seconds);
@@ -40,8 +36,7 @@ void logSeconds(const char* format, long seconds) {
 void Main::onPurchaseSuccess(int code) {
   int multiplier = code == 3 ? 2 : code == 4 ? 5 : 0;
   if (multiplier == 0) return;
-  store().setInt(StoreKey::kSpeedUp, multiplier);
-  Utils::setLongForKey(StoreKey::kServerBoostStartTime, GameClock::now());
+  fryer_model::startBoost(multiplier, GameClock::now());
   checkBoostTime();
   ConnectNative::clearAllNotification();
   for (Character* character : characters_) character->boostTime();
@@ -65,7 +60,7 @@ void Main::checkBoostTime() {
   long left = Utils::getBoostTimeLeft();
   logSeconds("=====checkBoostTime: boostTimeLeft=%ld", left);
   if (left <= 0) {
-    storeNoBoost();
+    fryer_model::endBoost();
     unschedule(kUiUpdateKey);
     ensureBoostIndicator(BoostIndicator::kTwofoldPicture).setVisible(false);
     return;
@@ -131,6 +126,6 @@ void Main::updateBoostTimeFinish(float) {
 
 void Main::endBoost() {
   if (boostIndicator_ != nullptr) boostIndicator_->setVisible(false);
-  storeNoBoost();
+  fryer_model::endBoost();
   engine::audio().playEffect("speedupend.mp3", false, 1.0f, 0.0f, 1.0f);
 }

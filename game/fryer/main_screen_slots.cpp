@@ -1,27 +1,25 @@
 #include "engine/audio.h"
 #include "engine/device_clock.h"
 #include "engine/image_button.h"
-#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "fryer/fryer_captions.h"
 #include "fryer/fryer_counters.h"
 #include "fryer/fryer_positions.h"
 #include "fryer/main_screen.h"
 #include "fryer/seed_prices.h"
+#include "model/fryer_model.h"
+#include "model/wallet.h"
 #include "screen_kit/interstitial_ads.h"
 #include "screen_kit/screen_change.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace {
 
 constexpr const char* kLogTag = "fryer";
-
-engine::KvStore& store() { return engine::KvStore::shared(); }
 
 void logLine(const char* format, long a, long b = 0, long c = 0) {
   char line[96];
@@ -33,7 +31,7 @@ void logLine(const char* format, long a, long b = 0, long c = 0) {
 
 void Main::tapOnPosition(int slot) {
   if (slot < 0 || slot >= SlotRecords::kSlotCount) return;
-  if (!Utils::getFryerSlots()[std::size_t(slot)].occupied) putSeed(slot);
+  if (!fryer_model::isOccupied(slot)) putSeed(slot);
 }
 
 void Main::putSeed(const int& slot) {
@@ -44,9 +42,7 @@ void Main::putSeed(const int& slot) {
     leaveForConnectError(ScreenChange::kFadeSeconds);
     return;
   }
-  int balance = Utils::getAPointBalance();
-  if (balance < offer->price) return;
-  store().setInt(StoreKey::kAPoint, balance - offer->price);
+  if (!Wallet::spend(offer->price)) return;
   updateAPOINT();
   logLine("====elapsed time %ld",
           long(engine::DeviceClock::now()) - Utils::getLongForKey(StoreKey::kLocalAnchorDate, 0));
@@ -54,6 +50,7 @@ void Main::putSeed(const int& slot) {
   auto character = Character::create(slot, offer->seed);
   character->setPosition(kFryerSlotPositions[std::size_t(slot)]);
   character->setDelegate(this);
+  character->setRewardHost(this);
   characters_.push_back(&add(std::move(character)));
   engine::audio().playEffect("in.wav", false, 1.0f, 0.0f, 1.0f);
   InterstitialAds::countSeedPut();
@@ -79,7 +76,7 @@ void Main::afterCharacterTouched(const Character& character) {
   selectedSeed_ = -1;
   if (character.isHarvested() && std::exchange(lastAwardCredited_, false)) {
     fryer_captions::showReward(*this, character.position(), apointCounterCentre(),
-                               Utils::sellCharacter(character.character()));
+                               character.reward());
   }
   refreshFirstSteps();
 }
@@ -93,28 +90,23 @@ engine::Vec2 Main::apointCounterCentre() const {
 
 void Main::refreshFirstSteps() {
   if (!firstSteps_) return;
-  const SlotRecords::Slots slots = Utils::getFryerSlots();
-  const bool empty =
-      std::none_of(slots.begin(), slots.end(), [](const SlotInfo& slot) { return slot.occupied; });
-  firstSteps_->show(selectedSeed_, empty);
+  firstSteps_->show(selectedSeed_, fryer_model::isEmpty());
 }
 
 void Main::updateCurrentCharacter() {
   ConnectNative::clearAllNotification();
   for (Character* character : characters_) character->removeFromParent();
   characters_.clear();
-  Utils::initFryerSlotStatus();
-  SlotRecords::Slots slots = Utils::getFryerSlots();
+  const SlotRecords::Slots slots = fryer_model::restore();
   bool anyGone = false;
   for (int slot = 0; slot < SlotRecords::kSlotCount; ++slot) {
-    SlotInfo record = slots[std::size_t(slot)];
+    const SlotInfo& record = slots[std::size_t(slot)];
     logLine("====== saved data[%ld] %ld, %ld", slot, record.character, record.occupied ? 1 : 0);
     if (!record.occupied) continue;
-    // The record's place in the array names its slot; its stored index may not.
-    record.slotIndex = slot;
     auto character = Character::createWithSlotInfo(record);
     character->setPosition(kFryerSlotPositions[std::size_t(slot)]);
     character->setDelegate(this);
+    character->setRewardHost(this);
     anyGone = anyGone || character->isGone();
     characters_.push_back(&add(std::move(character), kRestoredCharacterZOrder));
   }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dialogs/reward_chain.h"
+#include "dialogs/reward_host.h"
 #include "dialogs/video_reward_notice.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "native/connect_native.h"
-#include "shop/reward_host.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,12 @@
 #include "shop/pack_purchases.h"
 
 #include "dialogs/reward_chain.h"
+#include "dialogs/reward_host.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
+#include "model/wallet.h"
 #include "shop/point_packs.h"
 #include "shop/purchase_credits.h"
-#include "shop/reward_host.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
@@ -52,10 +53,6 @@ bool PackPurchases::takeFirstPurchase() {
   return true;
 }
 
-void PackPurchases::creditToBalance(int amount) {
-  store().setInt(StoreKey::kAPoint, static_cast<int32_t>(Utils::getAPointBalance() + amount));
-}
+void PackPurchases::creditToBalance(int amount) { Wallet::credit(amount, true); }
 
-bool PackPurchases::wouldPassLimit(int amount) {
-  return int64_t{Utils::getAPointBalance()} + amount >= RewardChain::kBalanceLimit;
-}
+bool PackPurchases::wouldPassLimit(int amount) { return Wallet::refuses(amount); }

@@ -2,6 +2,7 @@
 
 #include "dialogs/alert_dialog.h"
 #include "dialogs/reward_chain.h"
+#include "dialogs/reward_host.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/director.h"
@@ -9,6 +10,7 @@
 #include "engine/layer_color.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "model/wallet.h"
 #include "native/host_calls.h"
 #include "screen_kit/apoint_text.h"
 #include "screen_kit/fryer_fonts.h"
@@ -16,10 +18,7 @@
 #include "shop/point_packs.h"
 #include "shop/point_shop_texts.h"
 #include "shop/purchase_credits.h"
-#include "shop/reward_host.h"
 #include "state/running_settings.h"
-#include "state/store_keys.h"
-#include "state/utils.h"
 
 #include <cstddef>
 #include <utility>
@@ -49,7 +48,6 @@ constexpr float kApointFontSize = 40;
 constexpr float kPriceFontSize = 30;
 
 /// Nothing is bought while the balance plus the pack would reach this.
-constexpr int kBalanceLimit = RewardChain::kBalanceLimit;
 
 void playEffect(const char* file) { engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
@@ -152,7 +150,7 @@ void PointShop::addPriceLabels() {
 void PointShop::showButtonVideo(bool show) { videoButton_->setVisible(show); }
 
 void PointShop::updateAPOINT() {
-  apointLabel_->setString(apoint_text::withThousandsSeparators(Utils::getAPointBalance()));
+  apointLabel_->setString(apoint_text::withThousandsSeparators(Wallet::balance()));
 }
 
 void PointShop::purchase(IAPType type) {
@@ -165,7 +163,8 @@ void PointShop::menuBuy(int pack) {
   playEffect("click.wav");
   if (pack < 0 || pack >= static_cast<int>(kPointPacks.size())) return;
   const PointPack& chosen = kPointPacks[std::size_t(pack)];
-  if (Utils::getAPointBalance(1) < kBalanceLimit - chosen.apoint) {
+  // An absent balance reads 1 here, as it always has.
+  if (!Wallet::account(1).refuses(chosen.apoint)) {
     purchase(chosen.type);
   } else {
     showDialog11();

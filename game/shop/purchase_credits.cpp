@@ -1,11 +1,11 @@
 #include "shop/purchase_credits.h"
 
+#include "dialogs/reward_host.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "shop/pack_purchases.h"
 #include "shop/point_packs.h"
-#include "shop/reward_host.h"
 #include "shop/speedup_purchases.h"
 #include "state/store_keys.h"
 

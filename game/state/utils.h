@@ -22,10 +22,6 @@ class Utils {
   /// first non-digit, 0 for text without digits); `defaultValue` when absent.
   static long getLongForKey(const char* key, long defaultValue);
 
-  /// The A-POINT balance, "UD_A_POINT" (`absentValue` when absent). A stored balance below 0
-  /// (the game never writes one) reads as 0, with a log line.
-  static int getAPointBalance(int absentValue = 0);
-
   /// The `count` elements of the array under key. An absent array, or one of another length
   /// (logged), reads as `count` zeros.
   static std::vector<int32_t> getIntArrayForKey(const char* key, std::size_t count);

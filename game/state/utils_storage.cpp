@@ -80,15 +80,6 @@ long Utils::getLongForKey(const char* key, long defaultValue) {
   return std::strtol(text.c_str(), nullptr, 10);
 }
 
-int Utils::getAPointBalance(int absentValue) {
-  const int stored = store().getInt(StoreKey::kAPoint, absentValue);
-  if (stored >= 0) return stored;
-  engine::logOnce(
-      "negative-balance:" + std::to_string(stored), kLogTag,
-      "====stored A-POINT balance " + std::to_string(stored) + " is below 0; read as 0");
-  return 0;
-}
-
 std::vector<int32_t> Utils::getIntArrayForKey(const char* key, std::size_t count) {
   auto bytes = store().getBytes(key);
   if (!bytes || bytes->empty()) return std::vector<int32_t>(count, 0);

@@ -89,8 +89,8 @@ Stored fromStore() {
 
 Stored fromSimulator(const balance::PlayerState& state) {
   Stored stored;
-  stored.balance = state.balance;
-  stored.history = state.history;
+  stored.balance = state.apoint.balance;
+  stored.history = state.apoint.history;
   stored.made = state.made;
   for (int n = 1; n <= rules::kCharacterCount; ++n) {
     stored.collected.push_back(state.collected[std::size_t(n)]);

@@ -3,10 +3,10 @@
 #include "dialogs/apoint_wallpaper_table.h"
 #include "dialogs/fryer_notices.h"
 #include "dialogs/milestone_rewards.h"
-#include "dialogs/reward_chain.h"
 #include "engine/device_clock.h"
 #include "fryer/seed_prices.h"
 #include "minigames/mini_game_bonus.h"
+#include "model/fryer_model.h"
 #include "rules/character_table.h"
 #include "rules/growth_timing.h"
 #include "rules/level_table.h"
@@ -51,20 +51,6 @@ uint32_t checksBeforeApointWallpaper(const std::vector<WalkCheck>& order) {
                    std::find(order.begin(), order.end(), WalkCheck::ApointWallpaper));
 }
 
-bool isFinalStage(long elapsed, int duration) {
-  return growth_timing::stepAt(elapsed, duration) >= growth_timing::kFinalStage;
-}
-
-/// The first elapsed second at which the game's own stage reaches the final one, looked for
-/// from the duration, where the stage reaches it; kLifetimeSeconds when it never does in the
-/// character's life.
-long firstRipeSecond(int duration) {
-  long elapsed = std::clamp<long>(duration, 0, growth_timing::kLifetimeSeconds);
-  while (elapsed > 0 && isFinalStage(elapsed - 1, duration)) --elapsed;
-  while (elapsed < growth_timing::kLifetimeSeconds && !isFinalStage(elapsed, duration)) ++elapsed;
-  return elapsed;
-}
-
 /// Every character's traits, read once: each put and harvest asks for them.
 const CharacterTraitsTable& traitsTable() {
   static const CharacterTraitsTable traits = [] {
@@ -97,11 +83,6 @@ const std::vector<uint8_t>& madeMilestones() {
   return flags;
 }
 
-int clampedSum(int a, int b) {
-  const int64_t sum = int64_t{a} + int64_t{b};
-  return int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
-}
-
 /// Seconds to add to a Unix time to read the device's calendar date from it.
 long localDateOffset(long seconds) {
   std::tm local = engine::DeviceClock::localTime(seconds);
@@ -112,7 +93,7 @@ long localDateOffset(long seconds) {
 
 CharacterTraits traitsFromRules(int character) {
   const int growth = rules::baseGrowthSeconds(character);
-  return {growth, rules::harvestReward(character), firstRipeSecond(growth)};
+  return {growth, rules::harvestReward(character), fryer_model::firstRipeSecond(growth)};
 }
 
 int PlayerState::wallpaperCount() const {
@@ -203,14 +184,14 @@ void PlayerSim::buySpeedUp(int multiplier, long now) {
       continue;
     }
     const int base = traitsOf(slot.character).growthSeconds;
-    setDuration(slot, std::max(growth_timing::boostedDuration(base, true, multiplier), 1));
+    setDuration(slot, fryer_model::speedUpDuration(base, multiplier));
   }
 }
 
 void PlayerSim::setDuration(Slot& slot, int duration) {
   // The stage only grows with the seconds, so its first ripe second answers every visit.
   RipeSecond& kept = ripeSeconds_[std::size_t(uint32_t(duration)) % kRipeSecondsKept];
-  if (kept.duration != duration) kept = {duration, firstRipeSecond(duration)};
+  if (kept.duration != duration) kept = {duration, fryer_model::firstRipeSecond(duration)};
   slot.ripeAfter = kept.second;
 }
 
@@ -218,7 +199,7 @@ int PlayerSim::chooseSeed(int day) const {
   for (const SeedRule& rule : style_.seeds) {
     const std::optional<SeedOffer> offer = seedOfferFor(rule.choice);
     if (offer && rule.days.on(day) &&
-        state_.balance >= offer->price * SlotRecords::kSlotCount + rule.reserve) {
+        state_.apoint.balance >= offer->price * SlotRecords::kSlotCount + rule.reserve) {
       return rule.choice;
     }
   }
@@ -232,15 +213,14 @@ void PlayerSim::putSeeds(int day, long now) {
   const rules::DrawRow& row = rules::drawRow(seed, growPattern_, state_.level);
   const bool boosted = boostRunning(now);
   for (Slot& slot : slots_) {
-    if (slot.occupied || state_.balance < offer.price) continue;
-    state_.balance -= offer.price;
+    if (slot.occupied || !state_.apoint.spend(offer.price)) continue;
     state_.spent += offer.price;
     slot.occupied = true;
     slot.character = chance_.drawCharacter(row);
     slot.start = now;
     const CharacterTraits traits = traitsOf(slot.character);
     if (boosted) {
-      setDuration(slot, growth_timing::boostedDuration(traits.growthSeconds, true, speedUp_));
+      setDuration(slot, fryer_model::putDuration(traits.growthSeconds, true, speedUp_));
     } else {
       slot.ripeAfter = traits.ripeAfter;
     }
@@ -280,17 +260,16 @@ void PlayerSim::enterTitle() {
 
 void PlayerSim::addApoint(int amount, bool noHistory, bool limitTest) {
   if (amount < 1) return;
-  if (limitTest && int64_t{state_.balance} + amount >= RewardChain::kBalanceLimit) return;
+  if (limitTest && state_.apoint.refuses(amount)) return;
   credit(amount, noHistory);
   walk();
 }
 
 void PlayerSim::credit(int amount, bool noHistory) {
-  const int balance = clampedSum(state_.balance, amount);
-  state_.earned += balance - state_.balance;
-  state_.balance = balance;
+  const int before = state_.apoint.balance;
+  state_.apoint.credit(amount, noHistory);
+  state_.earned += state_.apoint.balance - before;
   if (noHistory) return;
-  state_.history = clampedSum(state_.history, amount);
   const int newLevel = levelOfHistory();
   if (newLevel == state_.level) return;
   if (newLevel > state_.level) owedLevel_ = std::max(owedLevel_, newLevel);
@@ -302,8 +281,8 @@ void PlayerSim::credit(int amount, bool noHistory) {
 int PlayerSim::levelOfNewHistory() {
   // Thousands of credits fall between two LEVELs: the history where the LEVEL next changes,
   // found once per LEVEL, answers them all.
-  const long history = state_.history;
-  const int level = rules::levelFromHistory(state_.history);
+  const long history = state_.apoint.history;
+  const int level = rules::levelFromHistory(state_.apoint.history);
   const auto sameLevel = [level](long h) { return rules::levelFromHistory(int(h)) == level; };
   constexpr long kLastHistory = std::numeric_limits<int32_t>::max();
   long same = history;
@@ -350,7 +329,7 @@ inline uint32_t PlayerSim::mayHoldMask() const {
          bit(WalkCheck::LevelWallpaper,
              levelWallpaper_ >= 0 && state_.wallpapers[std::size_t(levelWallpaper_)] == 0) |
          bit(WalkCheck::MiniGameUnlock, !isClear(WalkCheck::MiniGameUnlock, state_.level)) |
-         bit(WalkCheck::ApointWallpaper, state_.balance > kApointWallpaperFloor) |
+         bit(WalkCheck::ApointWallpaper, state_.apoint.balance > kApointWallpaperFloor) |
          bit(WalkCheck::CharacterCountWallpaper, (made & kMadeWallpaper) != 0);
 }
 
@@ -408,7 +387,7 @@ bool PlayerSim::runCheck(WalkCheck check) {
       return true;
     case WalkCheck::ApointWallpaper: {
       if (apointWallpapersTaken_) return true;  // holds the walk here all the same
-      const auto wallpaper = apointWallpaperDue(state_.balance, state_.wallpapers);
+      const auto wallpaper = apointWallpaperDue(state_.apoint.balance, state_.wallpapers);
       if (!wallpaper) {
         // None due even to the highest balance: as wallpapers never lock again, none ever is.
         apointWallpapersTaken_ =

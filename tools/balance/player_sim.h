@@ -2,6 +2,7 @@
 
 #include "chance.h"
 #include "dialogs/reward_chain_options.h"
+#include "model/apoint_account.h"
 #include "play_style.h"
 #include "state/slot_info.h"
 
@@ -13,8 +14,7 @@ namespace balance {
 
 /// What the store of one player holds that the balance questions ask about.
 struct PlayerState {
-  int balance = 0;
-  int history = 0;
+  ApointAccount apoint;              ///< the balance and the history, under the wallet's rules
   int level = 1;                     ///< of the history
   int made = 0;                      ///< characters harvested
   std::array<bool, 89> collected{};  ///< by character number 1-88
@@ -98,7 +98,7 @@ class PlayerSim {
   void walk();
   /// rules::levelFromHistory of the history held.
   int levelOfHistory() {
-    const long history = state_.history;
+    const long history = state_.apoint.history;
     if (history >= levelSpan_.first && history < levelSpan_.until) return levelSpan_.level;
     return levelOfNewHistory();
   }

@@ -90,7 +90,7 @@ int64_t playOnly(const PlayStyle& style, int first, int count, int days, uint64_
     PlayerChance chance(seed, player);
     PlayerSim sim(style, chance);
     for (int day = 0; day < days; ++day) sim.playDay(day);
-    sum += sim.state().balance;
+    sum += sim.state().apoint.balance;
   }
   return sum;
 }

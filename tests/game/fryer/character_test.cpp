@@ -1,11 +1,11 @@
 #include "fryer/character.h"
 
 #include "dialogs/reward_chain.h"
+#include "dialogs/reward_host.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "fryer_play_fixture.h"
 #include "rules/character_table.h"
-#include "shop/reward_host.h"
 #include "state/game_clock.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,7 @@ class CharacterTest : public FryerPlayTest {
     auto made = Character::create(slot, seed);
     made->setPosition({76, 776});
     made->setDelegate(screen);
+    made->setRewardHost(screen);
     return screen->add(std::move(made));
   }
   Character& restore(int slot, int character, long start, int duration,
@@ -51,6 +52,7 @@ class CharacterTest : public FryerPlayTest {
     auto made = Character::createWithSlotInfo(record);
     made->setPosition({76, 776});
     made->setDelegate(screen);
+    made->setRewardHost(screen);
     return screen->add(std::move(made));
   }
   // The device clock jumps and a growth test follows.
@@ -169,6 +171,7 @@ TEST_F(CharacterTest, HarvestCollectsCountsRewardsAndClearsTheSlot) {
   EXPECT_EQ(Utils::getCollectionStatus(4), 1);
   EXPECT_EQ(Utils::getIntArrayForKey(StoreKey::kCollectionStatus4, 22)[0], 1);
   EXPECT_EQ(screen->awards, (std::vector<std::pair<int, bool>>{{20, false}}));
+  EXPECT_EQ(ch.reward(), 20) << "the reward the screen shows is the one credited";
   EXPECT_EQ(screen->selections, 1);
   EXPECT_EQ(effectsPlayed("a_omachi1.mp3"), 1);
   EXPECT_EQ(Utils::getFryerSlots()[6], SlotInfo());

@@ -1,7 +1,7 @@
 #include "store_invariants.h"
 
-#include "dialogs/reward_chain.h"
 #include "engine/kv_store.h"
+#include "model/wallet.h"
 #include "state/int_array_bytes.h"
 #include "state/slot_info.h"
 #include "state/store_keys.h"
@@ -19,7 +19,7 @@ void checkCounters(const engine::KvStore& store, bool overLimitAllowed, Problems
     if (value < 0) problems.push_back(std::string(key) + " is " + std::to_string(value));
   }
   const int balance = store.getInt(StoreKey::kAPoint, 0);
-  if (!overLimitAllowed && balance >= RewardChain::kBalanceLimit) {
+  if (!overLimitAllowed && balance >= Wallet::kBalanceLimit) {
     problems.push_back("UD_A_POINT " + std::to_string(balance) + " reached the limit");
   }
 }

@@ -1,3 +1,4 @@
+#include "model/wallet.h"
 #include "state/int_array_bytes.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
@@ -64,13 +65,13 @@ TEST_F(Storage, AbsentLongReadsItsDefault) {
 }
 
 TEST_F(Storage, ABalanceBelowZeroReadsAsZeroWithALogLine) {
-  EXPECT_EQ(Utils::getAPointBalance(), 0);
-  EXPECT_EQ(Utils::getAPointBalance(1), 1);
+  EXPECT_EQ(Wallet::balance(), 0);
+  EXPECT_EQ(Wallet::balance(1), 1);
   store().setInt(StoreKey::kAPoint, 250);
-  EXPECT_EQ(Utils::getAPointBalance(), 250);
+  EXPECT_EQ(Wallet::balance(), 250);
   EXPECT_FALSE(logged("below 0"));
   store().setInt(StoreKey::kAPoint, -1);
-  EXPECT_EQ(Utils::getAPointBalance(), 0);
+  EXPECT_EQ(Wallet::balance(), 0);
   EXPECT_TRUE(logged("====stored A-POINT balance -1 is below 0; read as 0"));
 }
 
