@@ -2,9 +2,9 @@
 
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "fryer/slot_info.h"
 #include "state/game_clock.h"
 #include "state/login_days.h"
+#include "state/slot_info.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
