@@ -18,7 +18,8 @@ async function precache() {
   if (!page.ok || !(await page.clone().text()).includes(kScript)) {
     throw new Error('the server holds another build now');
   }
-  await cache.addAll(kFiles.filter((file) => file !== kPage));
+  // One file at a time: the page's own fetches of the first visit keep the other connections.
+  for (const file of kFiles.filter((name) => name !== kPage)) await cache.add(file);
   await cache.put(kPage, page);
 }
 
