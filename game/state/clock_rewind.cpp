@@ -8,6 +8,7 @@
 #include "state/store_keys.h"
 #include "state/utils.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr const char* kLogTag = "fryer";
 /// Two days: more than the widest gap between two time zones' dates.
 constexpr long kTimeZoneSpan = 2 * 86400;
+/// No character put in by now is ready later than a day from now.
+constexpr long kLatestReady = 86400;
 
 void logBroughtBack(const std::string& what, const std::string& from, const std::string& to) {
   engine::log(kLogTag, "====" + what + " " + from + " was ahead of the game clock; now " + to);
@@ -40,6 +43,16 @@ void bringBackBoost(long gameNow) {
   Utils::setLongForKey(StoreKey::kServerBoostStartTime, gameNow);
 }
 
+// The notification moment only ever rises: one far ahead would hold back every later one. The
+// characters rebuilt after the time fetch raise it again to their own.
+void bringBackNotification(long gameNow) {
+  const long deviceNow = GameClock::deviceTimeOf(gameNow);
+  const long moment = Utils::getLongForKey(StoreKey::kTriggerTimeNotification, 0);
+  if (int64_t{moment} - deviceNow <= kLatestReady) return;
+  logBroughtBack("the notification moment", std::to_string(moment), std::to_string(deviceNow));
+  Utils::setLongForKey(StoreKey::kTriggerTimeNotification, deviceNow);
+}
+
 void bringBackLoginDate(long gameNow, const std::string& dateText, bool wentBack) {
   engine::KvStore& store = engine::KvStore::shared();
   const std::string last = store.getString(StoreKey::kLastLoginDate, "");
@@ -59,5 +72,6 @@ void bringBackLoginDate(long gameNow, const std::string& dateText, bool wentBack
 void ClockRewind::bringBack(long gameNow, const std::string& dateText, bool wentBack) {
   bringBackSeeds(gameNow);
   bringBackBoost(gameNow);
+  bringBackNotification(gameNow);
   bringBackLoginDate(gameNow, dateText, wentBack);
 }

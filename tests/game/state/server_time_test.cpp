@@ -211,6 +211,7 @@ TEST_F(ServerTimeTest, WhatAFarAheadClockLeftIsBroughtBackWhenTheServerComesBack
   store().setString(StoreKey::kLastLoginDate, LoginDays::dateTextOf(T + kTenYears));
   store().setInt(StoreKey::kCountNumLogin, 3);
   Utils::setLongForKey(StoreKey::kServerBoostStartTime, T + kTenYears - 60);
+  Utils::setLongForKey(StoreKey::kTriggerTimeNotification, T + kTenYears + 1500);
   store().setInt(StoreKey::kSpeedUp, 2);
   SlotRecords::Slots slots = SlotRecords::initialSlots();
   slots[0] = SlotInfo(0, 5, double(T + kTenYears - 100), 1500, true, SEEDTYPE::Normal);
@@ -227,6 +228,7 @@ TEST_F(ServerTimeTest, WhatAFarAheadClockLeftIsBroughtBackWhenTheServerComesBack
   const SlotRecords::Slots after = Utils::getFryerSlots();
   EXPECT_EQ(after[0].startTime, T + 10);
   EXPECT_EQ(after[1].startTime, T - 100) << "a seed put before stays";
+  EXPECT_EQ(Utils::getLongForKey(StoreKey::kTriggerTimeNotification, 0), T + 10);
 
   // The next day counts again.
   advanceDevice(86400);
