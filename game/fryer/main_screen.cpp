@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "fryer/first_visit_guide.h"
 #include "fryer/fryer_counters.h"
 #include "fryer/fryer_positions.h"
 #include "fryer/item.h"
@@ -83,6 +84,7 @@ Main::Main()
   rewardChain_.setSwipeLayer(swipeLayer_->handle());
   firstSteps_.emplace(*this, itemTab);
   refreshFirstSteps();
+  FirstVisitGuide::addTo(*this);
 }
 
 Main::~Main() {

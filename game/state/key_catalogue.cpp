@@ -58,6 +58,7 @@ constexpr std::array kCatalogue = {
     KeyCatalogueEntry{StoreKey::kVibrate, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kNotifyOn, K::Boolean, true, R::StoreValue, true},
     KeyCatalogueEntry{StoreKey::kCreditedOrders, K::String, S(""), R::Keep, kNone},
+    KeyCatalogueEntry{StoreKey::kFryerGuideDone, K::Integer, 0, R::StoreValue, 0},
 };
 
 }  // namespace

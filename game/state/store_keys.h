@@ -52,6 +52,8 @@ inline constexpr const char* kNotifyOn = "UD_NOTIFY_ON";
 /// The store's order ids already credited, one a line (kept by the reset, so that an order the
 /// store delivers again is never paid twice).
 inline constexpr const char* kCreditedOrders = "UD_CREDITED_ORDERS";
+/// 1 once the fryer's first-visit guidance has seen its player through a first harvest.
+inline constexpr const char* kFryerGuideDone = "UD_FRYER_GUIDE_DONE";
 
 // The transfer code's own records: outside the catalogue, so that neither a reset nor a game
 // moving from another device touches them.

@@ -82,6 +82,7 @@ Snapshot resetStateOf(const Snapshot& before) {
       {"UD_GAME2_PLAYED", "0"},
       {"UD_OFFICIAL_PAGE_OPENED", "0"},
       {"UD_STAFFLIST_OPENED", "0"},
+      {"UD_FRYER_GUIDE_DONE", "0"},
       {"UD_CHECK_CURRENT_FRYDLE_UNLOCK_WP", "0"},
       {"UD_CHECK_CURRENT_COLLECTION_UNLOCK_WP", "0"},
       {"UD_CHECK_CURRENT_FRYDLE_UNLOCK_REWARD", "0"},

@@ -45,7 +45,7 @@ TEST(KeyCatalogue, EveryEntryIsWellFormed) {
     }
     EXPECT_EQ(findCatalogueEntry(entry.key), &entry);
   }
-  EXPECT_EQ(seen.size(), 42u);
+  EXPECT_EQ(seen.size(), 43u);
   EXPECT_EQ(findCatalogueEntry("UD_NOT_A_KEY"), nullptr);
 }
 
@@ -134,6 +134,7 @@ TEST_F(GameReset, PutsBackTheStartingValuesAndKeepsClockAndTicker) {
       {"UD_FIRST_BUY_IN_SHOP", 0},
       {"UD_OFFICIAL_PAGE_OPENED", 0},
       {"UD_STAFFLIST_OPENED", 0},
+      {"UD_FRYER_GUIDE_DONE", 0},
   };
   const std::map<std::string, std::string> texts = {
       {"UD_NEWS_META", "empty"},

@@ -135,6 +135,29 @@ void counterFrame(cairo_t* cr, double width, double height) {
   fillOutlined(cr, ink::kYellow, 2);
 }
 
+// A white glove pointing down: the tip of its finger is the middle of the picture's bottom
+// edge, which the fryer's first-visit guidance sets on what it points at.
+void guideHand(cairo_t* cr, double width, double height) {
+  const double cx = width / 2;
+  const double finger = width * 0.22;
+  roundedRect(cr, cx - finger / 2, height * 0.36, finger, height * 0.62, finger / 2);
+  fillOutlined(cr, ink::kWhite, 3);
+  roundedRect(cr, width * 0.14, height * 0.06, width * 0.72, height * 0.46, width * 0.2);
+  fillOutlined(cr, ink::kWhite, 3);
+  for (int knuckle = 0; knuckle < 2; ++knuckle) {
+    const double x = cx + finger * (0.9 + knuckle * 0.85);
+    cairo_move_to(cr, x, height * 0.2);
+    cairo_line_to(cr, x, height * 0.4);
+  }
+  strokePath(cr, ink::kOutline, 2);
+  ellipse(cr, width * 0.2, height * 0.4, width * 0.12, height * 0.1);
+  fillOutlined(cr, ink::kWhite, 3);
+  roundedRect(cr, width * 0.18, 1.5, width * 0.64, height * 0.09, 4);
+  fillOutlined(cr, ink::kKetchup, 2.5);
+  roundedRect(cr, cx - finger / 2 + 3, height * 0.86, finger - 6, height * 0.1, 3);
+  fillPath(cr, Colour::hex(0xffd9c7));
+}
+
 void loadingWord(cairo_t* cr, double width, double height) {
   TextStyle style;
   style.size = height * 0.6;
@@ -167,6 +190,8 @@ PictureRules badgePictures() {
            [](cairo_t* cr, const PictureAsk& ask) { medal(cr, ask.width, ask.height); }),
       rule(R"(title_frame\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { counterFrame(cr, ask.width, ask.height); }),
+      rule(R"(guide_hand\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { guideHand(cr, ask.width, ask.height); }),
       rule(R"(loading\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { loadingWord(cr, ask.width, ask.height); }),
   };

@@ -9,6 +9,8 @@ namespace harness {
 namespace {
 
 constexpr double kDefaultDragSeconds = 0.3;
+/// Design points a swipe starts left of a node's centre and ends right of it.
+constexpr float kSwipeReach = 70;
 
 engine::Vec2 pointAt(const Arguments& args, std::size_t first) {
   return {static_cast<float>(args.number(first)), static_cast<float>(args.number(first + 1))};
@@ -33,6 +35,18 @@ Outcome drag(Session& session, const Arguments& args) {
   if (Outcome running = requireRunning(session); !running.isHeld()) return running;
   const double seconds = args.has(4) ? args.number(4) : kDefaultDragSeconds;
   session.drag(pointAt(args, 0), pointAt(args, 2), seconds);
+  return Outcome::held();
+}
+
+// A finger passing over a node from left to right through its centre, as a harvesting swipe.
+Outcome swipeNode(Session& session, const Arguments& args) {
+  if (Outcome running = requireRunning(session); !running.isHeld()) return running;
+  Outcome problem;
+  engine::Node* node = nodeOrProblem(session, args.text(0), problem);
+  if (node == nullptr) return problem;
+  const engine::Vec2 centre = centreOf(*node);
+  session.drag({centre.x - kSwipeReach, centre.y}, {centre.x + kSwipeReach, centre.y},
+               kDefaultDragSeconds);
   return Outcome::held();
 }
 
@@ -80,6 +94,10 @@ void addTouchCommands(CommandTable& table) {
              {number("X1"), number("Y1"), number("X2"), number("Y2"), optional(seconds("S"))},
              drag,
              "touch down at the first point, move in a line over S seconds (0.3), lift"});
+  table.add({"swipe",
+             {word("NAME")},
+             swipeNode,
+             "drag through the centre of the named node, from 70 points left of it to 70 right"});
   table.add({"note",
              {word("NAME")},
              noteLabel,
