@@ -6,7 +6,7 @@
 #include "engine/layer_color.h"
 #include "engine/sprite.h"
 #include "fryer/character.h"
-#include "fryer/fryer_fonts.h"
+#include "screen_kit/fryer_fonts.h"
 #include "fryer/fryer_positions.h"
 #include "fryer/item.h"
 #include "fryer/main_screen.h"
