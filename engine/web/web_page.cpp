@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
+#include "page_keyboard.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,6 +88,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_leaving() {
 void WebPage::run(SdlBackend& backend) {
   pageBackend = &backend;
   backend.setLifecycleSource(SdlBackend::LifecycleSource::Posted);
+  usePageKeyboard(backend);
   KvStore::shared().setCommitListener([] { BrowserStorage::flush(); });
   KvStore::shared().setBackingCheck(
       [] { return BrowserStorage::writeProblem(KvStore::shared().path()); });

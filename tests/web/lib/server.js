@@ -16,13 +16,14 @@ function required(variable, fallback) {
   return value;
 }
 
-// `site`: another site folder than the build's; `port`: a fixed one (the same origin again).
-export async function startServer({site, port} = {}) {
+// `site`: another site folder than the build's; `port`: a fixed one (the same origin again);
+// `args`: more of fryer-server's options.
+export async function startServer({site, port, args = []} = {}) {
   const program =
       required('FRYER_SERVER', path.join(repository, 'build/default/server/fryer-server'));
   const served = site || required('FRYER_WEB_SITE', path.join(repository, 'build/web/site'));
   const child = spawn(
-      program, ['--host', '127.0.0.1', '--port', String(port || 0), '--web', served],
+      program, ['--host', '127.0.0.1', '--port', String(port || 0), '--web', served, ...args],
       {stdio: ['ignore', 'pipe', 'inherit']});
   const url = await new Promise((resolve, reject) => {
     let seen = '';
