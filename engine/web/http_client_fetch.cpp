@@ -49,7 +49,7 @@ extern "C" {
 /// of the text `body` when it is not null; the answer comes back once through
 /// engine_http_answer, unless engine_http_abort came first.
 void engine_http_start(int id, const char* url, const char* headerLines, double timeoutMs,
-                      double maxBytes, const char* body);
+                       double maxBytes, const char* body);
 void engine_http_abort(int id);
 }
 
@@ -86,7 +86,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void engine_http_answer(int id, int status, char
   response.statusCode = status;
   response.error = error;
   response.succeeded = response.error.empty() && status >= 200 && status <= 299;
-  if (response.succeeded && body != nullptr) response.body.assign(body, body + length);
+  // A refusal's body says why (a service's reason), as on the desktop; a body cut off or a
+  // failed transfer has none.
+  const bool refusal = response.error == "HTTP " + std::to_string(status);
+  if ((response.succeeded || refusal) && body != nullptr) response.body.assign(body, body + length);
   HttpClientState::Job answered = std::move(job->second);
   shared->inFlight.erase(job);
   deliver(shared, std::move(answered), std::move(response));
@@ -127,9 +130,9 @@ void HttpClient::send(HttpRequest request, Callback callback, std::weak_ptr<void
   clientsByRequest()[id] = shared_;
   // The browser does not tell connecting from waiting: the total limit bounds both.
   engine_http_start(id, request.url.c_str(), headerLines.c_str(),
-                   static_cast<double>(shared_->totalTimeout.count()),
-                   static_cast<double>(shared_->maxBody),
-                   request.post ? request.body.c_str() : nullptr);
+                    static_cast<double>(shared_->totalTimeout.count()),
+                    static_cast<double>(shared_->maxBody),
+                    request.post ? request.body.c_str() : nullptr);
 }
 
 void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {

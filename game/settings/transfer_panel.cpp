@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kTag = "TransferPanel";
+constexpr const char* kLogTag = "TransferPanel";
 constexpr int kButtonFamily = 10;
 constexpr float kStretch = 12;
 constexpr int kPanelZ = 5;
@@ -282,10 +282,10 @@ void TransferPanel::showSummary(const store_snapshot::Checked& checked, int64_t 
       lines, sizeof lines, "LEVEL  %d\nA-POINT  %d\n図鑑  %d / 88\n壁紙  %d / 20\nコード発行日  %s",
       summary.level, summary.apoint, summary.collection, summary.wallpapers, dayOf(made).c_str());
   addText(lines, 660, 28).setName(kMessageName);
-  engine::log(kTag, "taking LEVEL " + std::to_string(summary.level) + ", A-POINT " +
-                        std::to_string(summary.apoint) + ", collection " +
-                        std::to_string(summary.collection) + ", wallpapers " +
-                        std::to_string(summary.wallpapers) + ", made " + dayOf(made));
+  engine::log(kLogTag, "taking LEVEL " + std::to_string(summary.level) + ", A-POINT " +
+                           std::to_string(summary.apoint) + ", collection " +
+                           std::to_string(summary.collection) + ", wallpapers " +
+                           std::to_string(summary.wallpapers) + ", made " + dayOf(made));
   addText("この端末のいまのデータは上書きされ、\n元には戻せません。", 470, 24)
       .setColor(kWarningColour);
   addBottomButtons(
@@ -322,8 +322,8 @@ void TransferPanel::writeAndConfirm() {
   store_snapshot::write(*taken_, store);
   transfer_record::setIssued(std::nullopt);
   transfer_record::setPending(transfer_record::Pending{code_, reservation_});
-  if (!store.commit()) engine::log(kTag, "the taken game waits for the next commit");
-  engine::log(kTag, "the game of code " + code_ + " is written; confirming");
+  if (!store.commit()) engine::log(kLogTag, "the taken game waits for the next commit");
+  engine::log(kLogTag, "the game of code " + code_ + " is written; confirming");
   password_.clear();
   transfer_client::post(
       serviceUrl(), "confirm",
@@ -366,8 +366,8 @@ std::string TransferPanel::serviceUrl() const {
 }
 
 std::string TransferPanel::messageFor(const std::string& error, int status) {
-  engine::log(kTag, "the service refused: " + (status == 0 ? "not reached" : error) + " (" +
-                        std::to_string(status) + ")");
+  engine::log(kLogTag, "the service refused: " + (status == 0 ? "not reached" : error) + " (" +
+                           std::to_string(status) + ")");
   if (status == 0)
     return "サーバーに接続できませんでした。\n通信できる場所でもう一度お試しください。";
   if (error == "wrong_password") return "パスワードがちがいます。";

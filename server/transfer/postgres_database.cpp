@@ -15,6 +15,9 @@ Connection connect(const std::string& conninfo, std::string& error) {
     error = connection ? PQerrorMessage(connection.get()) : "out of memory";
     return Connection(nullptr, &PQfinish);
   }
+  // The server's notices ("relation already exists, skipping") are no news to the service.
+  PQsetNoticeProcessor(
+      connection.get(), [](void*, const char*) {}, nullptr);
   return connection;
 }
 

@@ -64,11 +64,13 @@ struct Case {
 std::shared_ptr<Answer> answer;
 std::shared_ptr<int> owner;
 
-std::string expectFailure(const HttpResponse& r, long status, const std::string& errorStart) {
+/// `withBody`: a refusal's body comes with it (a status outside 2xx); else no body at all.
+std::string expectFailure(const HttpResponse& r, long status, const std::string& errorStart,
+                          bool withBody = false) {
   if (r.succeeded) return "succeeded";
   if (r.statusCode != status) return "status " + std::to_string(r.statusCode);
   if (r.error.rfind(errorStart, 0) != 0) return "error \"" + r.error + "\"";
-  if (!r.body.empty()) return "a body came with the failure";
+  if (r.body.empty() == withBody) return withBody ? "no body came" : "a body came with the failure";
   return "";
 }
 
@@ -89,7 +91,7 @@ std::vector<Case> cases() {
          return std::string();
        }},
       {"a status outside 2xx fails with its status", [] { get(base + "/apps/none.html", answer); },
-       answered, [] { return expectFailure(*answer->response, 404, "HTTP 404"); }},
+       answered, [] { return expectFailure(*answer->response, 404, "HTTP 404", true); }},
       {"a body past the limit fails",
        [] {
          HttpClient::instance().setMaxBodyBytes(64);

@@ -10,7 +10,7 @@ import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {launchChromium} from '../lib/browser.js';
-import {acceptTermsAndConsent, node, openGame, stored, touch, until, waitForNode, waitForScene} from '../lib/game.js';
+import {acceptTermsAndConsent, gameStarted, node, openGame, stored, touch, until, waitForNode, waitForScene} from '../lib/game.js';
 import {startServer} from '../lib/server.js';
 import {kPhone} from '../lib/suite.js';
 
@@ -36,12 +36,13 @@ after(async () => {
   rmSync(scratch, {recursive: true, force: true});
 });
 
-// Runs a scenario on the desktop program with its own data folder, against the same codes.
+// Runs a scenario on the desktop program with its own data folder, against the same codes, its
+// clock set to the real one that the page's server keeps the codes by.
 function desktop(script) {
   const program =
       process.env.FRYER_PROGRAM || path.join(repository, 'build/default/tools/fryer/fryer');
   const file = path.join(scratch, 'desktop.scn');
-  writeFileSync(file, script);
+  writeFileSync(file, `clock set ${Math.floor(Date.now() / 1000)}\n` + script);
   execFileSync(program, ['--headless', '--script', file, '--data', path.join(scratch, 'desktop'),
                          '--transfer-postgres', conninfo],
                {stdio: ['ignore', 'inherit', 'inherit']});
@@ -104,12 +105,17 @@ test('a game moves from the desktop to the browser by code and password, and bac
   await page.keyboard.type(kPassword);
   await touch(page, 'transfer_go');
   const shown = await until('the code', async () => (await node(page, 'transfer_shown_code'))?.text);
-  desktop(kToPanel + `tap transfer_take\ntype "${shown}"\nkey return\ntype "${kPassword}"\n` +
+  // The desktop learns at its start that its game went to the browser, and starts anew.
+  desktop('launch\nwait 4\nexpect dialog dialog_moved\npress dialog dialog_moved 1\nwait 6\n' +
+          'expect scene AgreeScene\nexpect store UD_A_POINT absent\n' +
+          'store set UD_AGREE_USER bool true\nstore set UD_DIALOG_SPEEDUP_20 int 0\nquit\n' +
+          kToPanel + `tap transfer_take\ntype "${shown}"\nkey return\ntype "${kPassword}"\n` +
           'tap transfer_go\nwait 1\ntap transfer_go\nwait 1\nexpect store UD_A_POINT 4321\n' +
           'expect log "the taking is confirmed"\nquit\n');
 
   // The browser's next start learns that its game has moved on.
   await page.reload();
+  await gameStarted(page);
   await waitForNode(page, 'dialog_moved');
   await profile.close();
 });
