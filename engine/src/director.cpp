@@ -16,6 +16,8 @@ namespace {
 constexpr double kMaxLoopStep = 0.25;
 // Float steps may sum to a hair below a due moment; see frame_time.h for the same allowance.
 constexpr float kFadeTolerance = 1e-6f;
+/// A veil this dark hides what is under it well enough to draw it without its late pictures.
+constexpr float kHidingDarkness = 0.5f;
 
 }  // namespace
 
@@ -224,7 +226,10 @@ void Director::drawFrame(FrameLaps& laps) {
   if (backend_ == nullptr) return;
   Renderer& renderer = backend_->renderer();
   backend_->beginFrame();
+  // Under a dark veil a picture still on its way is not waited for: it shows a few frames on.
+  renderer.setFrameMostlyHidden(fade_ && veilDarkness() >= kHidingDarkness);
   if (running_) running_->visit(renderer, AffineTransform{});
+  renderer.setFrameMostlyHidden(false);
   if (fade_) drawVeil(renderer);
   if (overlay_) overlay_->visit(renderer, AffineTransform{});
   laps.lap(laps.parts.drawMs);
@@ -232,11 +237,15 @@ void Director::drawFrame(FrameLaps& laps) {
   laps.lap(laps.parts.presentMs);
 }
 
-void Director::drawVeil(Renderer& renderer) {
+float Director::veilDarkness() const {
   const float half = fade_->duration / 2;
   const float darkness =
       fade_->swapped ? 1 - (fade_->elapsed - half) / half : fade_->elapsed / half;
-  const float clamped = std::clamp(darkness, 0.0f, 1.0f);
+  return std::clamp(darkness, 0.0f, 1.0f);
+}
+
+void Director::drawVeil(Renderer& renderer) {
+  const float clamped = veilDarkness();
   renderer.fillRect(AffineTransform{}, designSize_,
                     {0, 0, 0, static_cast<uint8_t>(clamped * 255 + 0.5f)});
 }

@@ -108,6 +108,11 @@ void SdlRenderer::beginFrame() {
   applyClip();
 }
 
+void SdlRenderer::setFrameMostlyHidden(bool hidden) {
+  frameMostlyHidden_ = hidden;
+  if (hidden) hiddenUploadsUntil_ = std::chrono::steady_clock::now() + kPictureSlice;
+}
+
 // --- Pictures and text. --------------------------------------------------------------------
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& fullPath) {
@@ -187,7 +192,14 @@ SDL_Texture* SdlRenderer::readyPixels(const SdlTexture& texture) {
   if (texture.awaiting()) {
     auto it = std::find_if(awaiting_.begin(), awaiting_.end(),
                            [&texture](const AwaitingPicture& a) { return a.texture == &texture; });
-    if (it != awaiting_.end()) fillAwaiting(static_cast<std::size_t>(it - awaiting_.begin()));
+    if (it != awaiting_.end()) {
+      // A hidden frame takes what is decoded, within the frame's slice for textures.
+      if (frameMostlyHidden_ && (!pictures_.at(it->path).job->done() ||
+                                 std::chrono::steady_clock::now() > hiddenUploadsUntil_)) {
+        return nullptr;
+      }
+      fillAwaiting(static_cast<std::size_t>(it - awaiting_.begin()));
+    }
   }
   return texture.pixels();
 }

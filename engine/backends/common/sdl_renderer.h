@@ -8,6 +8,7 @@
 #include "common/translucent_fill.h"
 #include "engine/renderer.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,6 +56,7 @@ class SdlRenderer : public Renderer {
   void fillRect(const AffineTransform& toDesign, Size size, Color4B color) override;
   void pushClip(const Rect& designRect) override;
   void popClip() override;
+  void setFrameMostlyHidden(bool hidden) override;
 
  private:
   struct CachedPicture {
@@ -78,6 +80,8 @@ class SdlRenderer : public Renderer {
   void drawGeometry(SDL_Texture* texture, const AffineTransform& toDesign, Size size, Color4B color,
                     const SDL_FPoint (&uv)[4]);
   void releaseUnusedPictures();
+  bool frameMostlyHidden_ = false;
+  std::chrono::steady_clock::time_point hiddenUploadsUntil_;
   void applyClip();
   bool clippedAway() const { return clips_.back().empty(); }
 

@@ -111,6 +111,8 @@ class Director {
   void drawFrame(FrameLaps& laps);
   void recordFrame(FrameTiming& timing);
   void drawVeil(Renderer& renderer);
+  /// 0 (clear) to 1 (black) while a fade runs.
+  float veilDarkness() const;
   void notifyFrameEnd();
   void purgeScenes();
 

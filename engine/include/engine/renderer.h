@@ -57,6 +57,10 @@ class Renderer {
   /// outside the design area; a pop without a push is ignored; each frame starts unclipped.
   virtual void pushClip(const Rect& designRect) = 0;
   virtual void popClip() = 0;
+
+  /// Set for a frame that a fade's veil mostly hides: a picture still being decoded may then
+  /// be left out of it instead of being waited for. Cleared, every picture drawn is waited for.
+  virtual void setFrameMostlyHidden(bool hidden) { (void)hidden; }
 };
 
 }  // namespace engine
