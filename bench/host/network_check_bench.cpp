@@ -44,7 +44,6 @@ void BM_NetworkQuestionWhileTheServerHangs(benchmark::State& state) {
   settings.networkTimeoutMs = 10000;
   host.configure(settings);
   for (auto _ : state) benchmark::DoNotOptimize(host.isNetworkAvailable());
-  host.clearCalls();
 }
 BENCHMARK(BM_NetworkQuestionWhileTheServerHangs)->Unit(benchmark::kMicrosecond);
 

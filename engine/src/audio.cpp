@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<AudioEngine>& installed() {
-  static std::unique_ptr<AudioEngine> engine = std::make_unique<RecordingAudio>();
+  static std::unique_ptr<AudioEngine> engine = std::make_unique<SilentAudio>();
   return engine;
 }
 
@@ -22,8 +22,12 @@ AudioCall callOf(AudioCall::Kind kind, const std::string& file = {}) {
 AudioEngine& audio() { return *installed(); }
 
 void setAudio(std::unique_ptr<AudioEngine> engine) {
-  installed() = engine ? std::move(engine) : std::make_unique<RecordingAudio>();
+  installed() = engine ? std::move(engine) : std::make_unique<SilentAudio>();
 }
+
+void SilentAudio::setMusicVolume(float volume) { musicVolume_ = clampUnit(volume); }
+
+void SilentAudio::setEffectsVolume(float volume) { effectsVolume_ = clampUnit(volume); }
 
 RecordingAudio::RecordingAudio(std::unique_ptr<AudioEngine> passOnTo)
     : next_(std::move(passOnTo)) {}

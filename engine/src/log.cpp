@@ -14,6 +14,7 @@ struct Capture {
   uint64_t firstSequence = 0;  ///< sequence number of lines.front()
   std::set<std::string, std::less<>> onceKeys;
   bool echo = true;
+  bool keep = true;
 };
 
 Capture& capture() {
@@ -27,6 +28,10 @@ void append(Capture& c, std::string_view tag, std::string_view line) {
   text.reserve(tag.size() + 2 + line.size());
   text.append(tag).append(": ").append(line);
   if (c.echo) std::fprintf(stderr, "%s\n", text.c_str());
+  if (!c.keep) {
+    ++c.firstSequence;
+    return;
+  }
   c.lines.push_back(std::move(text));
   if (c.lines.size() > LogCapture::kCapacity) {
     c.lines.pop_front();
@@ -131,6 +136,12 @@ void LogCapture::setEchoToStderr(bool on) {
   Capture& c = capture();
   std::lock_guard lock(c.mutex);
   c.echo = on;
+}
+
+void LogCapture::setKeeping(bool on) {
+  Capture& c = capture();
+  std::lock_guard lock(c.mutex);
+  c.keep = on;
 }
 
 }  // namespace engine

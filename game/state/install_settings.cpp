@@ -106,7 +106,10 @@ InstallSettings::CommandLine InstallSettings::readCommandLine(int argc, const ch
 }
 
 InstallSettings InstallSettings::fromCommandLine(int argc, const char* const* argv) {
-  const auto options = readCommandLine(argc, argv);
+  return fromCommandLine(readCommandLine(argc, argv));
+}
+
+InstallSettings InstallSettings::fromCommandLine(const CommandLine& options) {
   auto settings =
       options.settingsFile ? load(*options.settingsFile, false) : load(defaultFile(), true);
   for (const auto& problem : options.problems) settings.report(problem);

@@ -50,6 +50,8 @@ class InstallSettings {
   /// `readCommandLine`, then `load` of "--settings FILE" (or the default file), then
   /// "--server URL".
   static InstallSettings fromCommandLine(int argc, const char* const* argv);
+  /// The same of a command line read before.
+  static InstallSettings fromCommandLine(const CommandLine& options);
   /// Reads `file`; when it does not exist and `createWhenMissing`, writes it with the defaults.
   static InstallSettings load(const std::filesystem::path& file, bool createWhenMissing);
   /// $XDG_CONFIG_HOME/fryer/settings.ini or ~/.config/fryer/settings.ini.

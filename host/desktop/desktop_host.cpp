@@ -55,6 +55,26 @@ void DesktopHost::configure(DesktopHostSettings settings) {
     reachability_.refresh(settings_.timeServerUrl, settings_.networkTimeoutMs);
 }
 
+void DesktopHost::start(const HostStart& start) {
+  DesktopHostSettings settings = settings_;
+  settings.videoAmount = start.videoAmount;
+  settings.showAdPlaceholders = start.showAdPlaceholders;
+  settings.timeServerUrl = start.timeServerUrl;
+  settings.dataFolder = start.dataFolder;
+  configure(std::move(settings));
+  attach();
+}
+
+void DesktopHost::stop() {
+  detach();
+  configure(settings_);
+}
+
+const std::vector<HostCall>& DesktopHost::calls() const {
+  static const std::vector<HostCall> kNone;
+  return record_ ? record_->calls() : kNone;
+}
+
 void DesktopHost::attach() {
   detach();
   observer_ = engine::Director::instance().addFrameEndObserver(
@@ -95,7 +115,7 @@ void DesktopHost::showDueNotification(int64_t now) {
   const std::string line = "notification (" + std::to_string(*due) + "): " + kNotificationText;
   showNotification(line, kNotificationText, *due);
   engine::log(kTag, line);
-  shown_.push_back(line);
+  if (record_) shown_.push_back(line);
 }
 
 void DesktopHost::openShare(const std::string& text, int kind) {
@@ -179,7 +199,7 @@ void DesktopHost::clearAllNotification() {
 void DesktopHost::recordOnly(const char* hostMethod, std::vector<std::string> args) {
   HostCall call{hostMethod, std::move(args)};
   engine::log(kTag, call.text());
-  record_.add(std::move(call));
+  if (record_) record_->add(std::move(call));
 }
 
 void DesktopHost::deliverVideoResult(int code, int amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host_call_record.h"
+#include "native/host_side.h"
 #include "network_probe.h"
 #include "notification_schedule.h"
 #include "placeholder_panels.h"
@@ -39,11 +40,16 @@ struct DesktopHostSettings {
 /// The host services of a phone, played on the desktop: placeholder ad panels (when the
 /// settings ask for them), a simulated rewarded video that reports from a thread of its own,
 /// the network state, one pending notification kept in a file and printed when due, and
-/// pictures saved into the user's pictures folder. It records every call for the headless harness.
-/// Main thread only.
-class DesktopHost {
+/// pictures saved into the user's pictures folder. It keeps a record of the calls only once the
+/// harness or a test asks for one (`recordCalls`). Main thread only.
+class DesktopHost : public HostSide {
  public:
   static DesktopHost& instance();
+
+  /// `configure` with the values of `start` over the settings given before, then `attach`.
+  void start(const HostStart& start) override;
+  /// `detach`, and the run's videos, panels and timers forgotten.
+  void stop() override;
 
   /// Applies `settings` and forgets any video, panel and pending timer of an earlier run;
   /// the notification file is read again. The record of calls is kept.
@@ -68,8 +74,10 @@ class DesktopHost {
   void recordOnly(const char* hostMethod, std::vector<std::string> args = {});
 
   // --- For the harness. --------------------------------------------------------------------
-  const std::vector<HostCall>& calls() const { return record_.calls(); }
-  void clearCalls() { record_.clear(); }
+  /// Keeps every call from now on in a new, empty record.
+  void recordCalls() { record_.emplace(); }
+  /// The calls since `recordCalls`; none when nothing asked for a record.
+  const std::vector<HostCall>& calls() const;
   /// What the network check answers from now on; nothing: ask the time server again.
   void setNetworkOverride(std::optional<bool> online) {
     networkOverride_ = online;
@@ -80,7 +88,7 @@ class DesktopHost {
   void deliverShareResult(int result);
   const PlaceholderPanels& panels() const { return panels_; }
   const NotificationSchedule& notifications() const { return notifications_; }
-  /// Lines printed for notifications that came due, oldest first.
+  /// Lines printed for notifications that came due while a record is kept, oldest first.
   const std::vector<std::string>& shownNotifications() const { return shown_; }
 
  private:
@@ -91,7 +99,7 @@ class DesktopHost {
   void showDueNotification(int64_t now);
 
   DesktopHostSettings settings_;
-  HostCallRecord record_;
+  std::optional<HostCallRecord> record_;
   PlaceholderPanels panels_;
   RewardedVideo video_;
   NotificationSchedule notifications_;

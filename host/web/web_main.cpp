@@ -2,18 +2,15 @@
 // files in a folder kept on IndexedDB, the maker's server at the page's own origin, and the
 // desktop host's placeholder panels and test store for ads, videos and purchases.
 #include "app/app_delegate.h"
+#include "app/game_startup.h"
 #include "desktop_host.h"
 #include "engine/asset_packs.h"
-#include "engine/audio.h"
 #include "engine/browser_storage.h"
 #include "engine/director.h"
-#include "engine/file_utils.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
-#include "engine/panel_store.h"
 #include "engine/sdl_backend.h"
 #include "engine/web_page.h"
-#include "shop/application_id.h"
 #include "state/install_settings.h"
 #include "state/store_keys.h"
 
@@ -37,17 +34,6 @@ InstallSettings pageSettings() {
   return settings;
 }
 
-void configureHost(const InstallSettings& settings) {
-  desktop_host::DesktopHostSettings host;
-  host.videoAmount = settings.videoRewardAmount();
-  host.showAdPlaceholders = settings.showsAdPlaceholders();
-  host.timeServerUrl = settings.timeServerUrl();
-  host.dataFolder = kSaveFolder;
-  host.picturesFolder = kDownloadsName;
-  desktop_host::DesktopHost::instance().configure(std::move(host));
-  desktop_host::DesktopHost::instance().attach();
-}
-
 // A browser may clear an idle page's storage to make room, and an idle game is played by
 // leaving it for days: once the player has agreed to the terms, the save is asked to be kept.
 void keepTheSaveOnceAgreed() {
@@ -62,30 +48,28 @@ void keepTheSaveOnceAgreed() {
 }  // namespace
 
 int main() {
-  engine::FileUtils::instance().setResourceRoot(kResourceFolder);
   engine::fetchAssetPacksWhenNeeded();
-  engine::FileUtils::instance().setWritableDataPath(kSaveFolder);
   std::string whyNot;
-  // The page lives on after main returns: what it runs on is never destroyed.
-  static std::unique_ptr<engine::SdlBackend> backend =
+  std::unique_ptr<engine::SdlBackend> canvas =
       engine::SdlBackend::create(AppDelegate::kWindowTitle, AppDelegate::kDesignSize, &whyNot);
-  if (!backend) {
+  if (!canvas) {
     engine::log("fryer", "the page cannot draw: " + whyNot);
     return 1;
   }
-  engine::setAudio(std::make_unique<engine::RecordingAudio>(engine::makeSdlMixerAudio()));
-  auto purchases = std::make_unique<engine::PanelStore>("Gen Jyuu Gothic P.ttf", kApplicationId);
-  purchases->keepLedgerAt(std::string(kSaveFolder) + "/" + engine::SimulatedStore::kLedgerFileName);
-  engine::setPurchases(std::move(purchases));
-  static InstallSettings settings = pageSettings();
-  configureHost(settings);
+  engine::SdlBackend& page = *canvas;
+  desktop_host::DesktopHostSettings host;
+  host.picturesFolder = kDownloadsName;
+  desktop_host::DesktopHost::instance().configure(std::move(host));
 
-  engine::Director& director = engine::Director::instance();
-  director.setBackend(backend.get());
-  static AppDelegate app(settings);
-  director.setApplication(&app);
-  if (!app.applicationDidFinishLaunching()) return 1;
+  StartOptions start;
+  start.resourceFolder = kResourceFolder;
+  start.dataFolder = kSaveFolder;
+  start.settings = pageSettings();
+  // The page lives on after main returns: the game it runs is never ended.
+  static GameStartup game(std::move(start),
+                          playerPieces(std::move(canvas), &desktop_host::DesktopHost::instance()));
+  if (!game.launch()) return 1;
   keepTheSaveOnceAgreed();
-  engine::WebPage::run(*backend);
+  engine::WebPage::run(page);
   return 0;
 }

@@ -177,7 +177,7 @@ class NetworkFaultTest : public ::testing::TestWithParam<std::tuple<Upstream, Fa
     host().configure(hostSettings);
     // The phone has a network; it is the maker's server that fails.
     host().setNetworkOverride(true);
-    host().clearCalls();
+    host().recordCalls();
 
     ASSERT_TRUE(store().open(AppDelegate::storePath()));
     store().setBool(StoreKey::kAgreeUser, faultCase().endpoint != Endpoint::TermsPage);

@@ -30,13 +30,13 @@ int main(int argc, char** argv) {
     return harness::kLineNotRun;
   }
   if (options.listCommands) return listCommands();
-  if (!options.script) return runWindowProgram(options, argc, argv);
+  if (!options.script) return runWindowProgram(options);
 
   harness::Session::Options session;
   session.dataFolder = options.dataFolder.value_or(std::filesystem::path());
   session.echoLog = options.echoLog;
   session.transferPostgres = options.transferPostgres.value_or("");
-  session.window = options.scenarioInWindow;
+  session.backend = options.backend;
   return harness::runScenarioFile(*options.script, session, std::cout, std::cerr,
                                   options.frameStats.value_or(std::filesystem::path()));
 }

@@ -1,5 +1,7 @@
 #include "program_options.h"
 
+#include "backend_choices.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -28,6 +30,8 @@ std::optional<std::filesystem::path>& pathOption(ProgramOptions& options, std::s
 
 ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
   ProgramOptions options;
+  options.install = InstallSettings::readCommandLine(argc, argv);
+  std::string backend;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -47,6 +51,16 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
         continue;
       }
       options.transferPostgres = argv[++i];
+    } else if (argument == "--backend") {
+      if (!hasValue) {
+        options.problems.push_back("--backend needs a value (" + harness::backendNames() + ")");
+        continue;
+      }
+      backend = argv[++i];
+      if (harness::findBackend(backend) == nullptr) {
+        options.problems.push_back("unknown backend \"" + backend + "\" (" +
+                                   harness::backendNames() + ")");
+      }
     } else if (argument == "--quit-after-frames") {
       options.quitAfterFrames = hasValue ? positiveCount(argv[++i]) : std::nullopt;
       if (!options.quitAfterFrames) {
@@ -64,6 +78,20 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
       options.problems.push_back("unknown argument \"" + std::string(argument) + "\"");
     }
   }
+  if (!backend.empty() && ((options.headless && backend != "headless") ||
+                           (options.scenarioInWindow && backend != "sdl"))) {
+    options.problems.push_back("--backend " + backend + " and " +
+                               (options.headless ? "--headless" : "--window") + " disagree");
+  }
+  if (backend.empty()) {
+    backend =
+        options.headless || (options.script && !options.scenarioInWindow) ? "headless" : "sdl";
+  } else if (options.script && backend == "sdl") {
+    options.scenarioInWindow = true;
+  } else if (options.script && backend == "headless") {
+    options.headless = true;
+  }
+  options.backend = backend;
   if (options.headless && !options.script && !options.listCommands) {
     options.problems.push_back("--headless needs --script FILE");
   }
@@ -82,14 +110,16 @@ ProgramOptions ProgramOptions::parse(int argc, const char* const* argv) {
 
 std::string ProgramOptions::usage() {
   return "usage: fryer [--data DIR] [--server URL] [--settings FILE] [--quit-after-frames N]\n"
-         "             [--frame-stats FILE] [--transfer-postgres CONNINFO]\n"
-         "         opens the game's window (and closes it after N frames)\n"
+         "             [--frame-stats FILE] [--transfer-postgres CONNINFO] [--backend NAME]\n"
+         "         opens the game's window (and closes it after N frames); --backend headless\n"
+         "         plays it without one\n"
          "       fryer --headless --script FILE [--data DIR] [--log] [--frame-stats FILE]\n"
          "             [--transfer-postgres CONNINFO]\n"
          "         runs a scenario without a window (exit 0: all held, 1: an expectation\n"
          "         failed, 2: a line could not be read or run)\n"
          "       fryer --window --script FILE [...]\n"
          "         runs the scenario the same way, drawn in a window\n"
+         "         (--backend sdl or headless says the same as --window or --headless)\n"
          "       fryer --commands\n"
          "         lists the commands of the scenario language\n"
          "  --frame-stats FILE writes the wall time of the frames by screen as JSON at the end;\n"

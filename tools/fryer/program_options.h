@@ -1,14 +1,19 @@
 #pragma once
 
+#include "state/install_settings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-/// What the command line of `fryer` asks for. The install options ("--server URL",
-/// "--settings FILE") are read by InstallSettings and only passed over here.
+/// What the command line of `fryer` asks for, parsed once; the install options ("--server URL",
+/// "--settings FILE") as InstallSettings reads them.
 struct ProgramOptions {
+  /// The backend's name in `harness::backendChoices()`: "--backend NAME", "headless" for
+  /// "--headless", "sdl" for "--window"; else "sdl", or "headless" for a scenario.
+  std::string backend;
   bool headless = false;
   std::optional<std::filesystem::path> script;
   /// The scenario is drawn in a window instead of the headless canvas.
@@ -24,6 +29,7 @@ struct ProgramOptions {
   bool echoLog = false;
   /// The window closes by itself after this many frames (for measuring start-up and memory).
   std::optional<int64_t> quitAfterFrames;
+  InstallSettings::CommandLine install;
   bool listCommands = false;
   bool help = false;
   /// One line for each argument that cannot be used.

@@ -1,19 +1,14 @@
 #include "window_program.h"
 
-#include "app/app_delegate.h"
+#include "app/game_startup.h"
+#include "backend_choices.h"
 #include "desktop_host.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/file_utils.h"
 #include "engine/frame_stats.h"
-#include "engine/http_client.h"
-#include "engine/kv_store.h"
 #include "engine/log.h"
-#include "engine/panel_store.h"
-#include "engine/sdl_backend.h"
 #include "frame_stats_file.h"
 #include "server/maker_server.h"
-#include "shop/application_id.h"
 #include "state/install_settings.h"
 
 #include <chrono>
@@ -54,10 +49,9 @@ int reportNoWindow(const std::string& why) {
 
 /// The embedded server, unless the command line names another; null when it cannot start. It
 /// keeps its transfer codes in the data folder.
-std::unique_ptr<MakerServer> startEmbeddedServer(int argc, const char* const* argv,
-                                                 const ProgramOptions& options,
+std::unique_ptr<MakerServer> startEmbeddedServer(const ProgramOptions& options,
                                                  const std::filesystem::path& dataFolder) {
-  if (InstallSettings::readCommandLine(argc, argv).server) return nullptr;
+  if (options.install.server) return nullptr;
   auto server = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR);
   MakerServer::TransferStorage transfers;
   transfers.sqliteFile = dataFolder / kTransfersFileName;
@@ -79,16 +73,6 @@ std::filesystem::path prepareDataFolder(const ProgramOptions& options) {
   std::filesystem::create_directories(folder, error);
   if (error) engine::log(kTag, "cannot make the data folder " + folder.string());
   return folder;
-}
-
-void configureHost(const InstallSettings& settings, const std::filesystem::path& dataFolder) {
-  desktop_host::DesktopHostSettings host;
-  host.videoAmount = settings.videoRewardAmount();
-  host.showAdPlaceholders = settings.showsAdPlaceholders();
-  host.timeServerUrl = settings.timeServerUrl();
-  host.dataFolder = dataFolder;
-  desktop_host::DesktopHost::instance().configure(std::move(host));
-  desktop_host::DesktopHost::instance().attach();
 }
 
 using SteadyClock = std::chrono::steady_clock;
@@ -119,54 +103,41 @@ class FrameWatch {
 
 }  // namespace
 
-int runWindowProgram(const ProgramOptions& options, int argc, const char* const* argv) {
+int runWindowProgram(const ProgramOptions& options) {
   const SteadyClock::time_point started = SteadyClock::now();
-  if (auto why = missingDisplay()) return reportNoWindow(*why);
+  const bool window = options.backend == "sdl";
+  if (auto why = missingDisplay(); why && window) return reportNoWindow(*why);
   // Without a display the one line below says everything; the backend's own log line would
   // repeat it.
   engine::LogCapture::setEchoToStderr(false);
   std::string whyNot;
-  std::unique_ptr<engine::SdlBackend> backend =
-      engine::SdlBackend::create(AppDelegate::kWindowTitle, AppDelegate::kDesignSize, &whyNot);
+  std::unique_ptr<engine::Backend> backend = harness::findBackend(options.backend)->make(whyNot);
   engine::LogCapture::setEchoToStderr(true);
   if (!backend) return reportNoWindow(whyNot);
-  InstallSettings settings = InstallSettings::fromCommandLine(argc, argv);
-  const std::filesystem::path dataFolder = prepareDataFolder(options);
-  std::unique_ptr<MakerServer> server = startEmbeddedServer(argc, argv, options, dataFolder);
-  if (server) settings.useEmbeddedServer(server->baseUrl());
 
-  engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);
-  engine::FileUtils::instance().setWritableDataPath(dataFolder.string());
-  engine::setAudio(std::make_unique<engine::RecordingAudio>(engine::makeSdlMixerAudio()));
-  // Purchases in the window are asked for in the test store's own panel.
-  auto purchases = std::make_unique<engine::PanelStore>("Gen Jyuu Gothic P.ttf", kApplicationId);
-  purchases->keepLedgerAt((dataFolder / engine::SimulatedStore::kLedgerFileName).string());
-  engine::setPurchases(std::move(purchases));
-  configureHost(settings, dataFolder);
+  StartOptions start;
+  start.resourceFolder = FRYER_RESOURCE_DIR;
+  start.dataFolder = prepareDataFolder(options);
+  start.settings = InstallSettings::fromCommandLine(options.install);
+  std::unique_ptr<MakerServer> server = startEmbeddedServer(options, start.dataFolder);
+  if (server) start.settings.useEmbeddedServer(server->baseUrl());
 
   engine::Director& director = engine::Director::instance();
-  director.setBackend(backend.get());
   int status = 0;
   FrameWatch watch(options.quitAfterFrames, started);
   engine::FrameStats frameStats;
   if (options.frameStats) director.setFrameStats(&frameStats);
   {
-    AppDelegate app(settings);
-    director.setApplication(&app);
-    if (app.applicationDidFinishLaunching()) {
+    GameStartup game(std::move(start),
+                     playerPieces(std::move(backend), &desktop_host::DesktopHost::instance()));
+    if (game.launch()) {
       director.addFrameEndObserver([&watch] { watch.frameEnded(); });
       director.runMainLoop();
     }
     // Ended without a game: no window, or a store the player could not or would not use.
-    if (!app.hasStore()) status = 1;
-    engine::KvStore::shared().commit();
-    engine::HttpClient::instance().shutdown();
-    desktop_host::DesktopHost::instance().detach();
-    director.reset();
-    engine::setPurchases(nullptr);
+    if (!game.app() || !game.app()->hasStore()) status = 1;
   }
   director.setFrameStats(nullptr);
-  director.setBackend(nullptr);
   if (server) server->stop();
   std::string why;
   if (options.frameStats && !harness::writeFrameStats(frameStats, *options.frameStats, why)) {

@@ -32,10 +32,36 @@ class AudioEngine {
   virtual float effectsVolume() const = 0;
 };
 
-/// The installed audio engine (a RecordingAudio until one is set).
+/// The installed audio engine (a SilentAudio until one is set).
 AudioEngine& audio();
-/// Installs `engine`; null installs a fresh RecordingAudio.
+/// Installs `engine`; null installs a fresh SilentAudio.
 void setAudio(std::unique_ptr<AudioEngine> engine);
+
+/// Plays nothing and keeps nothing but what a player would hear (the track, the volumes):
+/// the sound of a program without an audio device.
+class SilentAudio : public AudioEngine {
+ public:
+  void preloadMusic(const std::string&) override {}
+  void playMusic(const std::string& file, bool) override { currentMusic_ = file; }
+  void stopMusic() override { currentMusic_.clear(); }
+  bool isMusicPlaying() const override { return !currentMusic_.empty(); }
+  void preloadEffect(const std::string&) override {}
+  int playEffect(const std::string&, bool = false, float = 1.0f, float = 0.0f,
+                 float = 1.0f) override {
+    return nextEffectId_++;
+  }
+  void stopAllEffects() override {}
+  void setMusicVolume(float volume) override;
+  float musicVolume() const override { return musicVolume_; }
+  void setEffectsVolume(float volume) override;
+  float effectsVolume() const override { return effectsVolume_; }
+
+ private:
+  std::string currentMusic_;
+  float musicVolume_ = 1.0f;
+  float effectsVolume_ = 1.0f;
+  int nextEffectId_ = 1;
+};
 
 /// One call made to a RecordingAudio.
 struct AudioCall {
@@ -60,7 +86,8 @@ struct AudioCall {
 };
 
 /// Records every call and keeps the state a player would hear (track, volumes), for tests and
-/// the headless harness. Optionally passes each call on to a real engine.
+/// the headless harness, which install it; the record grows with every call. Optionally passes
+/// each call on to a real engine.
 class RecordingAudio : public AudioEngine {
  public:
   explicit RecordingAudio(std::unique_ptr<AudioEngine> passOnTo = nullptr);

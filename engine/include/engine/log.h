@@ -35,8 +35,11 @@ class LogCapture {
   static void clear();
   /// Forgets the keys of `logOnce`, so each may log again.
   static void resetOnce();
-  /// Turns the stderr copy on or off (default on); the capture always records.
+  /// Turns the stderr copy on or off (default on).
   static void setEchoToStderr(bool on);
+  /// Whether lines are kept (default on, for tests and the harness); off, a program that runs
+  /// for days keeps none, and the sequence numbers still rise.
+  static void setKeeping(bool on);
 };
 
 }  // namespace engine

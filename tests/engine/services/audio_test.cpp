@@ -67,14 +67,24 @@ TEST(RecordingAudio, PassesCallsOnToAnInnerEngine) {
   EXPECT_EQ(innerView->musicVolume(), 0.3f);
 }
 
-TEST(InstalledAudio, DefaultsToARecorderAndNullReinstallsOne) {
+// A program that installs no engine records nothing, however long it plays, yet answers what
+// a player would hear.
+TEST(InstalledAudio, DefaultsToSilenceAndNullReinstallsIt) {
+  setAudio(std::make_unique<RecordingAudio>());
   setAudio(nullptr);
-  audio().playEffect("click.wav");
-  auto* recorder = dynamic_cast<RecordingAudio*>(&audio());
-  ASSERT_NE(recorder, nullptr);
-  EXPECT_EQ(recorder->calls().size(), 1u);
+  ASSERT_NE(dynamic_cast<SilentAudio*>(&audio()), nullptr);
+  audio().playMusic("title.wav", true);
+  audio().setMusicVolume(1.5f);
+  audio().setEffectsVolume(0.4f);
+  EXPECT_NE(audio().playEffect("click.wav"), audio().playEffect("click.wav"));
+  EXPECT_TRUE(audio().isMusicPlaying());
+  EXPECT_EQ(audio().musicVolume(), 1.0f);
+  EXPECT_EQ(audio().effectsVolume(), 0.4f);
+  audio().stopMusic();
+  EXPECT_FALSE(audio().isMusicPlaying());
   setAudio(nullptr);
-  EXPECT_TRUE(dynamic_cast<RecordingAudio&>(audio()).calls().empty());
+  EXPECT_FALSE(audio().isMusicPlaying());
+  EXPECT_EQ(audio().effectsVolume(), 1.0f);
 }
 
 /// A short mono 16-bit WAV of silence.

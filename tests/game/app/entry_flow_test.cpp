@@ -48,7 +48,7 @@ class EntryFlowTest : public LaunchTest {
     launch();
     run(2.0f);
     ASSERT_EQ(screen(), "ConnectScene");
-    host().clearCalls();
+    host().recordCalls();
     run(1.0f);
   }
   // The running scene's class, with no frame run.
@@ -75,7 +75,7 @@ TEST_F(EntryFlowTest, SplashLastsTwoSecondsAndTheCheckComesOneSecondAfterTheConn
   // Half of the 0.5 s fade later the connection screen is shown.
   run(0.25f);
   EXPECT_EQ(runningNow(), "ConnectScene");
-  host().clearCalls();
+  host().recordCalls();
   run(0.95f);
   EXPECT_EQ(networkChecks(), 0);
   run(0.05f);
@@ -104,7 +104,7 @@ TEST_F(EntryFlowTest, FirstStartOnlineShowsTheTermsOnceThenGoesToTheTitle) {
   relaunch();
   run(2.0f);
   ASSERT_EQ(screen(), "ConnectScene");
-  host().clearCalls();
+  host().recordCalls();
   run(1.0f);
   EXPECT_EQ(networkChecks(), 1);
   EXPECT_EQ(screen(), "TitleScene");
@@ -144,7 +144,7 @@ TEST_F(EntryFlowTest, SplashSendsItsAdCodesEveryTimeItIsShown) {
   store().setBool(StoreKey::kAgreeUser, true);
   launchToNetworkCheck();
   ASSERT_EQ(screen(), "TitleScene");
-  host().clearCalls();
+  host().recordCalls();
   ASSERT_TRUE(ScreenChange::to(ScreenName::kSplashScene));
   EXPECT_EQ(screen(), "SplashScene");
   EXPECT_THAT(bridgeCalls(), ::testing::ElementsAre("setAd -1", "setAd -2"));

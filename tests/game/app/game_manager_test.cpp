@@ -21,7 +21,7 @@ class GameManagerTest : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     ASSERT_TRUE(store().open((folder_ / "store.sqlite").string()));
     manager()->restoreInitialValues();
-    host().clearCalls();
+    host().recordCalls();
   }
   void TearDown() override {
     store().close();
@@ -36,7 +36,7 @@ class GameManagerTest : public ::testing::Test {
   static std::vector<int> adsAfter(int steps, Step step) {
     std::vector<int> shownAt;
     for (int i = 1; i <= steps; ++i) {
-      host().clearCalls();
+      host().recordCalls();
       step();
       for (const desktop_host::HostCall& call : host().calls()) {
         if (call.text() == "setAd 3") shownAt.push_back(i);

@@ -41,7 +41,7 @@ class LaunchTest : public ::testing::Test {
     engine::LogCapture::setEchoToStderr(false);
     engine::LogCapture::clear();
     engine::seedSharedRandom(7);
-    host().clearCalls();
+    host().recordCalls();
     host().setNetworkOverride(true);
     engine::Director::instance().setBackend(&backend_);
     installFreshServices();

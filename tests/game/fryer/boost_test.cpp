@@ -137,7 +137,7 @@ TEST_F(BoostTest, APurchaseSpeedsUpTheFryerAndReplacesARunningBoost) {
   storeSlot(1, 5, kStart - 2000, 1650);
   Main& fryer = openFryer();
   stopClock();
-  host().clearCalls();
+  host().recordCalls();
   fryer.onPurchaseSuccess(4);
   EXPECT_EQ(fryer.characters()[0]->duration(), 300);
   EXPECT_EQ(fryer.characters()[1]->duration(), 1650);

@@ -149,7 +149,7 @@ TEST_F(CharacterTest, RunsOffAfterExactlyOneDay) {
 
   for (const long elapsed : {86400L, 90000L}) {
     SCOPED_TRACE(elapsed);
-    host().clearCalls();
+    host().recordCalls();
     Character& gone = restore(1, 88, kStart - elapsed, 2250, SEEDTYPE::Cool);
     EXPECT_TRUE(gone.isGone());
     EXPECT_EQ(gone.mainPicture().textureName(), "kubiwa_ao.png");
@@ -222,7 +222,7 @@ TEST_F(CharacterTest, ABoostShortensTheWholeGrowthFromThePut) {
   ASSERT_EQ(ch.stage(), 3);
   store().setInt(StoreKey::kSpeedUp, 5);
   Utils::setLongForKey(StoreKey::kServerBoostStartTime, kStart);
-  host().clearCalls();
+  host().recordCalls();
   ch.boostTime();
   EXPECT_EQ(ch.duration(), 300);
   EXPECT_EQ(Utils::getFryerSlots()[7].duration, 300);
@@ -255,7 +255,7 @@ TEST_F(CharacterTest, GrownHarvestedAndGoneCharactersKeepTheirDuration) {
   storeSlot(1, 2, kStart, 1500);  // a new seed in the harvested one's slot
   store().setInt(StoreKey::kSpeedUp, 5);
   Utils::setLongForKey(StoreKey::kServerBoostStartTime, kStart);
-  host().clearCalls();
+  host().recordCalls();
   grown.boostTime();
   harvested.boostTime();
   EXPECT_EQ(grown.duration(), 1500);

@@ -86,7 +86,7 @@ class FryerPlayTest : public ::testing::Test {
     hostSettings.dataFolder = folder_;
     host().configure(hostSettings);
     host().setNetworkOverride(true);
-    host().clearCalls();
+    host().recordCalls();
     app_ = std::make_unique<AppDelegate>(settings);
 
     ASSERT_TRUE(store().open((folder_ / "store.db").string()));

@@ -179,7 +179,7 @@ TEST_F(MainScreenTest, ReturningFromTheBackgroundFetchesTheTimeAndRebuilds) {
   EXPECT_EQ(before->stage(), -1);
   sendToBackground();
   advanceClock(1000);
-  host().clearCalls();
+  host().recordCalls();
   bringToForeground();
   frames(3);
   EXPECT_EQ(server_->requestCount("/gettime"), 2);

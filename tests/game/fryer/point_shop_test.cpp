@@ -178,7 +178,7 @@ TEST_F(PointShopTest, TheVideoFromTheShopPaysThroughTheFryerBelowIt) {
 
   report(0, 50);
   EXPECT_TRUE(shop.videoButton().isVisible());
-  host().clearCalls();
+  host().recordCalls();
   tapNode(shop.videoButton());
   EXPECT_EQ(bridgeCalls("setVideo"), std::vector<std::string>{"setVideo 2"});
   EXPECT_FLOAT_EQ(audio_->musicVolume(), 0.0f);

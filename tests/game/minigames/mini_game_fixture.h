@@ -71,7 +71,7 @@ class MiniGameTest : public ::testing::Test {
     auto audio = std::make_unique<engine::RecordingAudio>();
     audio_ = audio.get();
     engine::setAudio(std::move(audio));
-    host().clearCalls();
+    host().recordCalls();
     ASSERT_TRUE(store().open((folder_ / "store.db").string()));
     Utils::initWallpapersStatus();
     ScreenRegistry::instance().add(ScreenName::kTitleScene, [] {

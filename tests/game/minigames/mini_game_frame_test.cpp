@@ -88,7 +88,7 @@ TEST_P(BothGamesTest, APlayThatRunsOutOfTimeWithoutPointsPaysNothing) {
   EXPECT_EQ(dialog(MiniGameFrame::kEndTag)->body(),
             "残念ながらミニゲームでボーナスを獲\n得することができませんでした。");
   EXPECT_EQ(soundCount("minigameend.wav"), 0);
-  host().clearCalls();
+  host().recordCalls();
   ASSERT_TRUE(tapDialogButton(MiniGameFrame::kEndTag));
   EXPECT_EQ(screen(), ScreenName::kTitleScene);
   EXPECT_EQ(bridgeCount("setAd -1"), 1);
@@ -205,7 +205,7 @@ TEST_F(FrameTest, GivingUpStopsTheTimerAndKeepsNoHighScore) {
   run(MiniGameFrame::kPlaySeconds);
   EXPECT_EQ(shown.timeLeft(), left);
   EXPECT_FALSE(shown.hasEnded());
-  host().clearCalls();
+  host().recordCalls();
   ASSERT_TRUE(tapDialogButton(MiniGameFrame::kCloseTag));
   EXPECT_EQ(screen(), ScreenName::kTitleScene);
   EXPECT_EQ(storedInt(StoreKey::kHighscore1), 1);
@@ -328,7 +328,7 @@ TEST_F(FrameTest, ABonusIsCreditedToBalanceAndHistoryAndLeadsBackToTheTitle) {
   EXPECT_EQ(end->body(),
             "ミニゲームが終了しました。ボー\nナスとして 7A-POINTプレゼン\nトさせていただきます！");
   EXPECT_EQ(storedInt(StoreKey::kAPoint), 40);
-  host().clearCalls();
+  host().recordCalls();
   ASSERT_TRUE(tapDialogButton(MiniGameFrame::kEndTag));
   EXPECT_EQ(storedInt(StoreKey::kAPoint), 47);
   EXPECT_EQ(storedInt(StoreKey::kAHistory), 47);

@@ -37,7 +37,7 @@ class TelopTest : public ::testing::Test {
     engine::LogCapture::setEchoToStderr(false);
     engine::LogCapture::clear();
     engine::seedSharedRandom(11);
-    engine::setAudio(nullptr);
+    engine::setAudio(std::make_unique<engine::RecordingAudio>());
     auto device = std::make_unique<engine::RecordingDeviceSink>();
     device_ = device.get();
     engine::Device::setSink(std::move(device));

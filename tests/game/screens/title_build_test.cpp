@@ -31,7 +31,7 @@ TEST_F(TitleBuildTest, ButtonsMusicAndAdsWaitTwoPointThreeSeconds) {
   // A title screen put in place without a fade, so its clock starts with the next frame.
   ScreenChange::toScene(TitleScene::createScene(), 0);
   director().stepFrame(kFrame);
-  host().clearCalls();
+  host().recordCalls();
   audio().clearCalls();
   EXPECT_FALSE(container().isVisible());
   run(2.25f);
@@ -175,7 +175,7 @@ TEST_F(TitleBuildTest, TheFourthReturnFromTheFryerShowsTheInterstitial) {
   for (int returns : {3, 4, 5, 0}) {
     SCOPED_TRACE("returns " + std::to_string(returns));
     GameManager::getInstance()->setCountIntersCond1(returns);
-    host().clearCalls();
+    host().recordCalls();
     ScreenChange::toScene(TitleScene::createScene());
     ASSERT_EQ(screen(), "TitleScene");
     EXPECT_EQ(bridgeCount("setAd 3"), returns == 4 ? 1 : 0);

@@ -40,7 +40,7 @@ TEST_P(TitleExitTableTest, LeavesWithTheDelegateAndTheFlagCleared) {
   standIn(exit.screen);
   if (exit.before) exit.before();
   launchToTitleButtons();
-  host().clearCalls();
+  host().recordCalls();
   audio().clearCalls();
   tap(exit.button);
   expectLeftFor(exit.screen, exit.adsRemoved);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TitleExitsTest, StartGreetsWithOneOfTwoVoicesAndKeepsTheAds) {
   standIn(ScreenName::kMain);
   launchToTitleButtons();
-  host().clearCalls();
+  host().recordCalls();
   audio().clearCalls();
   tap(TitleScene::kStartButtonName);
   expectLeftFor(ScreenName::kMain, false);
@@ -118,7 +118,7 @@ TEST_F(TitleExitsTest, AScreenNotInThisBuildIsLoggedAndTheTitleStaysWhole) {
   ScreenRegistry::instance().remove(ScreenName::kWhatsNews);
   TitleScene& shown = launchToTitleButtons();
   ASSERT_TRUE(runUntilNewsAnswered(1));
-  host().clearCalls();
+  host().recordCalls();
   for (const char* button : {"credits_button", "news_button"}) {
     tap(button);
     EXPECT_EQ(screen(), "TitleScene");
@@ -156,7 +156,7 @@ TEST_F(TitleExitsTest, FromLevel20TheChoiceDialogPicksAMiniGame) {
   EXPECT_TRUE(GameManager::getInstance()->getCurrentSceneIsTitleScene());
 
   tap(TitleScene::kMiniGameButtonName);
-  host().clearCalls();
+  host().recordCalls();
   dialog(TitleScene::kMiniGameChoiceTag)->press(1);
   expectLeftFor(ScreenName::kMiniGamePair, true);
 
@@ -164,7 +164,7 @@ TEST_F(TitleExitsTest, FromLevel20TheChoiceDialogPicksAMiniGame) {
   ASSERT_EQ(screen(), "TitleScene");
   run(2.4f);
   tap(TitleScene::kMiniGameButtonName);
-  host().clearCalls();
+  host().recordCalls();
   dialog(TitleScene::kMiniGameChoiceTag)->press(0);
   expectLeftFor(ScreenName::kMiniGameSpotDiff, true);
 }

@@ -66,7 +66,7 @@ TEST_F(TitleVideoTest, TheButtonPlaysTheVideoOnSilentMusic) {
   launchToTitleButtons();
   report(0, 50);
   ASSERT_TRUE(videoButtonShown());
-  host().clearCalls();
+  host().recordCalls();
   audio().clearCalls();
   tap(TitleScene::kVideoButtonName);
   EXPECT_FLOAT_EQ(audio().musicVolume(), 0.0f);

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Flag, HelpReturnTest,
 
 TEST_F(SettingsTest, HelpHasSixPagesTurnedBySwipesAndNoneBeyond) {
   launch();
-  host().clearCalls();
+  host().recordCalls();
   openScreen(ScreenName::kSettingHelp);
   engine::PageView& pages = running<SettingHelp>().pages();
   ASSERT_EQ(pages.pageCount(), 6);

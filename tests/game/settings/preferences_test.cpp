@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, NotificationsOffCancelAllAndOnScheduleTheLatestReadyMome
   EXPECT_EQ(pictureOf(Setting_Notify::kNotifySwitchName), "off.png");
   EXPECT_EQ(bridgeCalls(), std::vector<std::string>{"clearAllNotification"});
 
-  host().clearCalls();
+  host().recordCalls();
   // The pressed picture shows the state as well.
   const engine::Node& toggle =
       *director().runningScene()->findByName(Setting_Notify::kNotifySwitchName);
@@ -121,11 +121,11 @@ TEST_F(PreferencesTest, VibrationOnGivesOneSecondSampleAndOffNone) {
 TEST_F(PreferencesTest, PreferenceScreensShowAdsAndCloseToTheSettingsWithout) {
   launch();
   for (const char* screenName : {ScreenName::kSettingNotify, ScreenName::kSettingSoundVibrate}) {
-    host().clearCalls();
+    host().recordCalls();
     ASSERT_TRUE(ScreenChange::to(screenName, 0));
     EXPECT_EQ(screen(), screenName);
     EXPECT_EQ(bridgeCalls(), (std::vector<std::string>{"setAd 1", "setAd 2"}));
-    host().clearCalls();
+    host().recordCalls();
     audio().clearCalls();
     const char* close = screenName == std::string(ScreenName::kSettingNotify)
                             ? Setting_Notify::kCloseName

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, SettingsScreenAsksForTheAdsAndHelpComesBackToIt) {
   launch();
-  host().clearCalls();
+  host().recordCalls();
   ASSERT_TRUE(ScreenChange::to(ScreenName::kSetting, 0));
   settle();
   EXPECT_EQ(bridgeCount("setAd 1"), 1);

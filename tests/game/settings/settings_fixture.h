@@ -86,7 +86,7 @@ class SettingsTest : public LaunchTest {
     ASSERT_TRUE(ScreenChange::to(screenName, 0));
     settle();
     ASSERT_EQ(screen(), screenName);
-    host().clearCalls();
+    host().recordCalls();
     audio().clearCalls();
   }
   template <class Screen>

@@ -50,7 +50,7 @@ class DesktopHostTest : public ::testing::Test {
     settings.dataFolder = scratch.path() / "data";
     settings.picturesFolder = scratch.path() / "Pictures";
     host().configure(settings);
-    host().clearCalls();
+    host().recordCalls();
     host().setNetworkOverride(std::nullopt);
   }
   void TearDown() override {

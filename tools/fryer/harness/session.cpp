@@ -1,6 +1,8 @@
 #include "session.h"
 
 #include "app/app_delegate.h"
+#include "app/game_startup.h"
+#include "backend_choices.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/device_clock.h"
@@ -44,6 +46,23 @@ std::filesystem::path makeTemporaryFolder(std::string& why) {
   return pattern;
 }
 
+/// What the harness gives the game: recorders for what it plays, opens and buys, the test
+/// store answering as the scenario says, the desktop host and the log kept for `expect log`.
+PlatformPieces harnessPieces(std::unique_ptr<engine::Backend> backend) {
+  PlatformPieces pieces;
+  pieces.backend = std::move(backend);
+  pieces.makeAudio = [] { return std::make_unique<engine::RecordingAudio>(); };
+  pieces.makePurchases = [](const std::string& ledgerPath) {
+    auto store = std::make_unique<engine::SimulatedStore>();
+    store->keepLedgerAt(ledgerPath);
+    return store;
+  };
+  pieces.device = std::make_unique<engine::RecordingDeviceSink>();
+  pieces.host = &desktop_host::DesktopHost::instance();
+  pieces.keepsLog = true;
+  return pieces;
+}
+
 }  // namespace
 
 std::unique_ptr<Session> Session::open(const Options& options, std::string& why) {
@@ -72,24 +91,23 @@ bool Session::start(const Options& options, std::string& why) {
   clock_.install();
   engine::DeviceClock::setTimeZone(kTimeZone);
   engine::seedSharedRandom(kRandomSeed);
-  engine::FileUtils::instance().setResourceRoot(FRYER_RESOURCE_DIR);
-  engine::FileUtils::instance().setWritableDataPath(dataFolder_.string());
-  engine::setAudio(std::make_unique<engine::RecordingAudio>());
-  auto purchases = std::make_unique<engine::SimulatedStore>();
-  purchases->keepLedgerAt((dataFolder_ / engine::SimulatedStore::kLedgerFileName).string());
-  engine::setPurchases(std::move(purchases));
-  engine::Device::setSink(std::make_unique<engine::RecordingDeviceSink>());
 
-  if (options.window) {
-    std::unique_ptr<engine::SdlBackend> window =
-        engine::SdlBackend::create(AppDelegate::kWindowTitle, AppDelegate::kDesignSize, &why);
-    if (!window) return false;
-    backend_ = std::make_unique<FrameSkippingBackend>(std::move(window));
-  } else {
-    backend_ = std::make_unique<FrameSkippingBackend>();
+  const BackendChoice* choice = findBackend(options.backend);
+  if (choice == nullptr) {
+    why = "unknown backend \"" + options.backend + "\" (" + backendNames() + ")";
+    return false;
   }
+  std::unique_ptr<engine::Backend> drawn = choice->make(why);
+  if (!drawn) return false;
+  auto backend = std::make_unique<FrameSkippingBackend>(std::move(drawn));
+  backend_ = backend.get();
   engine::Director::instance().reset();
-  engine::Director::instance().setBackend(backend_.get());
+  configureHost();
+  host().recordCalls();
+  StartOptions start;
+  start.resourceFolder = FRYER_RESOURCE_DIR;
+  start.dataFolder = dataFolder_;
+  game_ = std::make_unique<GameStartup>(std::move(start), harnessPieces(std::move(backend)));
   timeFrames_ = options.timeFrames;
   if (timeFrames_) engine::Director::instance().setFrameStats(&frameStats_);
 
@@ -108,23 +126,16 @@ bool Session::start(const Options& options, std::string& why) {
     why = "the maker's server cannot start on a loopback port";
     return false;
   }
-  settings_.useEmbeddedServer(server_->baseUrl());
-  configureHost();
-  host().clearCalls();
+  game_->settings().useEmbeddedServer(server_->baseUrl());
   return true;
 }
 
 Session::~Session() {
   storeFaults_.liftAll();
-  if (isRunning()) endProcess(true);
-  engine::HttpClient::instance().shutdown();
+  game_.reset();
   if (server_) server_->stop();
-  host().detach();
-  engine::Director::instance().reset();
-  engine::Director::instance().setBackend(nullptr);
+  host().stop();
   engine::Director::instance().setFrameStats(nullptr);
-  engine::KvStore::shared().close();
-  engine::Device::setSink(nullptr);
   engine::setSystemRandomSource(nullptr);
   clock_.uninstall();
   if (ownsDataFolder_) {
@@ -149,9 +160,6 @@ engine::RecordingDeviceSink* Session::device() const {
 
 void Session::configureHost() {
   desktop_host::DesktopHostSettings settings;
-  settings.videoAmount = settings_.videoRewardAmount();
-  settings.showAdPlaceholders = settings_.showsAdPlaceholders();
-  settings.timeServerUrl = settings_.timeServerUrl();
   settings.networkCheckWaits = true;
   settings.dataFolder = dataFolder_;
   // Never the user's own pictures folder: a scenario's pictures stay in its data folder.
@@ -161,42 +169,16 @@ void Session::configureHost() {
 
 // --- The game's process ---------------------------------------------------------------------
 
+bool Session::isRunning() const { return game_ && game_->isRunning(); }
+
 Outcome Session::launch() {
   if (isRunning()) return Outcome::error("the application is running already (quit or kill it)");
-  engine::LogCapture::resetOnce();
-  engine::setAudio(std::make_unique<engine::RecordingAudio>());
   checkedSounds = 0;
-  engine::Director::instance().setBackend(backend_.get());
-  configureHost();
-  host().attach();
-  app_ = std::make_unique<AppDelegate>(settings_);
-  engine::Director::instance().setApplication(app_.get());
-  if (!app_->applicationDidFinishLaunching()) {
-    endProcess(true);
-    return Outcome::error("the application did not finish launching");
-  }
+  if (!game_->launch()) return Outcome::error("the application did not finish launching");
   return Outcome::held();
 }
 
-void Session::endProcess(bool commitStore) {
-  engine::KvStore& kv = engine::KvStore::shared();
-  if (commitStore) {
-    kv.commit();
-  } else {
-    kv.discardPending();
-  }
-  engine::HttpClient::instance().cancelAll();
-  host().detach();
-  engine::Director::instance().reset();
-  engine::MainThreadQueue::instance().clear();
-  ConnectNative::setNullDelegate();
-  if (auto* store = purchases()) store->setListener(nullptr);
-  // What the game wrote while it was being destroyed is lost in a crash as well.
-  if (!commitStore) kv.discardPending();
-  app_.reset();
-  kv.close();
-  configureHost();
-}
+void Session::endProcess(bool commitStore) { game_->end(commitStore); }
 
 engine::Scene* Session::runningScene() const { return engine::Director::instance().runningScene(); }
 

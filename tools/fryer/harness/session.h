@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-class AppDelegate;
+class GameStartup;
 class MakerServer;
 
 namespace engine {
@@ -44,8 +44,8 @@ class Session {
     std::filesystem::path dataFolder;
     /// Copy the log to stderr as it is written.
     bool echoLog = false;
-    /// Draw in a window (the SDL backend) instead of the headless canvas.
-    bool window = false;
+    /// The backend from `backendChoices()`: "sdl" draws in a window.
+    std::string backend = "headless";
     /// Time every frame into `frameStats()`. Every frame is then painted and frames follow
     /// each other at the frame rate in real time, so the times are those a player would see.
     bool timeFrames = false;
@@ -80,7 +80,7 @@ class Session {
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
   // --- The game's process. -----------------------------------------------------------------
-  bool isRunning() const { return app_ != nullptr; }
+  bool isRunning() const;
   /// Starts the application as the platform does; an error when it already runs or refuses.
   Outcome launch();
   /// Ends the process: the store's pending writes are committed (`commitStore`) or lost (a
@@ -149,15 +149,16 @@ class Session {
   /// Sleeps until the next frame is due in real time.
   void paceFrame();
   int heldRequests() const;
+  /// The host's own settings for a scenario, under those the game's launch gives it.
   void configureHost();
 
   VirtualClock clock_;
   StoreFaults storeFaults_;
-  std::unique_ptr<FrameSkippingBackend> backend_;
-  std::unique_ptr<MakerServer> server_;
-  InstallSettings settings_;
-  std::unique_ptr<AppDelegate> app_;
   std::filesystem::path dataFolder_;
+  /// The game on the harness's pieces; owns `backend_`.
+  std::unique_ptr<GameStartup> game_;
+  FrameSkippingBackend* backend_ = nullptr;
+  std::unique_ptr<MakerServer> server_;
   bool ownsDataFolder_ = false;
   uint64_t firstLogLine_ = 0;
   /// Hung paths and the server's request count for each when it was told to hang.
