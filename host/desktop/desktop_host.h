@@ -76,6 +76,11 @@ class DesktopHost : public HostSide {
   // --- For the harness. --------------------------------------------------------------------
   /// Keeps every call from now on in a new, empty record.
   void recordCalls() { record_.emplace(); }
+  /// Keeps no record from now on, and forgets the one there was.
+  void stopRecording() {
+    record_.reset();
+    shown_.clear();
+  }
   /// The calls since `recordCalls`; none when nothing asked for a record.
   const std::vector<HostCall>& calls() const;
   /// What the network check answers from now on; nothing: ask the time server again.

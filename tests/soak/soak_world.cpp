@@ -34,7 +34,8 @@ std::vector<engine::ImageButton*> buttonsOf(DialogOverlay& overlay) {
 
 }  // namespace
 
-std::unique_ptr<SoakWorld> SoakWorld::open(const std::filesystem::path& parent, std::string& why) {
+std::unique_ptr<SoakWorld> SoakWorld::open(const std::filesystem::path& parent, std::string& why,
+                                           bool records) {
   static int opened = 0;
   std::unique_ptr<SoakWorld> world(new SoakWorld);
   world->dataFolder_ =
@@ -43,6 +44,7 @@ std::unique_ptr<SoakWorld> SoakWorld::open(const std::filesystem::path& parent, 
   std::filesystem::remove_all(world->dataFolder_, error);
   harness::Session::Options options;
   options.dataFolder = world->dataFolder_;
+  options.records = records;
   world->session_ = harness::Session::open(options, why);
   if (!world->session_) return nullptr;
   world->session_->backend().setDrawing(false);

@@ -31,7 +31,9 @@ class SoakWorld {
 
   /// The world on a new data folder (store and host files) made inside `parent` and removed
   /// with the world, the game not yet launched; null with `why` when it cannot be made.
-  static std::unique_ptr<SoakWorld> open(const std::filesystem::path& parent, std::string& why);
+  /// `records` off keeps none of the harness's records, as a player's program.
+  static std::unique_ptr<SoakWorld> open(const std::filesystem::path& parent, std::string& why,
+                                         bool records = true);
   /// A folder in memory when the system has one (/dev/shm), else the temporary folder.
   static std::filesystem::path memoryFolder();
   /// Starts the game as the platform would; false with `why`.

@@ -46,19 +46,31 @@ std::filesystem::path makeTemporaryFolder(std::string& why) {
   return pattern;
 }
 
-/// What the harness gives the game: recorders for what it plays, opens and buys, the test
-/// store answering as the scenario says, the desktop host and the log kept for `expect log`.
-PlatformPieces harnessPieces(std::unique_ptr<engine::Backend> backend) {
+/// Vibrations and URLs go nowhere and are not kept.
+class DroppingDeviceSink : public engine::DeviceSink {
+ public:
+  void vibrate(float) override {}
+  bool openURL(const std::string&) override { return true; }
+};
+
+/// What the harness gives the game: recorders for what it plays and opens (unless `records` is
+/// off), the test store answering as the scenario says, the desktop host and the log kept for
+/// `expect log`.
+PlatformPieces harnessPieces(std::unique_ptr<engine::Backend> backend, bool records) {
   PlatformPieces pieces;
   pieces.backend = std::move(backend);
-  pieces.makeAudio = [] { return std::make_unique<engine::RecordingAudio>(); };
+  pieces.host = &desktop_host::DesktopHost::instance();
   pieces.makePurchases = [](const std::string& ledgerPath) {
     auto store = std::make_unique<engine::SimulatedStore>();
     store->keepLedgerAt(ledgerPath);
     return store;
   };
+  if (!records) {
+    pieces.device = std::make_unique<DroppingDeviceSink>();
+    return pieces;
+  }
+  pieces.makeAudio = [] { return std::make_unique<engine::RecordingAudio>(); };
   pieces.device = std::make_unique<engine::RecordingDeviceSink>();
-  pieces.host = &desktop_host::DesktopHost::instance();
   pieces.keepsLog = true;
   return pieces;
 }
@@ -103,11 +115,16 @@ bool Session::start(const Options& options, std::string& why) {
   backend_ = backend.get();
   engine::Director::instance().reset();
   configureHost();
-  host().recordCalls();
+  if (options.records) {
+    host().recordCalls();
+  } else {
+    host().stopRecording();
+  }
   StartOptions start;
   start.resourceFolder = FRYER_RESOURCE_DIR;
   start.dataFolder = dataFolder_;
-  game_ = std::make_unique<GameStartup>(std::move(start), harnessPieces(std::move(backend)));
+  game_ = std::make_unique<GameStartup>(std::move(start),
+                                        harnessPieces(std::move(backend), options.records));
   timeFrames_ = options.timeFrames;
   if (timeFrames_) engine::Director::instance().setFrameStats(&frameStats_);
 

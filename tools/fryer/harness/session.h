@@ -46,6 +46,10 @@ class Session {
     bool echoLog = false;
     /// The backend from `backendChoices()`: "sdl" draws in a window.
     std::string backend = "headless";
+    /// Off, nothing is recorded (no sounds, host calls, vibrations, URLs or log lines kept), as
+    /// in a player's program, so a long run shows what that keeps; the expectations on them
+    /// then cannot be checked.
+    bool records = true;
     /// Time every frame into `frameStats()`. Every frame is then painted and frames follow
     /// each other at the frame rate in real time, so the times are those a player would see.
     bool timeFrames = false;
