@@ -46,11 +46,12 @@ std::filesystem::path makeTemporaryFolder(std::string& why) {
   return pattern;
 }
 
-/// Vibrations and URLs go nowhere and are not kept.
+/// Vibrations, URLs and copied texts go nowhere and are not kept.
 class DroppingDeviceSink : public engine::DeviceSink {
  public:
   void vibrate(float) override {}
   bool openURL(const std::string&) override { return true; }
+  bool copyText(const std::string&) override { return true; }
 };
 
 /// What the harness gives the game: recorders for what it plays and opens (unless `records` is
