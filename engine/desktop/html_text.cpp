@@ -8,6 +8,12 @@
 #include <optional>
 #include <utility>
 
+// Sections:
+//   text helpers     blanks, case, trimming, tidying and cutting of text runs
+//   elements         the elements left out and the block each element starts, list bullets
+//   TextWalker       the parsed tree walked without recursion into blocks, links and styles
+//   readHtmlText     the entry: gumbo's parse, the walk, the flattening of a costly page
+
 namespace engine {
 namespace {
 

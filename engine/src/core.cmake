@@ -31,6 +31,6 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/action_tween.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_instant.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_composite.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/easing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ease.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/easing_curves.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ease_actions.cpp
 )

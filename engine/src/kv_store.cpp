@@ -14,6 +14,13 @@
 #include <string>
 #include <type_traits>
 
+// Sections:
+//   helpers    SQL statements and their runner, SQLite errors as store problems, column
+//              readers that keep a value in its kind's range
+//   The file   open (with the folder's checks), load into the cache, commit the pending
+//              writes in one transaction, close
+//   Values     the cache: typed reads with their defaults, writes marked pending, keys
+
 namespace engine {
 namespace {
 

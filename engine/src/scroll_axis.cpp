@@ -1,6 +1,6 @@
 #include "scroll_axis.h"
 
-#include "engine/easing.h"
+#include "engine/easing_curves.h"
 #include "engine/frame_time.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/action_composite.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
-#include "engine/ease.h"
+#include "engine/ease_actions.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "engine/action_interval.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/ease.h"
+#include "engine/ease_actions.h"
 #include "engine/kv_store.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"

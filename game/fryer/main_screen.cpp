@@ -16,7 +16,6 @@
 #include "screen_kit/interstitial_ads.h"
 #include "screen_kit/screen_change.h"
 #include "screen_kit/screen_names.h"
-#include "screen_kit/screen_registry.h"
 #include "screen_kit/screen_scene.h"
 #include "shop/point_shop.h"
 #include "state/game_manager.h"
@@ -129,10 +128,6 @@ void Main::addSlotButtons() {
 
 void Main::menuBack() {
   playEffect("click2.wav");
-  if (!ScreenRegistry::instance().has(ScreenName::kTitleScene)) {
-    engine::log(kLogTag, "====the title screen is not available");
-    return;
-  }
   ConnectNative::setNullDelegate();
   InterstitialAds::countFryerBackPress();
   ScreenChange::to(ScreenName::kTitleScene);
@@ -145,10 +140,6 @@ void Main::menuApointShop() {
 
 void Main::menuCollection() {
   playEffect("click.wav");
-  if (!ScreenRegistry::instance().has(ScreenName::kCollection)) {
-    engine::log(kLogTag, "====the collection book is not available in this build");
-    return;
-  }
   ConnectNative::setNullDelegate();
   gameManager_->setNavigateFromTitleScene(false);
   ScreenChange::to(ScreenName::kCollection);

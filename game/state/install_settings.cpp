@@ -14,6 +14,13 @@
 
 using engine::WebAddress;
 
+// Sections:
+//   helpers        the keys of the file, messages' quoting, whole-file writing, server
+//                  addresses
+//   reading        the command line, the file (created with the defaults when missing), one
+//                  entry at a time, the server options, the problems reported
+//   addresses      the maker's server and site, and every address built from them
+
 namespace {
 
 constexpr std::string_view kLogTag = "InstallSettings";

@@ -7,4 +7,4 @@
 #include "engine/action_interval.h"
 #include "engine/action_manager.h"
 #include "engine/action_tween.h"
-#include "engine/ease.h"
+#include "engine/ease_actions.h"

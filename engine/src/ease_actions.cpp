@@ -1,4 +1,4 @@
-#include "engine/ease.h"
+#include "engine/ease_actions.h"
 
 namespace engine {
 

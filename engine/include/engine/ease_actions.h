@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/action.h"
-#include "engine/easing.h"
+#include "engine/easing_curves.h"
 
 #include <memory>
 
 namespace engine {
 
-/// Runs a timed action with its progress reshaped by an easing curve (see easing.h); lasts as
-/// long as the action and ends, like it, exactly at its final value.
+/// Runs a timed action with its progress reshaped by an easing curve (see easing_curves.h); lasts
+/// as long as the action and ends, like it, exactly at its final value.
 /// `EaseSineIn::create(ScaleTo::create(0.5f, 0.8f))`, `EaseOut::create(MoveBy::create(...), 3)`.
 class ActionEase : public FiniteTimeAction {
  public:

@@ -1,4 +1,4 @@
-#include "engine/easing.h"
+#include "engine/easing_curves.h"
 
 #include <cmath>
 #include <numbers>
