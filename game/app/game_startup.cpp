@@ -7,8 +7,8 @@
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 #include "engine/panel_store.h"
-#include "shop/application_id.h"
 #include "native/connect_native.h"
+#include "shop/application_id.h"
 
 PlatformPieces playerPieces(std::unique_ptr<engine::Backend> backend, HostSide* host) {
   PlatformPieces pieces;

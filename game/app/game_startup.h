@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/app_delegate.h"
-#include "state/install_settings.h"
 #include "engine/audio.h"
 #include "engine/backend.h"
 #include "engine/device.h"
 #include "engine/purchase_service.h"
 #include "native/host_side.h"
+#include "state/install_settings.h"
 
 #include <filesystem>
 #include <functional>

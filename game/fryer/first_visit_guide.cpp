@@ -6,10 +6,10 @@
 #include "engine/layer_color.h"
 #include "engine/sprite.h"
 #include "fryer/character.h"
-#include "screen_kit/fryer_fonts.h"
 #include "fryer/fryer_positions.h"
 #include "fryer/item.h"
 #include "fryer/main_screen.h"
+#include "screen_kit/fryer_fonts.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 

@@ -15,8 +15,8 @@ namespace {
 namespace snapshot = store_snapshot;
 
 std::string withValue(const std::string& key, const std::string& type, const std::string& value) {
-  return R"({"version":1,"values":{")" + key + R"(":{"type":")" + type + R"(","value":)" +
-         value + "}}}";
+  return R"({"version":1,"values":{")" + key + R"(":{"type":")" + type + R"(","value":)" + value +
+         "}}}";
 }
 
 class StoreSnapshotTest : public StoreTest {
@@ -93,8 +93,9 @@ TEST_F(StoreSnapshotTest, AForgedSnapshotWritesOnlyWhatTheStoreCouldHold) {
       {"a value as it should be", withValue("UD_SPEED_UP", "integer", "5"), true, int32_t{5}},
       {"a long text of letters", withValue("UD_SERVER_BOOST_START_TIME", "long", "\"abc\""), true,
        std::string("0")},
-      {"a long past long", withValue("UD_SERVER_BOOST_START_TIME", "long", "\"99999999999999999999\""),
-       true, std::to_string(LONG_MAX)},
+      {"a long past long",
+       withValue("UD_SERVER_BOOST_START_TIME", "long", "\"99999999999999999999\""), true,
+       std::to_string(LONG_MAX)},
       {"bytes not base64", withValue("UD_WALLPAPERS_STATUS", "bytes", "\"@@@@\""), false, 0},
       {"bytes beyond any array",
        withValue("UD_WALLPAPERS_STATUS", "bytes", "\"" + std::string(8000, 'A') + "\""), false, 0},
