@@ -6,6 +6,7 @@ add_executable(engine_widget_tests
   ${CMAKE_CURRENT_LIST_DIR}/widgets/page_style_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/page_view_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/slider_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/text_field_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/web_view_test.cpp
 )
 # The fake backend of the core tests; the engine's private headers for the parts tested alone;

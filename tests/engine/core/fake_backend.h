@@ -105,6 +105,10 @@ class FakeBackend : public engine::Backend {
   }
   void waitForNextFrame(double) override {}
   bool saveScreenshot(const std::string&) override { return false; }
+  void setTextEntry(bool on, engine::Rect area) override {
+    keyboardShown = on;
+    keyboardArea = area;
+  }
 
   void push(engine::InputEvent::Kind kind, engine::Vec2 point = {}, int touchId = 0) {
     queued.push_back({kind, touchId, point});
@@ -115,6 +119,8 @@ class FakeBackend : public engine::Backend {
   std::vector<engine::InputEvent> queued;
   int framesBegun = 0;
   int framesEnded = 0;
+  bool keyboardShown = false;
+  engine::Rect keyboardArea;
 };
 
 /// Installs a fake backend in the director for one test and leaves the director clean.
