@@ -45,6 +45,13 @@ uint32_t checkBits(std::vector<WalkCheck>::const_iterator first,
   return bits;
 }
 
+/// The offer of each seed rule's choice, read once: every visit asks.
+std::vector<std::optional<SeedOffer>> offersOf(const std::vector<SeedRule>& rules) {
+  std::vector<std::optional<SeedOffer>> offers;
+  for (const SeedRule& rule : rules) offers.push_back(seedOfferFor(rule.choice));
+  return offers;
+}
+
 /// The checks the walk meets before the balance wallpaper's.
 uint32_t checksBeforeApointWallpaper(const std::vector<WalkCheck>& order) {
   return checkBits(order.begin(),
@@ -108,6 +115,8 @@ PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
       fryerChecks_(fryerChecks()),
       walked_(checkBits(fryerChecks_.begin(), fryerChecks_.end())),
       beforeApointWallpaper_(checksBeforeApointWallpaper(fryerChecks_)),
+      ruleOffers_(offersOf(style.seeds)),
+      freeOffer_(*seedOfferFor(0)),
       growPattern_(chance.growPattern()),
       dateOffset_(localDateOffset(kFirstMorning)) {}
 
@@ -195,19 +204,20 @@ void PlayerSim::setDuration(Slot& slot, int duration) {
   slot.ripeAfter = kept.second;
 }
 
-int PlayerSim::chooseSeed(int day) const {
-  for (const SeedRule& rule : style_.seeds) {
-    const std::optional<SeedOffer> offer = seedOfferFor(rule.choice);
+SeedOffer PlayerSim::chooseSeed(int day) const {
+  for (std::size_t n = 0; n < style_.seeds.size(); ++n) {
+    const SeedRule& rule = style_.seeds[n];
+    const std::optional<SeedOffer>& offer = ruleOffers_[n];
     if (offer && rule.days.on(day) &&
         state_.apoint.balance >= offer->price * SlotRecords::kSlotCount + rule.reserve) {
-      return rule.choice;
+      return *offer;
     }
   }
-  return 0;
+  return freeOffer_;
 }
 
 void PlayerSim::putSeeds(int day, long now) {
-  const SeedOffer offer = *seedOfferFor(chooseSeed(day));
+  const SeedOffer offer = chooseSeed(day);
   const auto seed = rules::DrawSeed(int(offer.seed) - int(SEEDTYPE::Normal));
   // Nothing is credited while the seeds go in, so the LEVEL and the row stay.
   const rules::DrawRow& row = rules::drawRow(seed, growPattern_, state_.level);

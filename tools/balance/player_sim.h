@@ -2,12 +2,14 @@
 
 #include "chance.h"
 #include "dialogs/reward_chain_options.h"
+#include "fryer/seed_prices.h"
 #include "model/apoint_account.h"
 #include "play_style.h"
 #include "state/slot_info.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace balance {
@@ -85,7 +87,8 @@ class PlayerSim {
   void harvest(long now);
   void buySpeedUp(int multiplier, long now);
   void putSeeds(int day, long now);
-  int chooseSeed(int day) const;
+  /// The offer of the first seed rule that holds on `day`, else the free seed's.
+  SeedOffer chooseSeed(int day) const;
   void watchVideo();
   void buyPack();
   void playMiniGame(int day);
@@ -130,6 +133,9 @@ class PlayerSim {
   /// The checks the walk runs, and those it meets before the balance wallpaper's.
   uint32_t walked_;
   uint32_t beforeApointWallpaper_;
+  /// By seed rule of the style; and the free seed's.
+  std::vector<std::optional<SeedOffer>> ruleOffers_;
+  SeedOffer freeOffer_;
   std::array<Slot, SlotRecords::kSlotCount> slots_{};
   /// By duration modulo their count: a few hundred durations come back all the time.
   std::array<RipeSecond, kRipeSecondsKept> ripeSeconds_{};
