@@ -13,8 +13,12 @@ mergeInto(LibraryManager.library, {
       engineFrames.watching = true;
       const check = () => {
         const now = performance.now();
+        // A page held still on purpose (the screen tour, between its pictures) keeps them.
+        const held = Module['holdWebViewFrames'];
         for (const frame of Object.values(engineFrames.byView)) {
-          if (now - frame.placedAt > engineFrames.unplacedAfter) frame.element.style.display = 'none';
+          if (!held && now - frame.placedAt > engineFrames.unplacedAfter) {
+            frame.element.style.display = 'none';
+          }
         }
         requestAnimationFrame(check);
       };

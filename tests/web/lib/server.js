@@ -8,9 +8,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 
-function required(variable, fallback) {
+export function required(variable, fallback) {
   const value = process.env[variable] || fallback;
   if (!existsSync(value)) throw new Error(`${value} not found: build it or set ${variable}`);
   return value;

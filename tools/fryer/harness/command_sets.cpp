@@ -8,7 +8,11 @@ CommandTable buildCommandTable() {
   addTouchCommands(table);
   addExpectCommands(table);
   addStoreCommands(table);
+#ifndef __EMSCRIPTEN__
+  // In a browser page the maker's server is the one the page came from, which a scenario
+  // cannot steer.
   addServerCommands(table);
+#endif
   addHostCommands(table);
   addDeviceCommands(table);
   addLookCommands(table);

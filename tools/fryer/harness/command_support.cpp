@@ -3,8 +3,8 @@
 #include "engine/scene.h"
 #include "node_finder.h"
 #include "session.h"
+#include "shortest_text.h"
 
-#include <charconv>
 #include <fstream>
 #include <system_error>
 
@@ -57,11 +57,7 @@ std::string jsonText(const nlohmann::json& json) {
   return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string numberText(double value) {
-  char text[64];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : std::to_string(value);
-}
+std::string numberText(double value) { return shortestText(value); }
 
 std::string listText(const std::vector<std::string>& texts, std::size_t limit,
                      const std::string& none) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace harness {
@@ -162,6 +163,26 @@ std::optional<ResolvedCommand> CommandTable::resolve(const std::vector<std::stri
   return std::nullopt;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's C++ library has no floating-point from_chars: the same fixed notation (a minus
+// sign, digits, at most one point) checked here and read by strtod.
+std::optional<double> parseNumber(const std::string& word) {
+  bool digits = false;
+  bool point = false;
+  for (std::size_t i = word.starts_with('-') ? 1 : 0; i < word.size(); ++i) {
+    if (word[i] >= '0' && word[i] <= '9') {
+      digits = true;
+    } else if (word[i] == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const double value = digits ? std::strtod(word.c_str(), nullptr) : 0;
+  if (!digits || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+#else
 std::optional<double> parseNumber(const std::string& word) {
   double value = 0;
   const char* end = word.data() + word.size();
@@ -169,6 +190,7 @@ std::optional<double> parseNumber(const std::string& word) {
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
+#endif
 
 std::optional<int64_t> parseInteger(const std::string& word) {
   int64_t value = 0;

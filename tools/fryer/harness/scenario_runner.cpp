@@ -7,6 +7,7 @@
 #include <exception>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace harness {
 namespace {
@@ -20,48 +21,58 @@ std::string lineLabel(const std::filesystem::path& script, int number) {
 ScenarioStatus runLines(std::istream& in, const std::filesystem::path& script, Session& session,
                         std::ostream& summary, std::ostream& report) {
   const CommandTable table = buildCommandTable();
-  std::string why;
   std::string line;
   int number = 0;
   int commands = 0;
   while (std::getline(in, line)) {
     ++number;
     if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
-    const TokenizedLine tokens = tokenizeLine(line);
-    if (tokens.error) {
-      report << lineLabel(script, number) << ": cannot read: " << line << "\n  " << *tokens.error
-             << "\n";
-      return kLineNotRun;
+    const LineOutcome outcome = runScenarioLine(table, session, line, lineLabel(script, number));
+    if (outcome.status != kAllHeld) {
+      report << outcome.report;
+      return outcome.status;
     }
-    if (tokens.words.empty()) continue;
-    auto command = table.resolve(tokens.words, why);
-    if (!command) {
-      report << lineLabel(script, number) << ": cannot read: " << line << "\n  " << why << "\n";
-      return kLineNotRun;
-    }
-    Outcome outcome;
-    try {
-      outcome = command->spec->handler(session, command->arguments);
-    } catch (const std::exception& error) {
-      outcome = Outcome::error(error.what());
-    }
-    if (outcome.kind == Outcome::Kind::Failed) {
-      report << lineLabel(script, number) << ": expectation failed: " << line
-             << "\n  expected: " << outcome.expected << "\n  found:    " << outcome.found << "\n";
-      return kExpectationFailed;
-    }
-    if (outcome.kind == Outcome::Kind::Error) {
-      report << lineLabel(script, number) << ": cannot run: " << line << "\n  " << outcome.why
-             << "\n";
-      return kLineNotRun;
-    }
-    ++commands;
+    if (outcome.ranCommand) ++commands;
   }
   summary << script.filename().string() << ": all " << commands << " commands held\n";
   return kAllHeld;
 }
 
 }  // namespace
+
+LineOutcome runScenarioLine(const CommandTable& table, Session& session, const std::string& line,
+                            const std::string& label) {
+  LineOutcome result;
+  std::ostringstream report;
+  const TokenizedLine tokens = tokenizeLine(line);
+  if (tokens.error) {
+    report << label << ": cannot read: " << line << "\n  " << *tokens.error << "\n";
+    return {kLineNotRun, false, report.str()};
+  }
+  if (tokens.words.empty()) return result;
+  std::string why;
+  auto command = table.resolve(tokens.words, why);
+  if (!command) {
+    report << label << ": cannot read: " << line << "\n  " << why << "\n";
+    return {kLineNotRun, false, report.str()};
+  }
+  Outcome outcome;
+  try {
+    outcome = command->spec->handler(session, command->arguments);
+  } catch (const std::exception& error) {
+    outcome = Outcome::error(error.what());
+  }
+  if (outcome.kind == Outcome::Kind::Failed) {
+    report << label << ": expectation failed: " << line << "\n  expected: " << outcome.expected
+           << "\n  found:    " << outcome.found << "\n";
+    return {kExpectationFailed, true, report.str()};
+  }
+  if (outcome.kind == Outcome::Kind::Error) {
+    report << label << ": cannot run: " << line << "\n  " << outcome.why << "\n";
+    return {kLineNotRun, true, report.str()};
+  }
+  return {kAllHeld, true, ""};
+}
 
 ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Session::Options& options,
                                std::ostream& summary, std::ostream& report,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_table.h"
 #include "session.h"
 
 #include <filesystem>
@@ -17,6 +18,16 @@ enum ScenarioStatus { kAllHeld = 0, kExpectationFailed = 1, kLineNotRun = 2 };
 /// a one-line summary on `summary`. With `frameStatsFile`, the session times its frames and
 /// their statistics are written there when the run ends, however it ended; a file that cannot
 /// be written makes the run one that could not be run.
+/// What one line of a scenario came to: held (also an empty line or a comment, which runs no
+/// command), or why not, in the words of the run's report, with `label` (FILE:LINE) first.
+struct LineOutcome {
+  ScenarioStatus status = kAllHeld;
+  bool ranCommand = false;
+  std::string report;
+};
+LineOutcome runScenarioLine(const CommandTable& table, Session& session, const std::string& line,
+                            const std::string& label);
+
 ScenarioStatus runScenarioFile(const std::filesystem::path& script, const Session::Options& options,
                                std::ostream& summary, std::ostream& report,
                                const std::filesystem::path& frameStatsFile = {});

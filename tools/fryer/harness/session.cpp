@@ -2,7 +2,6 @@
 
 #include "app/app_delegate.h"
 #include "app/game_startup.h"
-#include "backend_choices.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/device_clock.h"
@@ -14,9 +13,7 @@
 #include "engine/main_thread_queue.h"
 #include "engine/purchase_service.h"
 #include "engine/random.h"
-#include "engine/sdl_backend.h"
 #include "native/connect_native.h"
-#include "server/maker_server.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -30,10 +27,6 @@ using Kind = engine::InputEvent::Kind;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr float kFrameStep = static_cast<float>(VirtualClock::kFrameStep);
-/// Longest real wait for the answers of one frame's requests; a loopback answer takes
-/// milliseconds, so this is only reached when something is badly wrong.
-constexpr auto kSettleLimit = std::chrono::seconds(10);
-constexpr auto kSettlePoll = std::chrono::microseconds(200);
 constexpr const char* kTag = "harness";
 
 std::filesystem::path makeTemporaryFolder(std::string& why) {
@@ -105,12 +98,7 @@ bool Session::start(const Options& options, std::string& why) {
   engine::DeviceClock::setTimeZone(kTimeZone);
   engine::seedSharedRandom(kRandomSeed);
 
-  const BackendChoice* choice = findBackend(options.backend);
-  if (choice == nullptr) {
-    why = "unknown backend \"" + options.backend + "\" (" + backendNames() + ")";
-    return false;
-  }
-  std::unique_ptr<engine::Backend> drawn = choice->make(why);
+  std::unique_ptr<engine::Backend> drawn = makeBackend(options, why);
   if (!drawn) return false;
   auto backend = std::make_unique<FrameSkippingBackend>(std::move(drawn));
   backend_ = backend.get();
@@ -122,36 +110,20 @@ bool Session::start(const Options& options, std::string& why) {
     host().stopRecording();
   }
   StartOptions start;
-  start.resourceFolder = FRYER_RESOURCE_DIR;
+  start.resourceFolder = resourceFolder();
   start.dataFolder = dataFolder_;
   game_ = std::make_unique<GameStartup>(std::move(start),
                                         harnessPieces(std::move(backend), options.records));
   timeFrames_ = options.timeFrames;
   if (timeFrames_) engine::Director::instance().setFrameStats(&frameStats_);
 
-  server_ = std::make_unique<MakerServer>(FRYER_SERVER_CONTENT_DIR,
-                                          [] { return engine::DeviceClock::now(); });
-  MakerServer::TransferStorage transfers;
-  transfers.sqliteFile = dataFolder_ / "transfers.sqlite";
-  transfers.postgres = options.transferPostgres;
-  // Scenarios are tests: the least password cost keeps them quick.
-  transfers.cost = PasswordHasher::kTestCost;
-  if (!server_->serveTransfers(transfers, why)) {
-    why = "the transfer service cannot start: " + why;
-    return false;
-  }
-  if (!server_->start()) {
-    why = "the maker's server cannot start on a loopback port";
-    return false;
-  }
-  game_->settings().useEmbeddedServer(server_->baseUrl());
-  return true;
+  return startServer(options, why);
 }
 
 Session::~Session() {
   storeFaults_.liftAll();
   game_.reset();
-  if (server_) server_->stop();
+  stopServer();
   host().stop();
   engine::Director::instance().setFrameStats(nullptr);
   engine::setSystemRandomSource(nullptr);
@@ -240,32 +212,6 @@ bool Session::finishTransitions() {
   return !engine::Director::instance().isTransitioning();
 }
 
-int Session::heldRequests() const {
-  int held = 0;
-  for (const auto& [path, countAtHang] : hung_) held += server_->requestCount(path) - countAtHang;
-  return held;
-}
-
-void Session::settleRequests() {
-  engine::HttpClient& http = engine::HttpClient::instance();
-  const auto deadline = SteadyClock::now() + kSettleLimit;
-  while (http.requestsInFlight() > static_cast<std::size_t>(heldRequests())) {
-    if (SteadyClock::now() >= deadline) {
-      engine::logOnce("harness-settle", kTag,
-                      "an HTTP request took more than 10 s to answer; frames go on without it");
-      break;
-    }
-    std::this_thread::sleep_for(kSettlePoll);
-  }
-  const bool waitingOnHungPath = http.requestsInFlight() > 0 && heldRequests() > 0;
-  if (waitingOnHungPath && pacing_) {
-    std::this_thread::sleep_until(lastPacedFrame_ +
-                                  std::chrono::duration<double>(VirtualClock::kFrameStep));
-  }
-  pacing_ = waitingOnHungPath;
-  lastPacedFrame_ = SteadyClock::now();
-}
-
 // --- Input ----------------------------------------------------------------------------------
 
 void Session::inject(engine::InputEvent::Kind kind, engine::Vec2 point) {
@@ -317,23 +263,6 @@ void Session::sendToBackground() {
 void Session::bringToForeground() {
   inject(Kind::EnterForeground);
   stepFrame(true);
-}
-
-// --- Server faults --------------------------------------------------------------------------
-
-void Session::hangPath(const std::string& path) {
-  if (!hung_.contains(path)) hung_[path] = server_->requestCount(path);
-  server_->hangPath(path);
-}
-
-void Session::answerPath(const std::string& path) {
-  hung_.erase(path);
-  server_->okPath(path);
-}
-
-void Session::failPath(const std::string& path) {
-  hung_.erase(path);
-  server_->failPath(path);
 }
 
 // --- The store ------------------------------------------------------------------------------

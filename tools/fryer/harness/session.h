@@ -145,6 +145,12 @@ class Session {
  private:
   Session() = default;
   bool start(const Options& options, std::string& why);
+  // The platform's part of the world (session_server.cpp, or the page's session_page.cpp).
+  std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string& why);
+  static std::string resourceFolder();
+  /// The maker's server the game talks to, set in the game's settings.
+  bool startServer(const Options& options, std::string& why);
+  void stopServer();
   /// One frame; `paint` false leaves the canvas as it was.
   void stepFrame(bool paint);
   void inject(engine::InputEvent::Kind kind, engine::Vec2 point = {});
@@ -162,7 +168,8 @@ class Session {
   /// The game on the harness's pieces; owns `backend_`.
   std::unique_ptr<GameStartup> game_;
   FrameSkippingBackend* backend_ = nullptr;
-  std::unique_ptr<MakerServer> server_;
+  /// Shared, so that a platform without an embedded server never needs its definition.
+  std::shared_ptr<MakerServer> server_;
   bool ownsDataFolder_ = false;
   uint64_t firstLogLine_ = 0;
   /// Hung paths and the server's request count for each when it was told to hang.

@@ -1,6 +1,7 @@
 #include "store_values.h"
 
 #include "command_table.h"
+#include "shortest_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,13 +28,6 @@ const char* kindName(engine::KvStore::Kind kind) {
       return "bytes";
   }
   return "unknown";
-}
-
-template <class T>
-std::string shortestText(T value) {
-  char text[64];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : std::to_string(value);
 }
 
 std::optional<bool> parseBool(const std::string& word) {
