@@ -39,4 +39,25 @@ void setSystemRandomSource(std::function<uint32_t()> source) {
   standIn().source = std::move(source);
 }
 
+// Lemire's multiply-and-shift with rejection of the few low products that would favour some
+// numbers (Fast Random Integer Generation in an Interval, 2019).
+uint32_t drawBelow(std::mt19937& random, uint32_t range) {
+  uint64_t product = uint64_t{static_cast<uint32_t>(random())} * range;
+  auto low = static_cast<uint32_t>(product);
+  if (low < range) {
+    const uint32_t threshold = (0u - range) % range;
+    while (low < threshold) {
+      product = uint64_t{static_cast<uint32_t>(random())} * range;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<uint32_t>(product >> 32);
+}
+
+int drawBetween(std::mt19937& random, int low, int high) {
+  const uint32_t range = static_cast<uint32_t>(high) - static_cast<uint32_t>(low) + 1;
+  const uint32_t drawn = range == 0 ? static_cast<uint32_t>(random()) : drawBelow(random, range);
+  return static_cast<int>(static_cast<uint32_t>(low) + drawn);
+}
+
 }  // namespace engine

@@ -22,6 +22,19 @@ const engineAssets = (() => {
     return index.packs;
   }
 
+  // A bare file name is looked for in every folder; a name with a folder in it
+  // ("sound_vibration/on.png") below the root or below any folder, as the game resolves it.
+  function holdersOf(name) {
+    if (!name.includes('/')) return byName.get(name) || [];
+    const packs = new Set();
+    for (const pack of byName.get(name.slice(name.lastIndexOf('/') + 1)) || []) {
+      if (pack.files.some((file) => file[0] === name || file[0].endsWith('/' + name))) {
+        packs.add(pack);
+      }
+    }
+    return [...packs];
+  }
+
   function fetchBytes(url) {
     return fetch(url).then((response) => {
       if (!response.ok) throw new Error(url + ': ' + response.status);
@@ -41,6 +54,7 @@ const engineAssets = (() => {
   }
 
   // Blocks the page for as long as the pack takes: the game asked for a file it needs now.
+  // A pack that does not come is awaited instead (awaitPack).
   function fetchNow(pack) {
     const request = new XMLHttpRequest();
     request.open('GET', pack.url, false);
@@ -48,18 +62,106 @@ const engineAssets = (() => {
     try {
       request.send();
     } catch (error) {
-      err('engine: the pack ' + pack.url + ' could not be fetched: ' + error);
-      return false;
+      return awaitPack(pack, error);
     }
-    if (request.status !== 200) {
-      err('engine: the pack ' + pack.url + ' could not be fetched: ' + request.status);
-      return false;
-    }
+    if (request.status !== 200) return awaitPack(pack, request.status);
     const text = request.responseText;
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
     install(pack, bytes.buffer);
     out('engine: fetched ' + pack.folder + ' when first needed');
+    return true;
+  }
+
+  const crcTable = (() => {
+    const table = new Uint32Array(256);
+    for (let n = 0; n < 256; ++n) {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      table[n] = c >>> 0;
+    }
+    return table;
+  })();
+
+  // A PNG of `width` x `height` that shows nothing: one bit a pixel, all of the one clear
+  // colour of its palette, stored without compression (the zeros of a zlib stream's stored
+  // blocks).
+  function clearPicture(width, height) {
+    const rows = (1 + Math.ceil(width / 8)) * height;
+    const blocks = Math.max(1, Math.ceil(rows / 65535));
+    const zlib = new Uint8Array(2 + rows + 5 * blocks + 4);
+    const view = new DataView(zlib.buffer);
+    zlib[0] = 0x78;
+    zlib[1] = 0x01;
+    let at = 2;
+    for (let i = 0; i < blocks; ++i) {
+      const size = Math.min(65535, rows - i * 65535);
+      zlib[at] = i === blocks - 1 ? 1 : 0;
+      view.setUint16(at + 1, size, true);
+      view.setUint16(at + 3, ~size & 0xffff, true);
+      at += 5 + size;
+    }
+    // Adler-32 of zeros only: 1, and the count in the high half.
+    view.setUint32(at, ((rows % 65521) << 16 | 1) >>> 0);
+    const header = new Uint8Array(13);
+    new DataView(header.buffer).setUint32(0, width);
+    new DataView(header.buffer).setUint32(4, height);
+    header.set([1, 3, 0, 0, 0], 8);
+    const chunks = [['IHDR', header], ['PLTE', new Uint8Array(3)], ['tRNS', new Uint8Array(1)],
+                    ['IDAT', zlib], ['IEND', new Uint8Array(0)]];
+    const png = new Uint8Array(8 + chunks.reduce((sum, chunk) => sum + 12 + chunk[1].length, 0));
+    const out = new DataView(png.buffer);
+    png.set([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    let place = 8;
+    for (const chunk of chunks) {
+      const data = chunk[1];
+      out.setUint32(place, data.length);
+      for (let i = 0; i < 4; ++i) png[place + 4 + i] = chunk[0].charCodeAt(i);
+      png.set(data, place + 8);
+      let crc = 0xffffffff;
+      for (let i = place + 4; i < place + 8 + data.length; ++i) {
+        crc = crcTable[(crc ^ png[i]) & 0xff] ^ (crc >>> 8);
+      }
+      out.setUint32(place + 8 + data.length, (crc ^ 0xffffffff) >>> 0);
+      place += 12 + data.length;
+    }
+    return png;
+  }
+
+  // A pack the game needs that cannot be fetched (the server out of reach): its pictures stand
+  // in as clear ones of their size, never as missing ones, while it is fetched again, a little
+  // later each time; once it is in, the game reads the real pictures where it shows them.
+  const kFirstRetryMs = 500;
+  const kLongestRetryMs = 8000;
+  function awaitPack(pack, why) {
+    if (pack.awaited) return true;
+    pack.awaited = true;
+    err('engine: the pack ' + pack.url + ' could not be fetched (' + why + '); waiting for it');
+    const pictures = pack.files.filter((file) => file.length >= 5);
+    for (const file of pictures) {
+      const path = kRoot + file[0];
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, clearPicture(file[3], file[4]));
+    }
+    let delay = kFirstRetryMs;
+    let tries = 1;
+    const again = () => {
+      ++tries;
+      fetchBytes(pack.url)
+          .then((buffer) => {
+            install(pack, buffer);
+            pack.awaited = false;
+            out('engine: fetched ' + pack.folder + ' after ' + tries + ' tries');
+            for (const file of pictures) {
+              ccall('engine_assets_replaced', null, ['string'], [kRoot + file[0]]);
+            }
+          })
+          .catch(() => {
+            delay = Math.min(delay * 2, kLongestRetryMs);
+            setTimeout(again, delay);
+          });
+    };
+    setTimeout(again, delay);
     return true;
   }
 
@@ -84,13 +186,13 @@ const engineAssets = (() => {
     },
 
     // `name` is a bare file name or a path below the resource root; true when a pack that
-    // holds it was fetched just now.
+    // holds it was fetched just now or is awaited (its pictures stand in for now).
     fetchHolding: function(name) {
       const holders = name.startsWith(kRoot) ? [byPath.get(name.slice(kRoot.length))]
-                                             : byName.get(name) || [];
+                                             : holdersOf(name);
       let fetched = false;
       for (const pack of holders) {
-        if (pack && !pack.installed && fetchNow(pack)) fetched = true;
+        if (pack && (pack.awaited || (!pack.installed && fetchNow(pack)))) fetched = true;
       }
       return fetched;
     },

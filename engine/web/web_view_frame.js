@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
     byView: {},
     // Milliseconds without a placement after which a frame counts as no longer drawn.
     unplacedAfter: 100,
+    mostOpaque: 0.999,
     watching: false,
 
     watch: function() {
@@ -106,7 +107,10 @@ mergeInto(LibraryManager.library, {
     style.top = (y + top * height) + 'px';
     style.width = ((right - left) * width) + 'px';
     style.height = ((bottom - top) * height) + 'px';
-    style.opacity = String(opacity / 255);
+    // Never quite opaque: Chromium's compositor leaves out the part of the canvas an opaque
+    // frame covers, and without a GPU it cuts that hole mirrored top to bottom (the canvas's
+    // picture is stored upside down), which blanks a band of the game beside the frame.
+    style.opacity = String(Math.min(opacity / 255, engineFrames.mostOpaque));
     style.display = opacity > 0 ? 'block' : 'none';
     frame.placedAt = performance.now();
   },

@@ -50,6 +50,6 @@ void LuckyDraw::showDialogLuckyGetPoint() {
 }
 
 int LuckyDraw::drawAmount() {
-  std::uniform_int_distribution<int> roll(0, lucky_amounts::kRollCount - 1);
-  return lucky_amounts::amountFor(roll(engine::sharedRandom()));
+  return lucky_amounts::amountFor(
+      engine::drawBetween(engine::sharedRandom(), 0, lucky_amounts::kRollCount - 1));
 }

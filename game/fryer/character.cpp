@@ -254,10 +254,8 @@ bool Character::harvest() {
 }
 
 void Character::flyOff() {
-  std::uniform_int_distribution<int> targetX(0, 640);
-  std::uniform_int_distribution<int> degrees(-40, 40);
-  float x = float(targetX(engine::sharedRandom()));
-  float angle = float(degrees(engine::sharedRandom()));
+  float x = float(engine::drawBetween(engine::sharedRandom(), 0, 640));
+  float angle = float(engine::drawBetween(engine::sharedRandom(), -40, 40));
   runAction(character_motions::flyOff(position(), x, angle));
 }
 

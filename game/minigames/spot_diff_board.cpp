@@ -1,5 +1,6 @@
 #include "minigames/spot_diff_board.h"
 
+#include "engine/random.h"
 #include "minigames/board_cells.h"
 
 SpotDiffBoard::SpotDiffBoard(std::mt19937& random) { drawOddCell(random); }
@@ -14,6 +15,5 @@ int SpotDiffBoard::pictureOf(int tag) const {
 }
 
 void SpotDiffBoard::drawOddCell(std::mt19937& random) {
-  std::uniform_int_distribution<int> cell(0, board_cells::kCount - 1);
-  oddCellIndex_ = cell(random);
+  oddCellIndex_ = engine::drawBetween(random, 0, board_cells::kCount - 1);
 }

@@ -167,10 +167,7 @@ void Utils::setFryerSlot(int slot, const SlotInfo& info) {
   setFryerSlots(slots);
 }
 
-int Utils::drawGrowPattern() {
-  std::uniform_int_distribution<int> pattern(1, 3);
-  return pattern(engine::sharedRandom());
-}
+int Utils::drawGrowPattern() { return engine::drawBetween(engine::sharedRandom(), 1, 3); }
 
 void Utils::resetFryerSlots() {
   store().setBytes(StoreKey::kFryerSlotInfo, {});

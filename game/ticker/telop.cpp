@@ -139,9 +139,9 @@ void Telop::runNextCaption() {
 
 int Telop::drawCaptionIndex() const {
   const int count = static_cast<int>(captions_.size());
-  std::uniform_int_distribution<int> pick(0, count - 1);
-  int index = pick(engine::sharedRandom());
-  while (count > 1 && index == lastIndex_) index = pick(engine::sharedRandom());
+  auto pick = [count] { return engine::drawBetween(engine::sharedRandom(), 0, count - 1); };
+  int index = pick();
+  while (count > 1 && index == lastIndex_) index = pick();
   return index;
 }
 

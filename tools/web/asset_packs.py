@@ -6,7 +6,8 @@ only what the title screen shows.
 Pictures are quantised to a palette (pngquant), the font is cut down to the characters the
 game's own texts use, with the full font in a pack of its own for texts that need more, and
 every pack is named by its content's hash so that it can be cached for good. The index,
-assets.json, lists each pack's files with their places in it.
+assets.json, lists each pack's files with their places in it (and a picture's width and
+height).
 
 usage: asset_packs.py --resources DIR --out DIR --start FOLDER,FOLDER,... --sources DIR...
 """
@@ -103,6 +104,14 @@ def packed_contents(resources, sources, work):
     return contents
 
 
+def picture_size(data):
+    """[width, height] of a PNG (the page draws a picture of its size while its pack is
+    awaited), else []."""
+    if data[:8] != b'\x89PNG\r\n\x1a\n' or data[12:16] != b'IHDR':
+        return []
+    return [int.from_bytes(data[16:20], 'big'), int.from_bytes(data[20:24], 'big')]
+
+
 def write_packs(contents, start, out):
     folders = {}
     for name in sorted(contents):
@@ -114,7 +123,7 @@ def write_packs(contents, start, out):
         blob = bytearray()
         listed = []
         for name in names:
-            listed.append([name, len(blob), len(contents[name])])
+            listed.append([name, len(blob), len(contents[name])] + picture_size(contents[name]))
             blob += contents[name]
         digest = hashlib.sha256(blob).hexdigest()[:16]
         file_name = pack_name(folder) + '.' + digest + '.pack'

@@ -136,6 +136,19 @@ std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& fullPath) {
   return texture;
 }
 
+void SdlRenderer::reloadPicture(const std::string& fullPath) {
+  auto it = pictures_.find(fullPath);
+  if (it == pictures_.end()) return;
+  std::erase_if(awaiting_, [&fullPath](const AwaitingPicture& a) { return a.path == fullPath; });
+  CachedPicture& picture = it->second;
+  picture.job = decoder_->decode(fullPath);
+  decoder_->finish(*picture.job);
+  bool opaque = false;
+  picture.texture->fill(uploadPicture(fullPath, *picture.job, picture.texture->size(), opaque),
+                        opaque);
+  picture.job = nullptr;
+}
+
 std::shared_ptr<SdlTexture> SdlRenderer::decodeNow(const std::string& fullPath, PictureJob& job) {
   decoder_->finish(job);
   const Size size = job.pixels

@@ -50,6 +50,7 @@ class SdlRenderer : public Renderer {
   std::size_t awaitingPictures() const { return awaiting_.size(); }
 
   std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
+  void reloadPicture(const std::string& fullPath) override;
   TextImage renderText(const TextRequest& request) override;
   void drawTexture(const Texture& texture, const Rect& source, const AffineTransform& toDesign,
                    Size size, Color4B tint) override;

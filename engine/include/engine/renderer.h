@@ -41,6 +41,9 @@ class Renderer {
   /// Loads a picture from a resolved full path (cached by path). A missing or unreadable file
   /// gives a visible 64 x 64 placeholder naming the file, logged once; never null.
   virtual std::shared_ptr<Texture> loadTexture(const std::string& fullPath) = 0;
+  /// The picture's file has changed: it is read again, at the size it had, for every node
+  /// showing it. A renderer that keeps no pictures has nothing to do.
+  virtual void reloadPicture(const std::string& /*fullPath*/) {}
   /// Lays out and rasterises text. A font that cannot be opened is replaced by a system
   /// Japanese font (logged once); null only when no font at all can be opened.
   virtual TextImage renderText(const TextRequest& request) = 0;

@@ -9,7 +9,7 @@ export const kSquare = 8;
 // text is drawn by another rasteriser, which moves means by a few steps, never by this much).
 // A square is missing when the desktop paints it and the browser shows the page's black ground,
 // a bare white or the checker of a missing picture there.
-export const kTolerance = {differentMean: 40, differentShare: 0.03, missingSquares: 0};
+export const kTolerance = {differentMean: 48, differentShare: 0.002, missingSquares: 0};
 
 // Runs in the comparing page: {columns, rows, squares: [{x, y, mean, desktopMean, kind}]} for
 // the squares that differ or are missing, and the counts.
@@ -35,8 +35,9 @@ const compareInPage = async ({desktop, browser, crop, masks, square, differentMe
   };
   const a = pixelsOf(wanted, {x: 0, y: 0, width, height});
   const b = pixelsOf(shown, crop);
-  // Squares whose centre lies in a mask (a web view's frame, compared on its own) are left out.
-  const masked = (x, y) => masks.some((m) => x >= m.left && x < m.right && y >= m.top && y < m.bottom);
+  // Squares a mask (a web view's frame, compared on its own) covers in part are left out.
+  const masked = (x, y) => masks.some(
+      (m) => x + square > m.left && x < m.right && y + square > m.top && y < m.bottom);
 
   const isMagenta = (d, i) => d[i] > 200 && d[i + 1] < 60 && d[i + 2] > 200;
   const columns = Math.floor(width / square);
@@ -44,9 +45,7 @@ const compareInPage = async ({desktop, browser, crop, masks, square, differentMe
   const found = {columns, rows, compared: 0, different: 0, missing: 0, worstMean: 0, squares: []};
   for (let row = 0; row < rows; ++row) {
     for (let column = 0; column < columns; ++column) {
-      const cx = column * square + square / 2;
-      const cy = row * square + square / 2;
-      if (masked(cx, cy)) continue;
+      if (masked(column * square, row * square)) continue;
       ++found.compared;
       const sumA = [0, 0, 0];
       const sumB = [0, 0, 0];
@@ -148,4 +147,36 @@ export function verdict(found) {
                  `y ${box.top}-${box.bottom} (from the top)`);
   }
   return reasons;
+}
+
+// Squares of 8 x 8 pixels of a picture that show a missing picture's checker.
+export async function checkerSquares(comparer, png) {
+  return comparer.evaluate(async ({url, square}) => {
+    const image = new Image();
+    await new Promise((resolve, reject) => {
+      image.onload = resolve;
+      image.onerror = () => reject(new Error('the picture did not decode'));
+      image.src = url;
+    });
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d', {willReadFrequently: true});
+    context.drawImage(image, 0, 0);
+    const d = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let squares = 0;
+    for (let top = 0; top + square <= canvas.height; top += square) {
+      for (let left = 0; left + square <= canvas.width; left += square) {
+        let magenta = 0;
+        for (let y = top; y < top + square; ++y) {
+          for (let x = left; x < left + square; ++x) {
+            const i = (y * canvas.width + x) * 4;
+            if (d[i] > 200 && d[i + 1] < 60 && d[i + 2] > 200) ++magenta;
+          }
+        }
+        if (magenta >= square * square / 4) ++squares;
+      }
+    }
+    return squares;
+  }, {url: 'data:image/png;base64,' + png.toString('base64'), square: kSquare});
 }

@@ -12,6 +12,9 @@ class FrameSkippingBackend::MeasuringRenderer : public engine::Renderer {
   std::shared_ptr<engine::Texture> loadTexture(const std::string& fullPath) override {
     return real_.renderer().loadTexture(fullPath);
   }
+  void reloadPicture(const std::string& fullPath) override {
+    real_.renderer().reloadPicture(fullPath);
+  }
   engine::TextImage renderText(const engine::TextRequest& request) override {
     return real_.renderer().renderText(request);
   }
