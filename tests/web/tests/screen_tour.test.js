@@ -59,7 +59,7 @@ function designArea(box, density) {
 // The page as it stands: the canvas, the web views the game shows and the frames over them.
 const pageLayout = () => {
   const box = document.getElementById('canvas').getBoundingClientRect();
-  const frames = [...document.querySelectorAll('iframe.fryer-web-view')]
+  const frames = [...document.querySelectorAll('iframe.engine-web-view')]
                      .filter((frame) => getComputedStyle(frame).display !== 'none')
                      .map((frame) => {
                        const r = frame.getBoundingClientRect();
@@ -71,7 +71,7 @@ const pageLayout = () => {
           views: fryerTour.webViews(), frames};
 };
 
-const framesLoaded = () => [...document.querySelectorAll('iframe.fryer-web-view')].every(
+const framesLoaded = () => [...document.querySelectorAll('iframe.engine-web-view')].every(
     (frame) => getComputedStyle(frame).display === 'none' ||
                (frame.contentDocument && frame.contentDocument.readyState === 'complete'));
 
