@@ -13,7 +13,9 @@ const kCollectionPack = '**/S-140_Collect.*.pack';
 
 test('a screen whose pack cannot be fetched waits for it instead of showing missing pictures',
      async () => {
-  const profile = await suite.newProfile({deviceScaleFactor: 1});
+  // Without the service worker, whose own fetches no route of the test sees: the server is out
+  // of reach for every fetch of the pack.
+  const profile = await suite.newProfile({deviceScaleFactor: 1, serviceWorkers: 'block'});
   const page = await openGame(profile, suite.server.url);
   await acceptTermsAndConsent(page);
   let refused = 0;
