@@ -4,13 +4,16 @@
 # node against it, then the browser tests of tests/web (its package.json's "test" script, else
 # `node --test tests/web`), which drive Debian's Chromium with playwright-core.
 # The tests find in their environment: FRYER_WEB_URL (the served origin, no trailing slash),
-# FRYER_WEB_SITE (the site folder), FRYER_SERVER (fryer-server, to start servers of their own)
-# and CHROMIUM (the browser).
+# FRYER_WEB_SITE (the site folder), FRYER_SERVER (fryer-server, to start servers of their own),
+# FRYER_WEB_TOUR (the screen tour's page), FRYER_HARNESS (the headless harness) and CHROMIUM
+# (the browser).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 tests=tests/web
 site=$(tools/web/build.sh | tail -n 1)
+# The screen tour compares the page's pictures with the headless harness's.
+cmake --build --preset default --target fryer -j "${JOBS:-$(nproc)}" >&2
 if [ -f "$tests/package.json" ]; then
   install=install
   [ -f "$tests/package-lock.json" ] && install=ci
@@ -44,6 +47,7 @@ if [ -z "$(find "$tests" -name '*.test.*' -not -path '*/node_modules/*' 2>/dev/n
   exit 0
 fi
 export FRYER_WEB_URL=$url FRYER_WEB_SITE=$site FRYER_SERVER=$root/build/default/server/fryer-server
+export FRYER_WEB_TOUR=$root/build/web/tour FRYER_HARNESS=$root/build/default/tools/fryer/fryer
 export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
 # The tests' own script, when they have one, says how they run (one at a time, for instance).
 if [ -f "$tests/package.json" ] && grep -q '"test"[[:space:]]*:' "$tests/package.json"; then
