@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <variant>
 
 namespace {
 
@@ -65,6 +66,12 @@ struct TransferService::Code {
   std::string reservationDigest;
   int64_t reservedUntil = 0;
   int64_t lockedUntil = 0;
+};
+
+/// A take's request with the code it names, its password right.
+struct TransferService::Opened {
+  requests::Take request;
+  Code code;
 };
 
 TransferService::TransferService(SqlDatabase& database, Settings settings, Clock clock)
@@ -205,37 +212,35 @@ Answer TransferService::issue(std::string_view body, const std::string& address)
   return refusal(503, "unavailable", "no free code found; try again");
 }
 
-Answer TransferService::peek(std::string_view body, const std::string& address) {
-  const auto read = requests::readTake(body, false);
+std::variant<TransferService::Answer, TransferService::Opened> TransferService::open(
+    std::string_view body, const std::string& address, bool withReservation) {
+  auto read = requests::readTake(body, withReservation);
   if (const auto* refused = refusedRead(read)) return refusal(400, "malformed", refused->reason);
-  const auto& request = std::get<requests::Take>(read);
+  auto& request = std::get<requests::Take>(read);
   if (!addressMayTry(address, "try", settings_.triesPerAddress)) {
     return refusal(429, "too_many", "too many tries from this address; try again later");
   }
   std::string error;
-  const auto code = findLive(request.code, error);
+  auto code = findLive(request.code, error);
   if (!error.empty()) return unreachable(error);
   if (!code) return refusal(404, "unknown_code", "no such code, or it has expired");
   if (code->state == "taken") return refusal(409, "used", "this code has been used");
   if (auto refused = checkPassword(*code, request.password)) return *refused;
+  return Opened{std::move(request), std::move(*code)};
+}
+
+Answer TransferService::peek(std::string_view body, const std::string& address) {
+  auto opened = open(body, address, false);
+  if (auto* refused = std::get_if<Answer>(&opened)) return *refused;
+  const Code& code = std::get<Opened>(opened).code;
   // The snapshot was checked and written out by the service itself: sent as it is kept.
-  return {200,
-          "{\"made\":" + std::to_string(code->madeAt) + ",\"snapshot\":" + code->snapshot + "}"};
+  return {200, "{\"made\":" + std::to_string(code.madeAt) + ",\"snapshot\":" + code.snapshot + "}"};
 }
 
 Answer TransferService::reserve(std::string_view body, const std::string& address) {
-  const auto read = requests::readTake(body, true);
-  if (const auto* refused = refusedRead(read)) return refusal(400, "malformed", refused->reason);
-  const auto& request = std::get<requests::Take>(read);
-  if (!addressMayTry(address, "try", settings_.triesPerAddress)) {
-    return refusal(429, "too_many", "too many tries from this address; try again later");
-  }
-  std::string error;
-  const auto code = findLive(request.code, error);
-  if (!error.empty()) return unreachable(error);
-  if (!code) return refusal(404, "unknown_code", "no such code, or it has expired");
-  if (code->state == "taken") return refusal(409, "used", "this code has been used");
-  if (auto refused = checkPassword(*code, request.password)) return *refused;
+  auto opened = open(body, address, true);
+  if (auto* refused = std::get_if<Answer>(&opened)) return *refused;
+  const requests::Take& request = std::get<Opened>(opened).request;
   const int64_t now = clock_();
   const int64_t until = now + settings_.reservationSeconds;
   const std::string digest = transfer_code::secretDigest(request.reservation);

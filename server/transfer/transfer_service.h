@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 /// The transfer code service: a device keeps a snapshot of its game under a code and a
 /// password; another device sees it, holds it, writes it and confirms, and the first device
@@ -60,12 +61,17 @@ class TransferService {
 
  private:
   struct Code;
+  struct Opened;
   Answer issue(std::string_view body, const std::string& address);
   Answer peek(std::string_view body, const std::string& address);
   Answer reserve(std::string_view body, const std::string& address);
   Answer confirm(std::string_view body);
   Answer status(std::string_view body);
 
+  /// The code a peek or a reservation names, once the request reads, the address may try, the
+  /// code is live and unused and the password is right; else the answer that refuses it.
+  std::variant<Answer, Opened> open(std::string_view body, const std::string& address,
+                                    bool withReservation);
   bool addressMayTry(const std::string& address, const char* kind, int limit);
   std::optional<Code> findLive(const std::string& code, std::string& error);
   /// A refusal when the password is wrong or the code locked; nullopt when it is right.
