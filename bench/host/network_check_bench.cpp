@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +46,9 @@ void BM_NetworkQuestionWhileTheServerHangs(benchmark::State& state) {
   settings.networkTimeoutMs = 10000;
   host.configure(settings);
   for (auto _ : state) benchmark::DoNotOptimize(host.isNetworkAvailable());
+  // The check still connecting must end before the program does: libcurl's TLS state is torn
+  // down at exit under a thread still inside its handshake.
+  std::this_thread::sleep_for(std::chrono::milliseconds(settings.networkTimeoutMs + 500));
 }
 BENCHMARK(BM_NetworkQuestionWhileTheServerHangs)->Unit(benchmark::kMicrosecond);
 
