@@ -3,10 +3,7 @@
 // once with the harness's recorders (what the shipping programs used to keep) and once with
 // none, as the window program and the page run now. Memory kept per played day should be
 // about nothing without them.
-#include "engine/log.h"
-#include "soak_ledger.h"
-#include "soak_player.h"
-#include "soak_world.h"
+#include "soak_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,20 +28,9 @@ double residentKiB() {
 }
 
 void BM_ResidentMemoryOverDaysOfPlay(benchmark::State& state) {
-  engine::LogCapture::setEchoToStderr(false);
   const bool records = state.range(1) != 0;
-  std::string why;
-  auto world = SoakWorld::open(SoakWorld::memoryFolder(), why, records);
-  if (!world) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  SoakLedger ledger;
-  SoakPlayer player(*world, ledger);
-  if (!player.start()) {
-    state.SkipWithError(player.problems().front().c_str());
-    return;
-  }
+  const auto run = SoakRun::start(state, SoakWorld::memoryFolder(), records);
+  if (!run) return;
   // The first month opens most screens and loads their pictures and sounds once; what the
   // months after add is what play keeps.
   const int days = int(state.range(0));
@@ -53,19 +39,19 @@ void BM_ResidentMemoryOverDaysOfPlay(benchmark::State& state) {
   double atHalf = 0;
   for (auto _ : state) {
     for (int day = 0; day < days; ++day) {
-      player.playDay(day);
+      run->player->playDay(day);
       if (day + 1 == settled) atSettled = residentKiB();
       if (day + 1 == days / 2) atHalf = residentKiB();
     }
   }
-  if (!player.problems().empty()) state.SkipWithError(player.problems().front().c_str());
+  run->reportProblems(state);
   const double atEnd = residentKiB();
   state.counters["rss_MiB_quarter"] = atSettled / 1024;
   state.counters["rss_MiB_half"] = atHalf / 1024;
   state.counters["rss_MiB_end"] = atEnd / 1024;
   state.counters["KiB_per_day_after_quarter"] = (atEnd - atSettled) / (days - settled);
   state.counters["KiB_per_day_after_half"] = (atEnd - atHalf) / (days - days / 2);
-  state.counters["harvests"] = double(ledger.harvests);
+  state.counters["harvests"] = double(run->ledger.harvests);
 }
 BENCHMARK(BM_ResidentMemoryOverDaysOfPlay)
     ->ArgNames({"days", "records"})

@@ -2,41 +2,26 @@
 // fryer visits each, with speed-ups, videos, packs and mini-games, on the virtual clock. The
 // counters split the wall time between the game's frames, the store's commits at their end and
 // the waits for the embedded server's answers.
-#include "engine/log.h"
-#include "soak_ledger.h"
-#include "soak_player.h"
-#include "soak_world.h"
+#include "soak_run.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
 void playDays(benchmark::State& state, const std::filesystem::path& folder) {
-  engine::LogCapture::setEchoToStderr(false);
-  std::string why;
-  auto world = SoakWorld::open(folder, why);
-  if (!world) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  SoakLedger ledger;
-  SoakPlayer player(*world, ledger);
-  if (!player.start()) {
-    state.SkipWithError(player.problems().front().c_str());
-    return;
-  }
+  const auto run = SoakRun::start(state, folder);
+  if (!run) return;
+  SoakWorld& world = *run->world;
   const int daysPerRound = int(state.range(0));
   int day = 0;
-  const SoakWorld::Spent before = world->spent();
+  const SoakWorld::Spent before = world.spent();
   for (auto _ : state) {
-    for (int i = 0; i < daysPerRound; ++i) player.playDay(day++);
+    for (int i = 0; i < daysPerRound; ++i) run->player->playDay(day++);
   }
-  if (!player.problems().empty()) state.SkipWithError(player.problems().front().c_str());
-  const SoakWorld::Spent& spent = world->spent();
+  run->reportProblems(state);
+  const SoakWorld::Spent& spent = world.spent();
   const double frames = double(spent.frames - before.frames);
   state.counters["play_days_per_s"] = benchmark::Counter(double(day), benchmark::Counter::kIsRate);
   state.counters["frames_per_day"] = frames / day;
