@@ -163,8 +163,22 @@ bool PlayerSim::boostRunning(long now) const {
 }
 
 void PlayerSim::harvest(long now) {
-  // One swipe meets the slots in one order, harvesting as it goes; each harvest's walk runs
-  // before the next, as its notices pause the swipe.
+  const Swipe ripe = swipe(now);
+  if (ripe.count == 0) return;
+  if (walksStayQuiet(ripe)) {
+    state_.made += ripe.count;
+    state_.apoint.credit(ripe.rewards, false);
+    state_.earned += ripe.rewards;
+    return;
+  }
+  // Each harvest's walk runs before the next, as its notices pause the swipe.
+  for (int n = 0; n < ripe.count; ++n) harvestOne(ripe.characters[std::size_t(n)]);
+}
+
+PlayerSim::Swipe PlayerSim::swipe(long now) {
+  // One swipe meets the slots in one order. No walk touches a slot, so the swipe can empty
+  // them all before the first harvest is credited.
+  Swipe ripe;
   for (Slot& slot : slots_) {
     if (!slot.occupied) continue;
     const long elapsed = now - slot.start;
@@ -175,13 +189,48 @@ void PlayerSim::harvest(long now) {
     if (elapsed < slot.ripeAfter) continue;
     const int character = slot.character;
     slot = Slot{};
-    if (!state_.collected[std::size_t(character)]) {
-      state_.collected[std::size_t(character)] = true;
-      ++state_.collection;
-    }
-    ++state_.made;
-    addApoint(traitsOf(character).harvestReward, false);
+    ripe.characters[std::size_t(ripe.count++)] = character;
+    ripe.rewards += traitsOf(character).harvestReward;
+    ripe.collectsNew |= !state_.collected[std::size_t(character)];
   }
+  return ripe;
+}
+
+void PlayerSim::harvestOne(int character) {
+  if (!state_.collected[std::size_t(character)]) {
+    state_.collected[std::size_t(character)] = true;
+    ++state_.collection;
+  }
+  ++state_.made;
+  addApoint(traitsOf(character).harvestReward, false);
+}
+
+bool PlayerSim::walksStayQuiet(const Swipe& ripe) {
+  // A new character moves the collection's checks; a refused credit opens the limit notice.
+  if (ripe.collectsNew || state_.apoint.refuses(ripe.rewards)) return false;
+  if (!levelSpan_.holds(long(state_.apoint.history) + ripe.rewards)) return false;
+  if (!madeMilestoneFreeFor(ripe.count)) return false;
+  // Without a milestone of the counts made, only the balance moves the mask on the way.
+  constexpr uint32_t made =
+      checkBit(WalkCheck::CharacterCountReward) | checkBit(WalkCheck::CharacterCountWallpaper);
+  constexpr uint32_t apoint = checkBit(WalkCheck::ApointWallpaper);
+  const uint32_t open = mayHoldMask() & walked_ & ~(made | apoint);
+  const int balance = state_.apoint.balance;
+  if (balance + ripe.rewards <= kApointWallpaperFloor) return open == 0;
+  // With every balance wallpaper taken, a balance above the floor holds each walk at its check
+  // before the checks behind it.
+  return apointWallpapersTaken_ && balance > kApointWallpaperFloor &&
+         (open & beforeApointWallpaper_) == 0;
+}
+
+bool PlayerSim::madeMilestoneFreeFor(int count) {
+  if (state_.made >= nextMadeMilestone_) {
+    // Counts past those kept ask the rules, one harvest at a time.
+    std::size_t next = std::size_t(state_.made) + 1;
+    while (next < madeMilestones_.size() && madeMilestones_[next] == 0) ++next;
+    nextMadeMilestone_ = int(next);
+  }
+  return state_.made + count < nextMadeMilestone_;
 }
 
 void PlayerSim::buySpeedUp(int multiplier, long now) {

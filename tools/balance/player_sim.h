@@ -82,9 +82,25 @@ class PlayerSim {
                : traitsFromRules(character);
   }
 
+  /// The characters one swipe harvests, in the order it meets them, with their rewards.
+  struct Swipe {
+    std::array<int, SlotRecords::kSlotCount> characters{};
+    int count = 0;
+    int rewards = 0;
+    bool collectsNew = false;
+  };
+
   void visit(int day, int visitOfDay, long now);
   void fetchTime(long now);
   void harvest(long now);
+  /// Empties the ripe and collared slots; the ripe ones' characters are the swipe.
+  Swipe swipe(long now);
+  void harvestOne(int character);
+  /// No walk after any of the swipe's credits can hold a check, nor can its credits be refused
+  /// or change the LEVEL: the swipe's rewards may then go in as one credit.
+  bool walksStayQuiet(const Swipe& swipe);
+  /// No characters-made milestone from `made` + 1 up to `made` + `count`.
+  bool madeMilestoneFreeFor(int count);
   void buySpeedUp(int multiplier, long now);
   void putSeeds(int day, long now);
   /// The offer of the first seed rule that holds on `day`, else the free seed's.
@@ -101,8 +117,7 @@ class PlayerSim {
   void walk();
   /// rules::levelFromHistory of the history held.
   int levelOfHistory() {
-    const long history = state_.apoint.history;
-    if (history >= levelSpan_.first && history < levelSpan_.until) return levelSpan_.level;
+    if (levelSpan_.holds(state_.apoint.history)) return levelSpan_.level;
     return levelOfNewHistory();
   }
   /// The same, for a history outside the span of the last answer.
@@ -154,8 +169,12 @@ class PlayerSim {
     long first = 0;
     long until = 0;
     int level = 0;
+
+    bool holds(long history) const { return history >= first && history < until; }
   };
   LevelSpan levelSpan_;
+  /// The next characters-made count above the one held that sits on a milestone.
+  int nextMadeMilestone_ = 0;
   /// The wallpaper element of the LEVEL's band, or -1 below LEVEL 5.
   int levelWallpaper_ = -1;
   /// No balance wallpaper is still locked.
