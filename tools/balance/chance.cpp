@@ -48,12 +48,18 @@ int PlayerChance::uniformInt(int low, int high) {
 
 int PlayerChance::growPattern() { return uniformInt(1, kGrowPatterns); }
 
-int PlayerChance::drawCharacter(const rules::DrawRow& row) {
+inline int PlayerChance::pick(const std::vector<uint8_t>& table) {
   // u = top 53 bits / 2^53, so u x 1024 = top 53 bits / 2^43 exactly, and its ceiling is an
   // integer division rounded up.
   const uint64_t top = generator_() >> kDroppedBits;
-  const std::size_t threshold = std::size_t((top + kThresholdUnit - 1) >> kThresholdShift);
-  return tables_[rowIndex(row)][threshold];
+  return table[std::size_t((top + kThresholdUnit - 1) >> kThresholdShift)];
+}
+
+int PlayerChance::drawCharacter(const rules::DrawRow& row) { return pick(tables_[rowIndex(row)]); }
+
+void PlayerChance::drawCharacters(const rules::DrawRow& row, std::span<int> characters) {
+  const std::vector<uint8_t>& table = tables_[rowIndex(row)];
+  for (int& character : characters) character = pick(table);
 }
 
 int PlayerChance::luckyAmount() {

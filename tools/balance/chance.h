@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace balance {
@@ -16,6 +17,10 @@ class Chance {
   virtual int growPattern() = 0;
   /// The character a seed of that row brings.
   virtual int drawCharacter(const rules::DrawRow& row) = 0;
+  /// The characters of as many seeds of one row, put in the order of `characters`.
+  virtual void drawCharacters(const rules::DrawRow& row, std::span<int> characters) {
+    for (int& character : characters) character = drawCharacter(row);
+  }
   /// The A-POINT of a lucky day.
   virtual int luckyAmount() = 0;
   /// The score of a mini-game round (game 0 or 1) between `low` and `high`.
@@ -30,11 +35,13 @@ class PlayerChance : public Chance {
 
   int growPattern() override;
   int drawCharacter(const rules::DrawRow& row) override;
+  void drawCharacters(const rules::DrawRow& row, std::span<int> characters) override;
   int luckyAmount() override;
   int miniGameScore(int game, int low, int high) override;
 
  private:
   int uniformInt(int low, int high);
+  int pick(const std::vector<uint8_t>& table);
 
   std::mt19937_64 generator_;
   const std::vector<uint8_t>* tables_;

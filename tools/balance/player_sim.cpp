@@ -163,16 +163,14 @@ bool PlayerSim::boostRunning(long now) const {
 }
 
 void PlayerSim::harvest(long now) {
+  // Each harvest's walk runs before the next, as its notices pause the swipe; most runs of
+  // harvests open no notice at all.
   const Swipe ripe = swipe(now);
-  if (ripe.count == 0) return;
-  if (walksStayQuiet(ripe)) {
-    state_.made += ripe.count;
-    state_.apoint.credit(ripe.rewards, false);
-    state_.earned += ripe.rewards;
-    return;
+  std::size_t next = 0;
+  while (next < ripe.count) {
+    next = creditQuietRun(ripe, next);
+    if (next < ripe.count) harvestOne(ripe.characters[next++]);
   }
-  // Each harvest's walk runs before the next, as its notices pause the swipe.
-  for (int n = 0; n < ripe.count; ++n) harvestOne(ripe.characters[std::size_t(n)]);
 }
 
 PlayerSim::Swipe PlayerSim::swipe(long now) {
@@ -187,13 +185,40 @@ PlayerSim::Swipe PlayerSim::swipe(long now) {
       continue;
     }
     if (elapsed < slot.ripeAfter) continue;
-    const int character = slot.character;
+    ripe.characters[ripe.count++] = slot.character;
     slot = Slot{};
-    ripe.characters[std::size_t(ripe.count++)] = character;
-    ripe.rewards += traitsOf(character).harvestReward;
-    ripe.collectsNew |= !state_.collected[std::size_t(character)];
   }
   return ripe;
+}
+
+std::size_t PlayerSim::creditQuietRun(const Swipe& ripe, std::size_t first) {
+  // With the counts made kept off their milestones, only the balance moves the mask on the way.
+  constexpr uint32_t made =
+      checkBit(WalkCheck::CharacterCountReward) | checkBit(WalkCheck::CharacterCountWallpaper);
+  constexpr uint32_t apoint = checkBit(WalkCheck::ApointWallpaper);
+  const uint32_t open = mayHoldMask() & walked_ & ~(made | apoint);
+  const ApointAccount& account = state_.apoint;
+  // With every balance wallpaper taken, a balance above the floor holds each walk at its check,
+  // before the checks behind it; below the floor no check may hold, and the floor is not passed.
+  const bool heldAtApointCheck = apointWallpapersTaken_ && account.balance > kApointWallpaperFloor;
+  const uint32_t mustStayClear = heldAtApointCheck ? beforeApointWallpaper_ : walked_;
+  if ((open & mustStayClear) != 0) return first;
+  const std::size_t last = std::min(ripe.count, first + std::size_t(harvestsBeforeMadeMilestone()));
+  std::size_t end = first;
+  int rewards = 0;
+  for (; end < last; ++end) {
+    const int character = ripe.characters[end];
+    // A new character moves the collection's checks.
+    if (!state_.collected[std::size_t(character)]) break;
+    const int sum = rewards + traitsOf(character).harvestReward;
+    if (account.refuses(sum) || !levelSpan_.holds(long(account.history) + sum)) break;
+    if (!heldAtApointCheck && account.balance + sum > kApointWallpaperFloor) break;
+    rewards = sum;
+  }
+  state_.made += int(end - first);
+  state_.apoint.credit(rewards, false);
+  state_.earned += rewards;
+  return end;
 }
 
 void PlayerSim::harvestOne(int character) {
@@ -205,32 +230,14 @@ void PlayerSim::harvestOne(int character) {
   addApoint(traitsOf(character).harvestReward, false);
 }
 
-bool PlayerSim::walksStayQuiet(const Swipe& ripe) {
-  // A new character moves the collection's checks; a refused credit opens the limit notice.
-  if (ripe.collectsNew || state_.apoint.refuses(ripe.rewards)) return false;
-  if (!levelSpan_.holds(long(state_.apoint.history) + ripe.rewards)) return false;
-  if (!madeMilestoneFreeFor(ripe.count)) return false;
-  // Without a milestone of the counts made, only the balance moves the mask on the way.
-  constexpr uint32_t made =
-      checkBit(WalkCheck::CharacterCountReward) | checkBit(WalkCheck::CharacterCountWallpaper);
-  constexpr uint32_t apoint = checkBit(WalkCheck::ApointWallpaper);
-  const uint32_t open = mayHoldMask() & walked_ & ~(made | apoint);
-  const int balance = state_.apoint.balance;
-  if (balance + ripe.rewards <= kApointWallpaperFloor) return open == 0;
-  // With every balance wallpaper taken, a balance above the floor holds each walk at its check
-  // before the checks behind it.
-  return apointWallpapersTaken_ && balance > kApointWallpaperFloor &&
-         (open & beforeApointWallpaper_) == 0;
-}
-
-bool PlayerSim::madeMilestoneFreeFor(int count) {
+int PlayerSim::harvestsBeforeMadeMilestone() {
   if (state_.made >= nextMadeMilestone_) {
     // Counts past those kept ask the rules, one harvest at a time.
     std::size_t next = std::size_t(state_.made) + 1;
     while (next < madeMilestones_.size() && madeMilestones_[next] == 0) ++next;
     nextMadeMilestone_ = int(next);
   }
-  return state_.made + count < nextMadeMilestone_;
+  return nextMadeMilestone_ - state_.made - 1;
 }
 
 void PlayerSim::buySpeedUp(int multiplier, long now) {
@@ -267,15 +274,29 @@ SeedOffer PlayerSim::chooseSeed(int day) const {
 
 void PlayerSim::putSeeds(int day, long now) {
   const SeedOffer offer = chooseSeed(day);
-  const auto seed = rules::DrawSeed(int(offer.seed) - int(SEEDTYPE::Normal));
-  // Nothing is credited while the seeds go in, so the LEVEL and the row stay.
-  const rules::DrawRow& row = rules::drawRow(seed, growPattern_, state_.level);
-  const bool boosted = boostRunning(now);
+  std::array<Slot*, SlotRecords::kSlotCount> empty{};
+  std::size_t emptyCount = 0;
   for (Slot& slot : slots_) {
-    if (slot.occupied || !state_.apoint.spend(offer.price)) continue;
-    state_.spent += offer.price;
+    if (!slot.occupied) empty[emptyCount++] = &slot;
+  }
+  // Each seed takes its price while the balance covers it, so the first empty slots get seeds.
+  const std::size_t bought =
+      offer.price > 0 ? std::min(emptyCount, std::size_t(state_.apoint.balance / offer.price))
+                      : emptyCount;
+  if (bought == 0) return;
+  const int price = int(bought) * offer.price;
+  state_.apoint.spend(price);
+  state_.spent += price;
+  // Nothing is credited while the seeds go in, so the LEVEL and the row stay.
+  const auto seed = rules::DrawSeed(int(offer.seed) - int(SEEDTYPE::Normal));
+  std::array<int, SlotRecords::kSlotCount> characters{};
+  chance_.drawCharacters(rules::drawRow(seed, growPattern_, state_.level),
+                         std::span(characters.data(), bought));
+  const bool boosted = boostRunning(now);
+  for (std::size_t n = 0; n < bought; ++n) {
+    Slot& slot = *empty[n];
     slot.occupied = true;
-    slot.character = chance_.drawCharacter(row);
+    slot.character = characters[n];
     slot.start = now;
     const CharacterTraits traits = traitsOf(slot.character);
     if (boosted) {

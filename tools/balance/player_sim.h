@@ -82,12 +82,10 @@ class PlayerSim {
                : traitsFromRules(character);
   }
 
-  /// The characters one swipe harvests, in the order it meets them, with their rewards.
+  /// The characters one swipe harvests, in the order it meets them.
   struct Swipe {
     std::array<int, SlotRecords::kSlotCount> characters{};
-    int count = 0;
-    int rewards = 0;
-    bool collectsNew = false;
+    std::size_t count = 0;
   };
 
   void visit(int day, int visitOfDay, long now);
@@ -95,12 +93,12 @@ class PlayerSim {
   void harvest(long now);
   /// Empties the ripe and collared slots; the ripe ones' characters are the swipe.
   Swipe swipe(long now);
+  /// Credits, as one, the harvests of `ripe` from `first` on after which no walk can hold a
+  /// check, no credit is refused and the LEVEL stays. Returns the index of the first left.
+  std::size_t creditQuietRun(const Swipe& ripe, std::size_t first);
   void harvestOne(int character);
-  /// No walk after any of the swipe's credits can hold a check, nor can its credits be refused
-  /// or change the LEVEL: the swipe's rewards may then go in as one credit.
-  bool walksStayQuiet(const Swipe& swipe);
-  /// No characters-made milestone from `made` + 1 up to `made` + `count`.
-  bool madeMilestoneFreeFor(int count);
+  /// Harvests from now on before the characters made reach a milestone.
+  int harvestsBeforeMadeMilestone();
   void buySpeedUp(int multiplier, long now);
   void putSeeds(int day, long now);
   /// The offer of the first seed rule that holds on `day`, else the free seed's.
