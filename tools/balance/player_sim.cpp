@@ -75,19 +75,21 @@ constexpr uint8_t kMadeWallpaper = 2;
 /// read in a moment; higher counts ask the rules.
 constexpr std::size_t kMadeCountsKept = std::size_t{1} << 18;
 
-/// kMadeReward and kMadeWallpaper of the counts kept, from the game's own rules, as every
-/// harvest asks about the count it reaches.
-const std::vector<uint8_t>& madeMilestones() {
-  static const std::vector<uint8_t> flags = [] {
-    std::vector<uint8_t> made(kMadeCountsKept);
-    for (std::size_t count = 0; count < made.size(); ++count) {
-      made[count] =
+/// The milestones of the counts kept, from the game's own rules, as every walk asks about the
+/// count it reached and every swipe how far the next one lies.
+const PlayerSim::MadeMilestones& madeMilestones() {
+  static const PlayerSim::MadeMilestones milestones = [] {
+    PlayerSim::MadeMilestones made;
+    made.kinds.resize(kMadeCountsKept);
+    for (std::size_t count = 0; count < made.kinds.size(); ++count) {
+      made.kinds[count] =
           uint8_t((rules::isCharacterCountRewardMilestone(int(count)) ? kMadeReward : 0) |
                   (rules::isCharacterCountWallpaperMilestone(int(count)) ? kMadeWallpaper : 0));
+      if (made.kinds[count] != 0) made.counts.push_back(int(count));
     }
     return made;
   }();
-  return flags;
+  return milestones;
 }
 
 /// Seconds to add to a Unix time to read the device's calendar date from it.
@@ -232,10 +234,11 @@ void PlayerSim::harvestOne(int character) {
 
 int PlayerSim::harvestsBeforeMadeMilestone() {
   if (state_.made >= nextMadeMilestone_) {
+    const std::vector<int>& counts = madeMilestones_.counts;
+    const auto next = std::upper_bound(counts.begin(), counts.end(), state_.made);
     // Counts past those kept ask the rules, one harvest at a time.
-    std::size_t next = std::size_t(state_.made) + 1;
-    while (next < madeMilestones_.size() && madeMilestones_[next] == 0) ++next;
-    nextMadeMilestone_ = int(next);
+    nextMadeMilestone_ =
+        next != counts.end() ? *next : std::max(state_.made + 1, int(kMadeCountsKept));
   }
   return nextMadeMilestone_ - state_.made - 1;
 }
@@ -290,8 +293,7 @@ void PlayerSim::putSeeds(int day, long now) {
   // Nothing is credited while the seeds go in, so the LEVEL and the row stay.
   const auto seed = rules::DrawSeed(int(offer.seed) - int(SEEDTYPE::Normal));
   std::array<int, SlotRecords::kSlotCount> characters{};
-  chance_.drawCharacters(rules::drawRow(seed, growPattern_, state_.level),
-                         std::span(characters.data(), bought));
+  chance_.drawCharacters(drawRowFor(seed), std::span(characters.data(), bought));
   const bool boosted = boostRunning(now);
   for (std::size_t n = 0; n < bought; ++n) {
     Slot& slot = *empty[n];
@@ -305,6 +307,16 @@ void PlayerSim::putSeeds(int day, long now) {
       slot.ripeAfter = traits.ripeAfter;
     }
   }
+}
+
+const rules::DrawRow& PlayerSim::drawRowFor(rules::DrawSeed seed) {
+  if (rowsLevel_ != state_.level) {
+    rowsLevel_ = state_.level;
+    for (int n = 0; n < rules::kDrawSeedCount; ++n) {
+      rows_[std::size_t(n)] = &rules::drawRow(rules::DrawSeed(n), growPattern_, rowsLevel_);
+    }
+  }
+  return *rows_[std::size_t(seed)];
 }
 
 void PlayerSim::watchVideo() { addApoint(InstallSettings::kDefaultVideoReward, true); }
@@ -415,7 +427,7 @@ inline uint32_t PlayerSim::mayHoldMask() const {
 
 inline uint8_t PlayerSim::madeMilestoneKinds() const {
   const std::size_t made = std::size_t(uint32_t(state_.made));
-  if (made < madeMilestones_.size()) return madeMilestones_[made];
+  if (made < madeMilestones_.kinds.size()) return madeMilestones_.kinds[made];
   return uint8_t((rules::isCharacterCountRewardMilestone(state_.made) ? kMadeReward : 0) |
                  (rules::isCharacterCountWallpaperMilestone(state_.made) ? kMadeWallpaper : 0));
 }

@@ -55,6 +55,11 @@ class PlayerSim {
 
   PlayerSim(const PlayStyle& style, Chance& chance);
   static constexpr uint32_t checkBit(WalkCheck check) { return uint32_t{1} << unsigned(check); }
+  /// The characters-made counts up to a limit that sit on a milestone.
+  struct MadeMilestones {
+    std::vector<uint8_t> kinds;  ///< by count, of kMadeReward and kMadeWallpaper
+    std::vector<int> counts;     ///< those with any, ascending
+  };
 
   /// Plays day `day` (from 0; days in order).
   void playDay(int day);
@@ -103,6 +108,8 @@ class PlayerSim {
   void putSeeds(int day, long now);
   /// The offer of the first seed rule that holds on `day`, else the free seed's.
   SeedOffer chooseSeed(int day) const;
+  /// rules::drawRow of the grow pattern and the LEVEL held.
+  const rules::DrawRow& drawRowFor(rules::DrawSeed seed);
   void watchVideo();
   void buyPack();
   void playMiniGame(int day);
@@ -140,7 +147,7 @@ class PlayerSim {
   const PlayStyle& style_;
   Chance& chance_;
   PlayerState state_;
-  const std::vector<uint8_t>& madeMilestones_;
+  const MadeMilestones& madeMilestones_;
   const CharacterTraitsTable& traits_;
   const std::vector<WalkCheck>& fryerChecks_;
   /// The checks the walk runs, and those it meets before the balance wallpaper's.
@@ -153,6 +160,9 @@ class PlayerSim {
   /// By duration modulo their count: a few hundred durations come back all the time.
   std::array<RipeSecond, kRipeSecondsKept> ripeSeconds_{};
   int growPattern_ = 1;
+  /// The draw row of each seed, asked again when the LEVEL moves.
+  std::array<const rules::DrawRow*, rules::kDrawSeedCount> rows_{};
+  int rowsLevel_ = 0;
   int speedUp_ = 1;
   long boostStart_ = 0;
   bool trialOffered_ = false;
