@@ -29,7 +29,6 @@ namespace balance {
 namespace {
 
 constexpr int kCompleteCollection = rules::kCharacterCount;
-constexpr int kApointWallpaperFloor = 7776;
 constexpr int kLuckyEvery = 7;
 
 const std::vector<WalkCheck>& fryerChecks() {
@@ -200,11 +199,11 @@ std::size_t PlayerSim::creditQuietRun(const Swipe& ripe, std::size_t first) {
   constexpr uint32_t apoint = checkBit(WalkCheck::ApointWallpaper);
   const uint32_t open = mayHoldMask() & walked_ & ~(made | apoint);
   const ApointAccount& account = state_.apoint;
-  // With every balance wallpaper taken, a balance above the floor holds each walk at its check,
-  // before the checks behind it; below the floor no check may hold, and the floor is not passed.
-  const bool heldAtApointCheck = apointWallpapersTaken_ && account.balance > kApointWallpaperFloor;
-  const uint32_t mustStayClear = heldAtApointCheck ? beforeApointWallpaper_ : walked_;
-  if ((open & mustStayClear) != 0) return first;
+  // A balance held at the balance wallpaper's check stops each walk there, before the checks
+  // behind it, as long as it stays so; below the floor no check may hold, nor is it passed.
+  const bool held = heldAtApointCheck(account.balance);
+  const long balanceCeiling = held ? apointHeldUpTo_ : kApointWallpaperFloor;
+  if ((open & (held ? beforeApointWallpaper_ : walked_)) != 0) return first;
   const std::size_t last = std::min(ripe.count, first + std::size_t(harvestsBeforeMadeMilestone()));
   std::size_t end = first;
   int rewards = 0;
@@ -214,7 +213,7 @@ std::size_t PlayerSim::creditQuietRun(const Swipe& ripe, std::size_t first) {
     if (!state_.collected[std::size_t(character)]) break;
     const int sum = rewards + traitsOf(character).harvestReward;
     if (account.refuses(sum) || !levelSpan_.holds(long(account.history) + sum)) break;
-    if (!heldAtApointCheck && account.balance + sum > kApointWallpaperFloor) break;
+    if (account.balance + sum > balanceCeiling) break;
     rewards = sum;
   }
   state_.made += int(end - first);
@@ -396,10 +395,11 @@ void PlayerSim::walk() {
   // Most walks pass every check: one mask of the guards says so.
   const uint32_t open = mayHoldMask() & walked_;
   if (open == 0) return;
-  // Once every balance wallpaper is taken, a balance above the floor still holds the walk at
-  // that check, at once: the usual walk of a player of some weeks.
+  // A balance above the floor with no balance wallpaper due holds the walk at that check, at
+  // once: the usual walk of a player of some weeks.
   constexpr uint32_t apoint = checkBit(WalkCheck::ApointWallpaper);
-  if (apointWallpapersTaken_ && (open & apoint) != 0 && (open & beforeApointWallpaper_) == 0) {
+  if ((open & apoint) != 0 && (open & beforeApointWallpaper_) == 0 &&
+      heldAtApointCheck(state_.apoint.balance)) {
     return;
   }
   for (WalkCheck check : fryerChecks_) {
@@ -478,12 +478,14 @@ bool PlayerSim::runCheck(WalkCheck check) {
       takeMiniGameNotices();
       return true;
     case WalkCheck::ApointWallpaper: {
-      if (apointWallpapersTaken_) return true;  // holds the walk here all the same
+      if (heldAtApointCheck(state_.apoint.balance)) return true;  // holds the walk all the same
       const auto wallpaper = apointWallpaperDue(state_.apoint.balance, state_.wallpapers);
       if (!wallpaper) {
-        // None due even to the highest balance: as wallpapers never lock again, none ever is.
-        apointWallpapersTaken_ =
-            !apointWallpaperDue(std::numeric_limits<int32_t>::max(), state_.wallpapers);
+        // Balances below the lowest wallpaper still locked hold the walk here too; as wallpapers
+        // never lock again, that balance only rises.
+        const auto next =
+            apointWallpaperDue(std::numeric_limits<int32_t>::max(), state_.wallpapers);
+        apointHeldUpTo_ = next ? next->above : std::numeric_limits<int32_t>::max();
         return true;
       }
       unlock(wallpaper->unlocks);

@@ -52,6 +52,8 @@ class PlayerSim {
  public:
   static constexpr long kFirstMorning = 1700035200;  // 2023-11-15 08:00 UTC
   static constexpr long kDay = 86400;
+  /// A balance above this opens the balance wallpaper's check.
+  static constexpr int kApointWallpaperFloor = 7776;
 
   PlayerSim(const PlayStyle& style, Chance& chance);
   static constexpr uint32_t checkBit(WalkCheck check) { return uint32_t{1} << unsigned(check); }
@@ -140,6 +142,10 @@ class PlayerSim {
     clearAt_[std::size_t(check)] = count;
     return false;
   }
+  /// A walk that reaches the balance wallpaper's check with `balance` stops there, no notice due.
+  bool heldAtApointCheck(int balance) const {
+    return balance > kApointWallpaperFloor && balance <= apointHeldUpTo_;
+  }
   void takeMiniGameNotices();
   void unlock(const std::vector<int>& elements);
   void addMiniGameApoint(int amount);
@@ -185,8 +191,9 @@ class PlayerSim {
   int nextMadeMilestone_ = 0;
   /// The wallpaper element of the LEVEL's band, or -1 below LEVEL 5.
   int levelWallpaper_ = -1;
-  /// No balance wallpaper is still locked.
-  bool apointWallpapersTaken_ = false;
+  /// Balances above the floor of the balance wallpapers and up to this one are known to have no
+  /// wallpaper due.
+  int apointHeldUpTo_ = kApointWallpaperFloor;
   // Counts at which each milestone was last handled.
   int bigAlertAt_ = 0;
   int collectionRewardAt_ = 0;
