@@ -57,16 +57,6 @@ uint32_t checksBeforeApointWallpaper(const std::vector<WalkCheck>& order) {
                    std::find(order.begin(), order.end(), WalkCheck::ApointWallpaper));
 }
 
-/// Every character's traits, read once: each put and harvest asks for them.
-const CharacterTraitsTable& traitsTable() {
-  static const CharacterTraitsTable traits = [] {
-    CharacterTraitsTable all{};
-    for (std::size_t n = 0; n < all.size(); ++n) all[n] = traitsFromRules(int(n));
-    return all;
-  }();
-  return traits;
-}
-
 constexpr uint8_t kMadeReward = 1;
 constexpr uint8_t kMadeWallpaper = 2;
 
@@ -104,6 +94,15 @@ CharacterTraits traitsFromRules(int character) {
   return {growth, rules::harvestReward(character), fryer_model::firstRipeSecond(growth)};
 }
 
+const CharacterTraitsTable& characterTraits() {
+  static const CharacterTraitsTable traits = [] {
+    CharacterTraitsTable all{};
+    for (std::size_t n = 0; n < all.size(); ++n) all[n] = traitsFromRules(int(n));
+    return all;
+  }();
+  return traits;
+}
+
 int PlayerState::wallpaperCount() const {
   return int(std::count_if(wallpapers.begin(), wallpapers.end(), [](int32_t s) { return s > 0; }));
 }
@@ -112,7 +111,7 @@ PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
     : style_(style),
       chance_(chance),
       madeMilestones_(madeMilestones()),
-      traits_(traitsTable()),
+      traits_(characterTraits()),
       fryerChecks_(fryerChecks()),
       walked_(checkBits(fryerChecks_.begin(), fryerChecks_.end())),
       beforeApointWallpaper_(checksBeforeApointWallpaper(fryerChecks_)),

@@ -42,6 +42,8 @@ struct CharacterTraits {
 CharacterTraits traitsFromRules(int character);
 /// By character number 0-88.
 using CharacterTraitsTable = std::array<CharacterTraits, 89>;
+/// Every character's traits, read once: each put and harvest asks for them.
+const CharacterTraitsTable& characterTraits();
 
 inline constexpr std::size_t kWalkCheckCount = std::size_t(WalkCheck::CollectionWallpaper) + 1;
 
