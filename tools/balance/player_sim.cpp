@@ -201,22 +201,27 @@ std::size_t PlayerSim::creditQuietRun(const Swipe& ripe, std::size_t first) {
   // A balance held at the balance wallpaper's check stops each walk there, before the checks
   // behind it, as long as it stays so; below the floor no check may hold, nor is it passed.
   const bool held = heldAtApointCheck(account.balance);
-  const long balanceCeiling = held ? apointHeldUpTo_ : kApointWallpaperFloor;
   if ((open & (held ? beforeApointWallpaper_ : walked_)) != 0) return first;
+  if (!levelSpan_.holds(account.history)) return first;
+  // The run may credit no more than keeps the credits unrefused, the LEVEL and the balance's
+  // side of that check.
+  const long balanceCeiling = held ? apointHeldUpTo_ : kApointWallpaperFloor;
+  const long most =
+      std::min({long(ApointAccount::kBalanceLimit) - 1 - account.balance,
+                levelSpan_.until - 1 - account.history, balanceCeiling - account.balance});
   const std::size_t last = std::min(ripe.count, first + std::size_t(harvestsBeforeMadeMilestone()));
   std::size_t end = first;
-  int rewards = 0;
+  long rewards = 0;
   for (; end < last; ++end) {
     const int character = ripe.characters[end];
     // A new character moves the collection's checks.
     if (!state_.collected[std::size_t(character)]) break;
-    const int sum = rewards + traitsOf(character).harvestReward;
-    if (account.refuses(sum) || !levelSpan_.holds(long(account.history) + sum)) break;
-    if (account.balance + sum > balanceCeiling) break;
+    const long sum = rewards + traitsOf(character).harvestReward;
+    if (sum > most) break;
     rewards = sum;
   }
   state_.made += int(end - first);
-  state_.apoint.credit(rewards, false);
+  state_.apoint.credit(int(rewards), false);
   state_.earned += rewards;
   return end;
 }
