@@ -81,6 +81,32 @@ const PlayerSim::MadeMilestones& madeMilestones() {
   return milestones;
 }
 
+/// By LEVEL, the lowest history of that LEVEL or above (the highest LEVEL's next: past every
+/// history), found once from the game's rule, which never lowers the LEVEL as the history grows.
+/// Thousands of credits fall between two LEVELs: the span of each is then a look-up.
+const std::vector<long>& levelStarts() {
+  static const std::vector<long> starts = [] {
+    constexpr long kPastLastHistory = long(std::numeric_limits<int32_t>::max()) + 1;
+    std::vector<long> first(std::size_t(rules::kMaxLevel) + 2, kPastLastHistory);
+    first[std::size_t(rules::kMinLevel)] = std::numeric_limits<int32_t>::min();
+    for (int level = rules::kMinLevel + 1; level <= rules::kMaxLevel; ++level) {
+      long low = first[std::size_t(level) - 1];
+      long high = kPastLastHistory;
+      while (low < high) {
+        const long middle = low + (high - low) / 2;
+        if (rules::levelFromHistory(int(middle)) >= level) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      first[std::size_t(level)] = low;
+    }
+    return first;
+  }();
+  return starts;
+}
+
 /// Seconds to add to a Unix time to read the device's calendar date from it.
 long localDateOffset(long seconds) {
   std::tm local = engine::DeviceClock::localTime(seconds);
@@ -374,24 +400,8 @@ void PlayerSim::credit(int amount, bool noHistory) {
 }
 
 int PlayerSim::levelOfNewHistory() {
-  // Thousands of credits fall between two LEVELs: the history where the LEVEL next changes,
-  // found once per LEVEL, answers them all.
-  const long history = state_.apoint.history;
   const int level = rules::levelFromHistory(state_.apoint.history);
-  const auto sameLevel = [level](long h) { return rules::levelFromHistory(int(h)) == level; };
-  constexpr long kLastHistory = std::numeric_limits<int32_t>::max();
-  long same = history;
-  long step = 1;
-  while (same + step <= kLastHistory && sameLevel(same + step)) {
-    same += step;
-    step *= 2;
-  }
-  long other = std::min(same + step, kLastHistory + 1);
-  while (other - same > 1) {
-    const long middle = same + (other - same) / 2;
-    (sameLevel(middle) ? same : other) = middle;
-  }
-  levelSpan_ = {history, other, level};
+  levelSpan_ = {state_.apoint.history, levelStarts()[std::size_t(level) + 1], level};
   return level;
 }
 
