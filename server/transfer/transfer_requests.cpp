@@ -146,6 +146,11 @@ Read<Issue> readIssue(std::string_view body) {
     if (snapshot == object.end()) return "snapshot missing";
     if (auto problem = snapshotProblem(*snapshot)) return problem;
     issue.snapshot = snapshot->dump();
+    if (object.contains("key")) {
+      std::string key;
+      if (auto problem = readSecret(object, "key", key)) return problem;
+      issue.key = key;
+    }
     const auto previous = object.find("previous");
     if (previous == object.end() || previous->is_null()) return std::nullopt;
     if (!previous->is_object()) return "previous is not an object";
@@ -171,7 +176,9 @@ Read<Take> readTake(std::string_view body, bool withReservation) {
 Read<Status> readStatus(std::string_view body) {
   return readWith<Status>(body,
                           [](const json& object, Status& status) -> std::optional<std::string> {
-                            if (auto problem = readCode(object, status.code)) return problem;
+                            if (object.contains("code")) {
+                              if (auto problem = readCode(object, status.code)) return problem;
+                            }
                             return readSecret(object, "key", status.key);
                           });
 }

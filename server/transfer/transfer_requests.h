@@ -25,6 +25,9 @@ struct Issue {
   std::string password;
   /// The snapshot as the service keeps it: checked, then written out again compactly.
   std::string snapshot;
+  /// The new code's key, chosen and kept by the device before it asks, so that a request
+  /// whose answer was lost finds its code again; absent, the service draws one.
+  std::optional<std::string> key;
   std::optional<std::string> previousCode;
   std::optional<std::string> previousKey;
 };
@@ -36,7 +39,8 @@ struct Take {
   std::string reservation;
 };
 
-/// The device that made a code asks what became of it.
+/// The device that made a code asks what became of it; `code` empty, the code is found by the
+/// key alone (a device whose request to make it got no answer).
 struct Status {
   std::string code;
   std::string key;

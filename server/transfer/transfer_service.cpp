@@ -28,6 +28,10 @@ CREATE TABLE IF NOT EXISTS transfer_codes (
   wrong_tries INTEGER NOT NULL DEFAULT 0,
   locked_until BIGINT NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS transfer_codes_made_at ON transfer_codes (made_at);
+CREATE UNIQUE INDEX IF NOT EXISTS transfer_codes_key ON transfer_codes (key_digest);
+CREATE INDEX IF NOT EXISTS transfer_codes_taken_at ON transfer_codes (taken_at);
+CREATE INDEX IF NOT EXISTS transfer_codes_taken_with_snapshot ON transfer_codes (taken_at)
+  WHERE snapshot <> '';
 CREATE TABLE IF NOT EXISTS transfer_address_tries (
   address TEXT NOT NULL,
   kind TEXT NOT NULL,
@@ -36,12 +40,21 @@ CREATE TABLE IF NOT EXISTS transfer_address_tries (
   PRIMARY KEY (address, kind));
 )";
 
-constexpr const char* kSelectCode =
+// A code lives 30 days unless it was taken; a taken one lives on as a tombstone until the purge.
+constexpr const char* kSelectLive =
     "SELECT code, password_hash, key_digest, snapshot, made_at, state, reservation_digest, "
-    "reserved_until, locked_until FROM transfer_codes WHERE code = $1 AND made_at > $2";
+    "reserved_until, locked_until FROM transfer_codes WHERE (made_at > $2 OR state = 'taken') AND ";
 
 Answer refusal(int status, const char* error, std::string_view reason) {
   return {status, json{{"error", error}, {"reason", reason}}.dump()};
+}
+
+Answer made(const std::string& code, const std::string& key, int64_t now) {
+  return {201, json{{"code", code},
+                    {"key", key},
+                    {"made", now},
+                    {"expires", now + TransferService::kCodeLifetimeSeconds}}
+                   .dump()};
 }
 
 Answer unreachable(const std::string& error) {
@@ -116,7 +129,19 @@ bool TransferService::addressMayTry(const std::string& address, const char* kind
 
 std::optional<TransferService::Code> TransferService::findLive(const std::string& code,
                                                                std::string& error) {
-  const SqlResult found = database_.run(kSelectCode, {code, clock_() - kCodeLifetimeSeconds});
+  return findLiveWhere("code = $1", code, error);
+}
+
+std::optional<TransferService::Code> TransferService::findLiveByKey(const std::string& keyDigest,
+                                                                    std::string& error) {
+  return findLiveWhere("key_digest = $1", keyDigest, error);
+}
+
+std::optional<TransferService::Code> TransferService::findLiveWhere(const char* condition,
+                                                                    const std::string& value,
+                                                                    std::string& error) {
+  const SqlResult found =
+      database_.run(std::string(kSelectLive) + condition, {value, clock_() - kCodeLifetimeSeconds});
   if (!found.ok) {
     error = found.error;
     return std::nullopt;
@@ -193,23 +218,49 @@ Answer TransferService::issue(std::string_view body, const std::string& address)
   }
   const auto passwordHash = hasher_.hash(request.password);
   if (!passwordHash) return refusal(503, "unavailable", "the service is out of memory");
-  const std::string key = transfer_code::randomSecret();
+  const std::string key = request.key.value_or(transfer_code::randomSecret());
+  const std::string digest = transfer_code::secretDigest(key);
   const int64_t now = clock_();
   // A new code meeting a live one is drawn again; with 31^10 codes that is rare.
   for (int attempt = 0; attempt < 8; ++attempt) {
+    // The key of a code made before: the device never heard of it, so nobody can have seen
+    // it; it is renewed with what the player has just chosen.
+    if (request.key) {
+      const SqlResult renewed = database_.run(
+          "UPDATE transfer_codes SET password_hash = $2, snapshot = $3, made_at = $4, "
+          "state = 'open', reservation_digest = '', reserved_until = 0, wrong_tries = 0, "
+          "locked_until = 0 WHERE key_digest = $1 AND (state = 'open' OR (state = 'reserved' "
+          "AND reserved_until <= $4)) RETURNING code",
+          {digest, *passwordHash, request.snapshot, now});
+      if (!renewed.ok) return unreachable(renewed.error);
+      if (!renewed.rows.empty()) return made(renewed.rows[0].text(0), key, now);
+    }
     const std::string code = transfer_code::generate();
     const SqlResult inserted = database_.run(
         "INSERT INTO transfer_codes (code, password_hash, key_digest, snapshot, made_at, state) "
-        "VALUES ($1, $2, $3, $4, $5, 'open') ON CONFLICT (code) DO NOTHING",
-        {code, *passwordHash, transfer_code::secretDigest(key), request.snapshot, now});
+        "VALUES ($1, $2, $3, $4, $5, 'open') ON CONFLICT DO NOTHING",
+        {code, *passwordHash, digest, request.snapshot, now});
     if (!inserted.ok) return unreachable(inserted.error);
-    if (inserted.changed == 0) continue;
-    return {
-        201,
-        json{{"code", code}, {"key", key}, {"made", now}, {"expires", now + kCodeLifetimeSeconds}}
-            .dump()};
+    if (inserted.changed > 0) return made(code, key, now);
+    if (request.key) {
+      if (auto refused = refusedKey(digest)) return *refused;
+    }
   }
   return refusal(503, "unavailable", "no free code found; try again");
+}
+
+std::optional<Answer> TransferService::refusedKey(const std::string& keyDigest) {
+  const SqlResult found = database_.run(
+      "SELECT state, reserved_until FROM transfer_codes WHERE key_digest = $1", {keyDigest});
+  if (!found.ok) return unreachable(found.error);
+  if (found.rows.empty()) return std::nullopt;
+  if (found.rows[0].text(0) == "taken") {
+    return refusal(409, "previous_taken", "this device's game has moved to another device");
+  }
+  if (found.rows[0].text(0) == "reserved" && found.rows[0].integer(1) > clock_()) {
+    return refusal(409, "previous_busy", "another device is taking this device's code right now");
+  }
+  return std::nullopt;
 }
 
 std::variant<TransferService::Answer, TransferService::Opened> TransferService::open(
@@ -262,10 +313,12 @@ Answer TransferService::confirm(std::string_view body) {
   if (const auto* refused = refusedRead(read)) return refusal(400, "malformed", refused->reason);
   const auto& request = std::get<requests::Confirm>(read);
   const std::string digest = transfer_code::secretDigest(request.reservation);
+  const int64_t now = clock_();
+  // Past its 30 days a code is gone for its maker too, so it can no longer be taken.
   const SqlResult taken = database_.run(
       "UPDATE transfer_codes SET state = 'taken', taken_at = $3 WHERE code = $1 AND "
-      "reservation_digest = $2 AND state = 'reserved'",
-      {request.code, digest, clock_()});
+      "reservation_digest = $2 AND state = 'reserved' AND made_at > $4",
+      {request.code, digest, now, now - kCodeLifetimeSeconds});
   if (!taken.ok) return unreachable(taken.error);
   const std::string done = json{{"state", "taken"}}.dump();
   if (taken.changed > 0) return {200, done};
@@ -282,23 +335,34 @@ Answer TransferService::status(std::string_view body) {
   const auto read = requests::readStatus(body);
   if (const auto* refused = refusedRead(read)) return refusal(400, "malformed", refused->reason);
   const auto& request = std::get<requests::Status>(read);
+  const std::string digest = transfer_code::secretDigest(request.key);
   std::string error;
-  const auto code = findLive(request.code, error);
+  const auto code =
+      request.code.empty() ? findLiveByKey(digest, error) : findLive(request.code, error);
   if (!error.empty()) return unreachable(error);
   // Only the device that made the code learns anything about it.
-  if (!code || code->keyDigest != transfer_code::secretDigest(request.key)) {
-    return {200, json{{"state", "gone"}}.dump()};
-  }
+  if (!code || code->keyDigest != digest) return {200, json{{"state", "gone"}}.dump()};
   std::string state = code->state;
   if (state == "reserved" && code->reservedUntil <= clock_()) state = "open";
-  return {200, json{{"state", state}, {"made", code->madeAt}}.dump()};
+  return {200, json{{"state", state},
+                    {"code", code->code},
+                    {"made", code->madeAt},
+                    {"expires", code->madeAt + kCodeLifetimeSeconds}}
+                   .dump()};
 }
 
 void TransferService::purge() {
   const int64_t now = clock_();
+  database_.run("DELETE FROM transfer_codes WHERE made_at <= $1 AND state <> 'taken'",
+                {now - kCodeLifetimeSeconds});
+  // The player's data goes; the tombstone keeps only random digests and dates.
   database_.run(
-      "DELETE FROM transfer_codes WHERE made_at <= $1 OR (state = 'taken' AND taken_at <= $2)",
-      {now - kCodeLifetimeSeconds, now - kTakenLifetimeSeconds});
+      "UPDATE transfer_codes SET snapshot = '', password_hash = '' WHERE snapshot <> '' AND "
+      "taken_at > 0 AND taken_at <= $1 AND state = 'taken'",
+      {now - kTakenLifetimeSeconds});
+  database_.run(
+      "DELETE FROM transfer_codes WHERE taken_at > 0 AND taken_at <= $1 AND state = 'taken'",
+      {now - kTombstoneLifetimeSeconds});
   database_.run("DELETE FROM transfer_address_tries WHERE window_start <= $1",
                 {now - settings_.addressWindowSeconds});
 }

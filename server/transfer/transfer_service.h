@@ -15,11 +15,12 @@
 /// learns that its game has moved. All state is in the database, so any number of instances
 /// may serve the same database.
 ///
-///   POST /transfer/issue    {password, snapshot, previous?: {code, key}} -> 201 {code, key, made,
-///   expires} POST /transfer/peek     {code, password}               -> 200 {made, snapshot} POST
-///   /transfer/reserve  {code, password, reservation}  -> 200 {reserved_until} POST
-///   /transfer/confirm  {code, reservation}            -> 200 {state: "taken"} POST
-///   /transfer/status   {code, key}                    -> 200 {state: open|reserved|taken|gone}
+/// - issue {password, snapshot, key?, previous?: {code, key}} -> 201 {code, key, made, expires};
+///   the same key again renews the code it made rather than making another
+/// - peek {code, password} -> 200 {made, snapshot}
+/// - reserve {code, password, reservation} -> 200 {reserved_until}
+/// - confirm {code, reservation} -> 200 {state: "taken"}
+/// - status {code?, key} -> 200 {state: open|reserved|taken|gone, code, made, expires}
 ///
 /// Refusals are JSON {error, reason}: 400 a malformed request, 403 a wrong password, 404 an
 /// unknown or expired code, 409 a code used or held by another device, 413 a body over
@@ -39,7 +40,11 @@ class TransferService {
   };
   static constexpr const char* kPathPrefix = "/transfer/";
   static constexpr int64_t kCodeLifetimeSeconds = 30 * 24 * 3600;
+  /// A taken code's snapshot and password hash go after this; what is left (digests of random
+  /// secrets and dates) tells the device that made the code that its game has moved, for as
+  /// long as a device left in a drawer may still be started again.
   static constexpr int64_t kTakenLifetimeSeconds = 7 * 24 * 3600;
+  static constexpr int64_t kTombstoneLifetimeSeconds = 2 * 365 * 24 * 3600;
   static constexpr int kWrongPasswordsToLock = 5;
   static constexpr int64_t kLockSeconds = 3600;
 
@@ -74,9 +79,14 @@ class TransferService {
                                     bool withReservation);
   bool addressMayTry(const std::string& address, const char* kind, int limit);
   std::optional<Code> findLive(const std::string& code, std::string& error);
+  std::optional<Code> findLiveByKey(const std::string& keyDigest, std::string& error);
+  std::optional<Code> findLiveWhere(const char* condition, const std::string& value,
+                                    std::string& error);
   /// A refusal when the password is wrong or the code locked; nullopt when it is right.
   std::optional<Answer> checkPassword(const Code& code, const std::string& password);
   std::optional<Answer> replacePrevious(const std::string& code, const std::string& key);
+  /// Why a code cannot be made or renewed under a key already in use; nullopt when none is.
+  std::optional<Answer> refusedKey(const std::string& keyDigest);
   void purgeNowAndThen();
 
   SqlDatabase& database_;

@@ -216,26 +216,90 @@ TEST_P(TransferServiceTest, ANewCodeReplacesTheDevicesPreviousOneUnlessItWasTake
   EXPECT_EQ(rowCount(), before);
 }
 
-TEST_P(TransferServiceTest, CodesExpireAfterThirtyDaysAndTakenOnesGoAfterSeven) {
+TEST_P(TransferServiceTest, CodesExpireAfterThirtyDaysAndTakenOnesLeaveOnlyATombstone) {
   const auto [kept, keptKey] = issue();
   now += 24 * 3600;
   const auto [taken, takenKey] = issue();
   ASSERT_EQ(take("reserve", taken, kPassword).status, 200);
   ASSERT_EQ(post("confirm", {{"code", taken}, {"reservation", secret('a')}}).status, 200);
 
+  // Seven days on the player's data is gone, but the device that made the code still learns,
+  // however late it asks, that its game has moved, and the taker's confirmation still holds.
   now += TransferService::kTakenLifetimeSeconds;
   service_->purge();
-  EXPECT_EQ(stateOf(taken, takenKey), "gone");
-  EXPECT_EQ(rowCount(), 1);
+  const SqlResult row =
+      database_->run("SELECT snapshot, password_hash FROM transfer_codes WHERE code = $1", {taken});
+  ASSERT_EQ(row.rows.size(), 1u);
+  EXPECT_EQ(row.rows[0].text(0), "");
+  EXPECT_EQ(row.rows[0].text(1), "");
+  now = kStart + TransferService::kCodeLifetimeSeconds + 24 * 3600;
+  service_->purge();
+  EXPECT_EQ(stateOf(taken, takenKey), "taken");
+  EXPECT_EQ(post("confirm", {{"code", taken}, {"reservation", secret('a')}}).status, 200);
+  EXPECT_EQ(json::parse(take("peek", taken, kPassword).body)["error"], "used");
 
+  now = kStart + 24 * 3600 + TransferService::kTombstoneLifetimeSeconds;
+  service_->purge();
+  EXPECT_EQ(stateOf(taken, takenKey), "gone");
+  EXPECT_EQ(rowCount(), 0);
+}
+
+TEST_P(TransferServiceTest, AnUntakenCodeIsGoneAfterThirtyDaysEvenForItsHolder) {
+  const auto [code, key] = issue();
+  ASSERT_EQ(take("reserve", code, kPassword).status, 200);
   now = kStart + TransferService::kCodeLifetimeSeconds - 1;
-  EXPECT_EQ(take("peek", kept, kPassword).status, 200);
+  EXPECT_EQ(take("peek", code, kPassword).status, 200);
   now = kStart + TransferService::kCodeLifetimeSeconds;
-  // Past its time a code is gone even before the purge has removed it.
-  EXPECT_EQ(take("peek", kept, kPassword).status, 404);
-  EXPECT_EQ(stateOf(kept, keptKey), "gone");
+  // Past its time a code is gone even before the purge has removed it: its maker plays on,
+  // so a device that held it can no longer take it.
+  EXPECT_EQ(take("peek", code, kPassword).status, 404);
+  EXPECT_EQ(stateOf(code, key), "gone");
+  EXPECT_EQ(post("confirm", {{"code", code}, {"reservation", secret('a')}}).status, 404);
   service_->purge();
   EXPECT_EQ(rowCount(), 0);
+}
+
+// The device keeps the key of the code it asks for before it asks: an answer lost on the way
+// leaves no code that device cannot find, and asking again makes no second one.
+TEST_P(TransferServiceTest, ACodeWhoseAnswerWasLostIsFoundByItsKeyAndRenewedNotDoubled) {
+  const auto [previous, previousKey] = issue(1);
+  const json asked{{"password", kPassword},
+                   {"snapshot", snapshot(2)},
+                   {"key", secret('c')},
+                   {"previous", {{"code", previous}, {"key", previousKey}}}};
+  const Answer lost = post("issue", asked);
+  ASSERT_EQ(lost.status, 201) << lost.body;
+  const std::string code = json::parse(lost.body)["code"];
+  EXPECT_EQ(json::parse(lost.body)["key"], secret('c'));
+
+  const json found = json::parse(post("status", {{"key", secret('c')}}).body);
+  EXPECT_EQ(found["state"], "open");
+  EXPECT_EQ(found["code"], code);
+  EXPECT_EQ(found["expires"], kStart + TransferService::kCodeLifetimeSeconds);
+  EXPECT_EQ(json::parse(post("status", {{"key", secret('d')}}).body)["state"], "gone");
+
+  // Asked again with another password: the same code, holding the new password and snapshot.
+  now += 60;
+  json again = asked;
+  again["password"] = "new-pass";
+  again["snapshot"] = snapshot(3);
+  const Answer renewed = post("issue", again);
+  ASSERT_EQ(renewed.status, 201) << renewed.body;
+  EXPECT_EQ(json::parse(renewed.body)["code"], code);
+  EXPECT_EQ(json::parse(renewed.body)["expires"], now + TransferService::kCodeLifetimeSeconds);
+  EXPECT_EQ(rowCount(), 1);
+  EXPECT_EQ(take("peek", code, kPassword).status, 403);
+  const Answer seen = take("peek", code, "new-pass");
+  ASSERT_EQ(seen.status, 200);
+  EXPECT_EQ(json::parse(seen.body)["snapshot"], snapshot(3));
+
+  // A key whose code another device holds or took makes nothing new.
+  ASSERT_EQ(take("reserve", code, "new-pass").status, 200);
+  EXPECT_EQ(json::parse(post("issue", again).body)["error"], "previous_busy");
+  ASSERT_EQ(post("confirm", {{"code", code}, {"reservation", secret('a')}}).status, 200);
+  EXPECT_EQ(json::parse(post("issue", again).body)["error"], "previous_taken");
+  EXPECT_EQ(rowCount(), 1);
+  EXPECT_EQ(json::parse(post("status", {{"key", secret('c')}}).body)["state"], "taken");
 }
 
 TEST_P(TransferServiceTest, AThousandGuessesCheckFivePasswordsAndLockTheCodeForAnHour) {
@@ -370,6 +434,9 @@ TEST_P(TransferServiceTest, MalformedRequestsAreRefusedWithAReasonAndStoreNothin
       {"reservation not hex", "confirm",
        json{{"code", "ABCDEFGHJK"}, {"reservation", std::string(64, 'z')}}.dump()},
       {"status without key", "status", json{{"code", "ABCDEFGHJK"}}.dump()},
+      {"status key not hex", "status", json{{"key", "abc"}}.dump()},
+      {"issue key not hex", "issue",
+       json{{"password", kPassword}, {"snapshot", good}, {"key", 7}}.dump()},
   };
   for (const Case& c : cases) {
     const Answer answer =
