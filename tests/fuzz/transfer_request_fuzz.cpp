@@ -1,6 +1,6 @@
 // Fuzz entry for the transfer service's request bodies: no reader may crash, and whatever one
 // accepts must be what the service relies on: a canonical code, a password within the rule,
-// secrets of 64 hex digits and a snapshot that reads back as the object it was.
+// secrets of 64 hex digits (a status without a code, by its key alone) and a snapshot that reads back as the object it was.
 #include "server/transfer/transfer_code.h"
 #include "server/transfer/transfer_requests.h"
 
@@ -25,6 +25,7 @@ void checkIssue(const requests::Issue& issue) {
   const auto snapshot = nlohmann::json::parse(issue.snapshot, nullptr, false);
   require(snapshot.is_object() && snapshot.dump() == issue.snapshot);
   require(snapshot["values"].size() <= requests::kMaxSnapshotValues);
+  require(!issue.key || transfer_code::isSecret(*issue.key));
   require(issue.previousCode.has_value() == issue.previousKey.has_value());
   if (issue.previousCode) {
     checkCode(*issue.previousCode);
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     case 3: {
       const auto read = requests::readStatus(body);
       if (const auto* status = std::get_if<requests::Status>(&read)) {
-        checkCode(status->code);
+        // No code: the code is found by the key alone.
+        if (!status->code.empty()) checkCode(status->code);
         require(transfer_code::isSecret(status->key));
       }
       break;
