@@ -32,23 +32,46 @@ void ConnectScene::checkNetwork(float) {
     ScreenChange::toScene(ConnectErrorScene::createScene());
     return;
   }
-  transfer_record::checkAtStart(running_settings::get().transferServiceUrl(),
-                                [handle = handle()](bool moved) {
-                                  auto* scene = handle.as<ConnectScene>();
-                                  if (!scene) return;
-                                  if (moved) {
-                                    scene->tellGameMoved();
-                                  } else {
-                                    scene->goOn();
-                                  }
-                                });
+  transfer_record::checkAtStart(
+      running_settings::get().transferServiceUrl(),
+      [handle = handle()](transfer_record::AtStart outcome) {
+        auto* scene = handle.as<ConnectScene>();
+        if (!scene) return;
+        switch (outcome) {
+          case transfer_record::AtStart::kMoved:
+            scene->tellGameMoved();
+            return;
+          case transfer_record::AtStart::kTakingUndone:
+            scene->tell(kUndoneNoticeTag, transfer_record::kUndoneText, [handle] {
+              if (auto* again = handle.as<ConnectScene>()) again->goOn();
+            });
+            return;
+          case transfer_record::AtStart::kTakingUnsettled:
+            // The game taken here may yet go to another device: it is not played until the
+            // service has counted this taking.
+            scene->tell(kUnsettledNoticeTag,
+                        "引き継ぎの完了をサーバーで\n確認できませんでした。\n"
+                        "通信できる場所で\nもう一度お試しください。",
+                        [handle] {
+                          if (auto* again = handle.as<ConnectScene>()) again->checkNetwork(0);
+                        });
+            return;
+          case transfer_record::AtStart::kGoOn:
+            scene->goOn();
+            return;
+        }
+      });
+}
+
+void ConnectScene::tell(const char* tag, const std::string& text, std::function<void()> then) {
+  AlertDialog::open(*this, okNotice(tag, 5, 100, "データ引き継ぎ", text, std::move(then)));
 }
 
 void ConnectScene::tellGameMoved() {
-  AlertDialog::open(*this, okNotice(kMovedNoticeTag, 5, 100, "データ引き継ぎ",
-                                    "このゲームのデータは別の端末に\n引き継がれました。\n"
-                                    "この端末では新しくゲームを\nはじめます。",
-                                    [] { app_requests::startAnewAfterMove(); }));
+  tell(kMovedNoticeTag,
+       "このゲームのデータは別の端末に\n引き継がれました。\n"
+       "この端末では新しくゲームを\nはじめます。",
+       [] { app_requests::startAnewAfterMove(); });
 }
 
 void ConnectScene::goOn() {

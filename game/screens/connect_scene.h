@@ -3,6 +3,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,10 +20,13 @@ class ConnectScene : public engine::Layer {
   std::string className() const override { return "ConnectScene"; }
 
   static constexpr const char* kMovedNoticeTag = "dialog_moved";
+  static constexpr const char* kUndoneNoticeTag = "dialog_taking_undone";
+  static constexpr const char* kUnsettledNoticeTag = "dialog_taking_unsettled";
 
   void checkNetwork(float dt);
 
  private:
+  void tell(const char* tag, const std::string& text, std::function<void()> then);
   void tellGameMoved();
   void goOn();
 };

@@ -186,9 +186,10 @@ void TransferPanel::issue() {
   }
   playConfirm();
   password_ = password;
+  const std::string key = keyForNewCode();
   const auto previous = transfer_record::issued();
   const std::string body =
-      transfer_client::issueBody(password_, store_snapshot::make(engine::KvStore::shared()),
+      transfer_client::issueBody(password_, store_snapshot::make(engine::KvStore::shared()), key,
                                  previous ? previous->code : "", previous ? previous->key : "");
   showWaiting();
   transfer_client::post(serviceUrl(), "issue", body, [handle = handle()](const auto& answer) {
@@ -200,9 +201,24 @@ void TransferPanel::issue() {
     }
     transfer_record::setIssued(transfer_record::Issued{
         answer.text("code"), answer.text("key"), answer.number("made"), answer.number("expires")});
+    transfer_record::setIssuingKey("");
     engine::KvStore::shared().commit();
     panel->showIssued(answer.text("code"), answer.number("expires"), panel->password_);
   });
+}
+
+// Saved before it is sent: a code made while the answer is lost is found again by it, at the
+// next start or by the next try, which renews that code rather than making another.
+std::string TransferPanel::keyForNewCode() {
+  std::string key = transfer_record::issuingKey();
+  if (key.empty()) {
+    key = transfer_client::newSecret();
+    transfer_record::setIssuingKey(key);
+  }
+  if (!engine::KvStore::shared().commit()) {
+    engine::log(kLogTag, "the new code's key waits for the next commit");
+  }
+  return key;
 }
 
 void TransferPanel::showIssued(const std::string& code, int64_t expires,
@@ -299,7 +315,11 @@ void TransferPanel::showSummary(const store_snapshot::Checked& checked, int64_t 
 
 void TransferPanel::reserve() {
   playConfirm();
-  reservation_ = transfer_client::newReservation();
+  // Asked again for the same code (an answer lost), the same hold is taken up again.
+  if (reservation_.empty() || reservedCode_ != code_) {
+    reservation_ = transfer_client::newSecret();
+    reservedCode_ = code_;
+  }
   showWaiting();
   transfer_client::post(serviceUrl(), "reserve",
                         transfer_client::takeBody(code_, password_, reservation_),
@@ -316,29 +336,30 @@ void TransferPanel::reserve() {
 }
 
 // The game and the note of the confirmation still owed go in one commit: killed after it, the
-// next start confirms; killed before it, nothing was written and the hold runs out.
+// next start confirms; killed before it, nothing was written and the hold runs out. The note
+// keeps this device's own game, for a taking the service refuses.
 void TransferPanel::writeAndConfirm() {
   engine::KvStore& store = engine::KvStore::shared();
+  transfer_record::Pending note{code_, reservation_, store_snapshot::make(store),
+                                transfer_record::issued()};
   store_snapshot::write(*taken_, store);
   transfer_record::setIssued(std::nullopt);
-  transfer_record::setPending(transfer_record::Pending{code_, reservation_});
+  transfer_record::setPending(note);
   if (!store.commit()) engine::log(kLogTag, "the taken game waits for the next commit");
   engine::log(kLogTag, "the game of code " + code_ + " is written; confirming");
   password_.clear();
-  transfer_client::post(
-      serviceUrl(), "confirm",
-      transfer_client::codeAndSecretBody(code_, "reservation", reservation_),
-      [handle = handle()](const auto& answer) {
-        auto* panel = handle.template as<TransferPanel>();
-        if (!panel) return;
-        const bool settled = transfer_record::settlePending(answer.status, answer.error());
-        panel->showMessage(settled ? "引き継ぎが完了しました。\nゲームを始めなおします。"
-                                   : "引き継ぎを保存しました。次に通信できた\nときに完了します。",
-                           [] {
-                             engine::audio().stopMusic();
-                             ScreenChange::to(ScreenName::kSplashScene);
-                           });
-      });
+  transfer_client::post(serviceUrl(), "confirm",
+                        transfer_client::codeAndSecretBody(code_, "reservation", reservation_),
+                        [handle = handle()](const auto& answer) {
+                          auto* panel = handle.template as<TransferPanel>();
+                          if (!panel) return;
+                          const auto settled =
+                              transfer_record::settlePending(answer.status, answer.error());
+                          panel->showMessage(messageFor(settled), [] {
+                            engine::audio().stopMusic();
+                            ScreenChange::to(ScreenName::kSplashScene);
+                          });
+                        });
 }
 
 void TransferPanel::showWaiting() {
@@ -363,6 +384,20 @@ void TransferPanel::close() {
 
 std::string TransferPanel::serviceUrl() const {
   return running_settings::get().transferServiceUrl();
+}
+
+// A copy that must go is set aside by the entry flow, which asks the service again.
+std::string TransferPanel::messageFor(transfer_record::Taking settled) {
+  switch (settled) {
+    case transfer_record::Taking::kConfirmed:
+      return "引き継ぎが完了しました。\nゲームを始めなおします。";
+    case transfer_record::Taking::kUndone:
+      return transfer_record::kUndoneText;
+    case transfer_record::Taking::kCopyMustGo:
+    case transfer_record::Taking::kUnsettled:
+      break;
+  }
+  return "引き継ぎを保存しました。次に通信できた\nときに完了します。";
 }
 
 std::string TransferPanel::messageFor(const std::string& error, int status) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_overlay.h"
 #include "state/store_snapshot.h"
+#include "state/transfer_record.h"
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,7 @@ class TransferPanel : public DialogOverlay {
   void showMessage(const std::string& text, std::function<void()> then);
 
   void issue();
+  std::string keyForNewCode();
   void peek();
   void reserve();
   void writeAndConfirm();
@@ -61,6 +63,8 @@ class TransferPanel : public DialogOverlay {
   std::string serviceUrl() const;
   /// The message for a refusal or a failure to reach the service.
   static std::string messageFor(const std::string& error, int status);
+  /// The message once the taking's confirmation is answered.
+  static std::string messageFor(transfer_record::Taking settled);
 
   engine::Node* contents_ = nullptr;
   engine::Vec2 bottom_;
@@ -69,5 +73,7 @@ class TransferPanel : public DialogOverlay {
   std::string code_;
   std::string password_;
   std::string reservation_;
+  /// The code `reservation_` was drawn for.
+  std::string reservedCode_;
   std::optional<store_snapshot::Checked> taken_;
 };

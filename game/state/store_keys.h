@@ -61,8 +61,12 @@ inline constexpr const char* kFryerGuideDone = "UD_FRYER_GUIDE_DONE";
 /// kept so that a new code replaces it and the next start can ask whether it was taken.
 inline constexpr const char* kTransferIssued = "UD_TRANSFER_ISSUED";
 /// A game taken from another device whose taking the service has not yet heard confirmed
-/// (JSON: code, reservation); written in the same commit as the game itself.
+/// (JSON: code, reservation, and this device's own game and code as they were before, put back
+/// if the taking is refused); written in the same commit as the game itself.
 inline constexpr const char* kTransferPending = "UD_TRANSFER_PENDING";
+/// The key of a code this device has asked for but not yet heard of (JSON: key); saved before
+/// the request, so that a code made while its answer was lost is found again.
+inline constexpr const char* kTransferIssuing = "UD_TRANSFER_ISSUING";
 
 /// The four collection arrays; array k (1-4) is kCollectionStatus[k - 1].
 inline constexpr const char* kCollectionStatus[4] = {kCollectionStatus1, kCollectionStatus2,

@@ -22,7 +22,8 @@ using nlohmann::json;
 
 constexpr std::array kDeviceKeys = {StoreKey::kServerAnchorDate,        StoreKey::kLocalAnchorDate,
                                     StoreKey::kTriggerTimeNotification, StoreKey::kCreditedOrders,
-                                    StoreKey::kTransferIssued,          StoreKey::kTransferPending};
+                                    StoreKey::kTransferIssued,          StoreKey::kTransferPending,
+                                    StoreKey::kTransferIssuing};
 /// Larger than any array of the game; a forged snapshot's bytes stop here.
 constexpr size_t kMaxBytes = 4096;
 constexpr std::string_view kBase64 =

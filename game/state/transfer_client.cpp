@@ -52,8 +52,10 @@ void post(const std::string& serviceUrl, const std::string& action, std::string 
 }
 
 std::string issueBody(const std::string& password, const std::string& snapshot,
-                      const std::string& previousCode, const std::string& previousKey) {
-  json body{{"password", password}, {"snapshot", json::parse(snapshot, nullptr, false)}};
+                      const std::string& key, const std::string& previousCode,
+                      const std::string& previousKey) {
+  json body{
+      {"password", password}, {"snapshot", json::parse(snapshot, nullptr, false)}, {"key", key}};
   if (!previousCode.empty()) body["previous"] = {{"code", previousCode}, {"key", previousKey}};
   return body.dump();
 }
@@ -70,7 +72,7 @@ std::string codeAndSecretBody(const std::string& code, const char* secretName,
   return json{{"code", code}, {secretName, secret}}.dump();
 }
 
-std::string newReservation() {
+std::string newSecret() {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string secret;
   for (int i = 0; i < 64; ++i) secret += kHex[engine::systemRandom() % 16];

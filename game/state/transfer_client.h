@@ -32,14 +32,15 @@ void post(const std::string& serviceUrl, const std::string& action, std::string 
 
 // The bodies of the service's requests.
 std::string issueBody(const std::string& password, const std::string& snapshot,
-                      const std::string& previousCode, const std::string& previousKey);
+                      const std::string& key, const std::string& previousCode,
+                      const std::string& previousKey);
 std::string takeBody(const std::string& code, const std::string& password,
                      const std::string& reservation);
 std::string codeAndSecretBody(const std::string& code, const char* secretName,
                               const std::string& secret);
 
-/// 64 hex digits from the system's random source: the secret that holds a code for this
-/// device while it writes the game.
-std::string newReservation();
+/// 64 hex digits from the system's random source: a code's key, or the secret that holds a
+/// code for this device while it writes the game.
+std::string newSecret();
 
 }  // namespace transfer_client

@@ -154,4 +154,50 @@ TEST_F(TransferDevicesTest, AGameMovesToAnotherDeviceAndBackThroughEveryFault) {
   EXPECT_EQ(setAsideStores("second"), 1);
 }
 
+// A device whose confirmation stays out longer than its hold may lose the code to another
+// device. The game then lives on that other device alone: the first one is not played while
+// its taking is unsettled, and once refused it has its own game and code back.
+TEST_F(TransferDevicesTest, ADeviceThatLosesTheCodeToAnotherGetsItsOwnGameBack) {
+  const std::string code = makeCode("first",
+                                    "store set UD_AGREE_USER bool true\n"
+                                    "store set UD_DIALOG_SPEEDUP_20 int 0\n"
+                                    "store set UD_A_POINT int 4321\n");
+  ASSERT_EQ(code.size(), 11u) << "no code shown";
+  const std::string own = makeCode("second",
+                                   "store set UD_AGREE_USER bool true\n"
+                                   "store set UD_DIALOG_SPEEDUP_20 int 0\n"
+                                   "store set UD_A_POINT int 5\n");
+  ASSERT_EQ(own.size(), 11u);
+  const std::string ownRecord =
+      "expect store UD_TRANSFER_ISSUED ~.*" + own.substr(0, 5) + own.substr(6) + ".*\n";
+
+  // Held and written, the confirmation lost, and the game killed.
+  play("second",
+       std::string(kToPanel) + takeUpToSummary(code) +
+           "server fail /transfer/confirm\ntap transfer_go\nwait 1\n"
+           "expect store UD_A_POINT 4321\nexpect store UD_TRANSFER_PENDING ~.*reservation.*\n"
+           "kill\n"
+           // Not yet confirmed: the game waits at the connection screen.
+           "server fail /transfer/confirm\nlaunch\nwait 4\n"
+           "expect dialog dialog_taking_unsettled\nexpect scene ConnectScene\nkill\n");
+
+  // Past the hold another device takes the code.
+  play("third", std::string("clock set 1700000300\nstore set UD_AGREE_USER bool true\n"
+                            "store set UD_DIALOG_SPEEDUP_20 int 0\n") +
+                    kToPanel + takeUpToSummary(code) +
+                    "tap transfer_go\nwait 1\nexpect log \"the taking is confirmed\"\n"
+                    "expect store UD_A_POINT 4321\nquit\n");
+
+  // The late confirmation is refused: this device's own game and code are back.
+  play("second",
+       "launch\nwait 4\nexpect log \"the service refused this taking (superseded)\"\n"
+       "expect dialog dialog_taking_undone\nexpect store UD_A_POINT 5\n" +
+           ownRecord +
+           "expect store UD_TRANSFER_PENDING absent\npress dialog dialog_taking_undone 1\n"
+           "wait 3\nexpect scene TitleScene\nquit\n"
+           // Once settled, the next start goes straight on.
+           "launch\nwait 5.9\nexpect scene TitleScene\nexpect store UD_A_POINT 5\nquit\n");
+  play("first", "launch\nwait 4\nexpect dialog dialog_moved\nquit\n");
+}
+
 }  // namespace
