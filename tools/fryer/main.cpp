@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   session.echoLog = options.echoLog;
   session.transferPostgres = options.transferPostgres.value_or("");
   session.backend = options.backend;
+  session.settingsFile = options.install.settingsFile.value_or("");
   return harness::runScenarioFile(*options.script, session, std::cout, std::cerr,
                                   options.frameStats.value_or(std::filesystem::path()));
 }

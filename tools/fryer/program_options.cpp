@@ -114,7 +114,7 @@ std::string ProgramOptions::usage() {
          "         opens the game's window (and closes it after N frames); --backend headless\n"
          "         plays it without one\n"
          "       fryer --headless --script FILE [--data DIR] [--log] [--frame-stats FILE]\n"
-         "             [--transfer-postgres CONNINFO]\n"
+         "             [--transfer-postgres CONNINFO] [--settings FILE]\n"
          "         runs a scenario without a window (exit 0: all held, 1: an expectation\n"
          "         failed, 2: a line could not be read or run)\n"
          "       fryer --window --script FILE [...]\n"

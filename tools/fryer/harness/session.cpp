@@ -112,6 +112,8 @@ bool Session::start(const Options& options, std::string& why) {
   StartOptions start;
   start.resourceFolder = resourceFolder();
   start.dataFolder = dataFolder_;
+  if (!options.settingsFile.empty())
+    start.settings = InstallSettings::load(options.settingsFile, false);
   game_ = std::make_unique<GameStartup>(std::move(start),
                                         harnessPieces(std::move(backend), options.records));
   timeFrames_ = options.timeFrames;

@@ -56,6 +56,9 @@ class Session {
     /// The embedded server's transfer codes in this PostgreSQL; empty: SQLite in the data
     /// folder.
     std::string transferPostgres = {};
+    /// The game's install settings file; empty: every setting at its default (the embedded
+    /// server for everything).
+    std::filesystem::path settingsFile = {};
   };
 
   static constexpr uint32_t kRandomSeed = 5489;
