@@ -1,6 +1,7 @@
 // Fuzz entry for the transfer service's request bodies: no reader may crash, and whatever one
-// accepts must be what the service relies on: a canonical code, a password within the rule,
-// secrets of 64 hex digits (a status without a code, by its key alone) and a snapshot that reads back as the object it was.
+// accepts must be what the service relies on: a canonical code (or none, for a status by its
+// key alone), a password within the rule, secrets of 64 hex digits and a snapshot that reads
+// back as the object it was.
 #include "server/transfer/transfer_code.h"
 #include "server/transfer/transfer_requests.h"
 
