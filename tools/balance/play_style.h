@@ -14,8 +14,11 @@ struct Periodic {
   int offset = 0;
   int visit = 0;
 
+  static constexpr int kNoVisit = -1;
+
   bool on(int day) const { return every > 0 && day % every == offset; }
-  bool at(int day, int visitOfDay) const { return on(day) && visitOfDay == visit; }
+  /// The visit of `day` it falls on, or kNoVisit.
+  int visitOn(int day) const { return on(day) ? visit : kNoVisit; }
 };
 
 /// A seed the player buys on the days of `days` while the balance covers a full fryer of them

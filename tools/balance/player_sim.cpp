@@ -148,9 +148,22 @@ PlayerSim::PlayerSim(const PlayStyle& style, Chance& chance)
 
 void PlayerSim::playDay(int day) {
   if (style_.away.on(day)) return;
+  planDay(day);
   for (std::size_t v = 0; v < style_.visitHours.size(); ++v) {
     const long now = kFirstMorning + day * kDay + long(style_.visitHours[v] * 3600);
     visit(day, int(v), now);
+  }
+}
+
+void PlayerSim::planDay(int day) {
+  today_.twofold = style_.twofold.visitOn(day);
+  today_.fivefold = style_.fivefold.visitOn(day);
+  today_.video = style_.video.visitOn(day);
+  today_.pack = style_.pack.visitOn(day);
+  today_.miniGame = style_.miniGame.visitOn(day);
+  today_.seedRules = 0;
+  for (std::size_t n = 0; n < style_.seeds.size(); ++n) {
+    if (style_.seeds[n].days.on(day)) today_.seedRules |= uint32_t{1} << n;
   }
 }
 
@@ -164,12 +177,12 @@ void PlayerSim::visit(int day, int visitOfDay, long now) {
   }
   fetchTime(now);
   harvest(now);
-  if (style_.twofold.at(day, visitOfDay)) buySpeedUp(2, now);
-  if (style_.fivefold.at(day, visitOfDay)) buySpeedUp(5, now);
-  putSeeds(day, now);
-  if (style_.video.at(day, visitOfDay)) watchVideo();
-  if (style_.pack.at(day, visitOfDay)) buyPack();
-  if (style_.miniGame.at(day, visitOfDay)) playMiniGame(day);
+  if (today_.twofold == visitOfDay) buySpeedUp(2, now);
+  if (today_.fivefold == visitOfDay) buySpeedUp(5, now);
+  putSeeds(now);
+  if (today_.video == visitOfDay) watchVideo();
+  if (today_.pack == visitOfDay) buyPack();
+  if (today_.miniGame == visitOfDay) playMiniGame(day);
 }
 
 void PlayerSim::fetchTime(long now) {
@@ -292,11 +305,11 @@ void PlayerSim::setDuration(Slot& slot, int duration) {
   slot.ripeAfter = kept.second;
 }
 
-SeedOffer PlayerSim::chooseSeed(int day) const {
+SeedOffer PlayerSim::chooseSeed() const {
   for (std::size_t n = 0; n < style_.seeds.size(); ++n) {
     const SeedRule& rule = style_.seeds[n];
     const std::optional<SeedOffer>& offer = ruleOffers_[n];
-    if (offer && rule.days.on(day) &&
+    if (offer && (today_.seedRules >> n & 1) != 0 &&
         state_.apoint.balance >= offer->price * SlotRecords::kSlotCount + rule.reserve) {
       return *offer;
     }
@@ -304,17 +317,18 @@ SeedOffer PlayerSim::chooseSeed(int day) const {
   return freeOffer_;
 }
 
-void PlayerSim::putSeeds(int day, long now) {
-  const SeedOffer offer = chooseSeed(day);
-  std::array<Slot*, SlotRecords::kSlotCount> empty{};
+void PlayerSim::putSeeds(long now) {
+  const SeedOffer offer = chooseSeed();
+  std::array<Slot*, SlotRecords::kSlotCount> empty;
   std::size_t emptyCount = 0;
   for (Slot& slot : slots_) {
     if (!slot.occupied) empty[emptyCount++] = &slot;
   }
   // Each seed takes its price while the balance covers it, so the first empty slots get seeds.
-  const std::size_t bought =
-      offer.price > 0 ? std::min(emptyCount, std::size_t(state_.apoint.balance / offer.price))
-                      : emptyCount;
+  std::size_t bought = emptyCount;
+  if (state_.apoint.balance < offer.price * int(emptyCount)) {
+    bought = std::size_t(state_.apoint.balance / offer.price);
+  }
   if (bought == 0) return;
   const int price = int(bought) * offer.price;
   state_.apoint.spend(price);

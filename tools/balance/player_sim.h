@@ -109,9 +109,11 @@ class PlayerSim {
   /// Harvests from now on before the characters made reach a milestone.
   int harvestsBeforeMadeMilestone();
   void buySpeedUp(int multiplier, long now);
-  void putSeeds(int day, long now);
-  /// The offer of the first seed rule that holds on `day`, else the free seed's.
-  SeedOffer chooseSeed(int day) const;
+  /// Reads the style's periodic acts of `day` for its visits.
+  void planDay(int day);
+  void putSeeds(long now);
+  /// The offer of the first seed rule that holds today, else the free seed's.
+  SeedOffer chooseSeed() const;
   /// rules::drawRow of the grow pattern and the LEVEL held.
   const rules::DrawRow& drawRowFor(rules::DrawSeed seed);
   void watchVideo();
@@ -164,6 +166,17 @@ class PlayerSim {
   /// By seed rule of the style; and the free seed's.
   std::vector<std::optional<SeedOffer>> ruleOffers_;
   SeedOffer freeOffer_;
+  /// What the style does on the day being played: the visit each periodic act falls on
+  /// (Periodic::kNoVisit for none), and a bit for each seed rule that holds.
+  struct DayPlan {
+    int twofold = Periodic::kNoVisit;
+    int fivefold = Periodic::kNoVisit;
+    int video = Periodic::kNoVisit;
+    int pack = Periodic::kNoVisit;
+    int miniGame = Periodic::kNoVisit;
+    uint32_t seedRules = 0;
+  };
+  DayPlan today_;
   std::array<Slot, SlotRecords::kSlotCount> slots_{};
   /// By duration modulo their count: a few hundred durations come back all the time.
   std::array<RipeSecond, kRipeSecondsKept> ripeSeconds_{};
