@@ -216,6 +216,7 @@ PlayerSim::Swipe PlayerSim::swipe(long now) {
   // One swipe meets the slots in one order. No walk touches a slot, so the swipe can empty
   // them all before the first harvest is credited.
   Swipe ripe;
+  std::size_t count = 0;  // kept apart from the answer, so each slot need not wait on its store
   for (Slot& slot : slots_) {
     if (!slot.occupied) continue;
     const long elapsed = now - slot.start;
@@ -224,9 +225,10 @@ PlayerSim::Swipe PlayerSim::swipe(long now) {
       continue;
     }
     if (elapsed < slot.ripeAfter) continue;
-    ripe.characters[ripe.count++] = slot.character;
+    ripe.characters[count++] = slot.character;
     slot = Slot{};
   }
+  ripe.count = count;
   return ripe;
 }
 
