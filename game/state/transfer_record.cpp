@@ -185,7 +185,10 @@ void checkAtStart(const std::string& serviceUrl, std::function<void(AtStart)> do
             findIssuing(serviceUrl, std::move(done));
             return;
           case Taking::kUndone:
-            done(AtStart::kTakingUndone);
+            // The code this device had made is its own again, and may have been taken since.
+            findIssuing(serviceUrl, [done = std::move(done)](AtStart next) {
+              done(next == AtStart::kMoved ? next : AtStart::kTakingUndone);
+            });
             return;
           case Taking::kCopyMustGo:
             done(AtStart::kMoved);
