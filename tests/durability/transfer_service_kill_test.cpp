@@ -50,16 +50,21 @@ constexpr int64_t kLock = 4242;
 
 enum class Outcome { kCommitted, kRolledBack };
 
+// Below the range the system hands out to outgoing connections, so that no client takes the
+// port while the server is down between its runs.
 int freePort() {
   const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ::bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+  int port = 0;
+  for (int tried = 0; port == 0 && tried < 1000; ++tried) {
+    const int candidate = 20000 + static_cast<int>((::getpid() + tried * 7919) % 10000);
+    address.sin_port = htons(static_cast<uint16_t>(candidate));
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) port = candidate;
+  }
   ::close(probe);
-  return ntohs(address.sin_port);
+  return port;
 }
 
 class TransferServiceKillTest : public testing::Test {
@@ -71,6 +76,7 @@ class TransferServiceKillTest : public testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_);
     port_ = freePort();
+    ASSERT_NE(port_, 0) << "no free port";
     std::ofstream(root_ / "settings.ini") << "site = http://127.0.0.1:" << port_ << "\n";
     startServer();
     database_.reset(PQconnectdb(conninfo_.c_str()));
