@@ -25,4 +25,7 @@ JOBS=$jobs tools/web/test.sh
 for b in build/default/bench/bench_*; do
   [ -x "$b" ] && "$b" --benchmark_repetitions=1 --benchmark_min_time=0.01
 done
+# The page's frames beside the reference page's at one density, a second a screen: that the
+# measurement runs (about 20 s), not its figures.
+DENSITIES=3 FRAME_SECONDS=1 node bench/web/frame_stats.mjs build/web/frame_stats.json
 echo "all tests passed"

@@ -5,10 +5,16 @@
 // fps) and the time the game's own frame callback took on the main thread (what the desktop
 // calls a frame's work). Frames are filed under the screen the page's probe names.
 //
+// Beside each run, in the same browser and viewport, a reference page draws one full-screen
+// quad a frame with WebGL in a buffer of the size the game's canvas has: the most frames this
+// machine's (software) WebGL gives a page that size, against which the game's rate is put.
+// The runs are made at each density of DENSITIES.
+//
 //   tools/web/build.sh && node bench/web/frame_stats.mjs [OUT.json]
 //
-// FRAME_SECONDS sets the time on each of the title and the fryer (default 10), DENSITY the
-// page's pixels a point (default 3, a phone's; the browser draws without a GPU here).
+// FRAME_SECONDS sets the time on each of the title, the fryer and the reference (default 10),
+// DENSITIES the page's pixels a point (default 1,2,3; a phone's is 3; the browser draws without
+// a GPU here).
 import {writeFileSync} from 'node:fs';
 
 import {launchChromium} from '../../tests/web/lib/browser.js';
@@ -16,8 +22,52 @@ import {acceptTermsAndConsent, enterFryer, openGame, putANormalSeed, takeTheFree
 import {startServer} from '../../tests/web/lib/server.js';
 
 const kSeconds = Number(process.env.FRAME_SECONDS || 10);
-const kDensity = Number(process.env.DENSITY || 3);
+const kDensities = (process.env.DENSITIES || '1,2,3').split(',').map(Number);
+const kViewport = {width: 390, height: 844};
 const out = process.argv[2] || 'build/web/frame_stats.json';
+
+// The reference: one full-screen quad a frame, its buffer `width` x `height` pixels, the
+// intervals between its frames (ms) kept in window.referenceIntervals.
+const kReferencePage = `<!doctype html><html><head><style>
+html, body { margin: 0; height: 100%; overflow: hidden; background: #000; }
+canvas { position: fixed; left: 0; top: 0; width: 100vw; height: 100vh; display: block; }
+</style></head><body><canvas id="c"></canvas><script>
+const canvas = document.getElementById('c');
+const params = new URLSearchParams(location.hash.slice(1));
+canvas.width = Number(params.get('w'));
+canvas.height = Number(params.get('h'));
+const gl = canvas.getContext('webgl');
+const shader = (type, source) => {
+  const s = gl.createShader(type);
+  gl.shaderSource(s, source);
+  gl.compileShader(s);
+  return s;
+};
+const program = gl.createProgram();
+gl.attachShader(program, shader(gl.VERTEX_SHADER,
+    'attribute vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }'));
+gl.attachShader(program, shader(gl.FRAGMENT_SHADER,
+    'precision mediump float; uniform float t; ' +
+    'void main() { gl_FragColor = vec4(t, 0.5, 0.2, 1.0); }'));
+gl.linkProgram(program);
+gl.useProgram(program);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+gl.enableVertexAttribArray(0);
+gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+const shade = gl.getUniformLocation(program, 't');
+window.referenceIntervals = [];
+let last;
+const frame = (stamp) => {
+  if (last !== undefined) window.referenceIntervals.push(stamp - last);
+  last = stamp;
+  gl.viewport(0, 0, canvas.width, canvas.height);
+  gl.uniform1f(shade, (stamp / 1000) % 1);
+  gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+  requestAnimationFrame(frame);
+};
+requestAnimationFrame(frame);
+</script></body></html>`;
 
 // Runs in the page before its scripts: the game's loop asks for each frame through
 // requestAnimationFrame, so timing the callbacks times the game's frames. Other parts of the
@@ -94,28 +144,76 @@ function statistics(frames) {
   return {...entry(frames), screens};
 }
 
+async function gameRun(browser, url, density) {
+  const context = await browser.newContext(
+      {viewport: kViewport, deviceScaleFactor: density, hasTouch: true});
+  try {
+    await context.addInitScript(kFrameClock);
+    const page = await openGame(context, url + '/');
+    await acceptTermsAndConsent(page);
+    await page.waitForTimeout(kSeconds * 1000);
+    await enterFryer(page);
+    await takeTheFreeSpeedUp(page);
+    await putANormalSeed(page);
+    for (let slot = 1; slot < 15; ++slot) await touch(page, `slot_${slot}`);
+    await page.waitForTimeout(kSeconds * 1000);
+    const stats = statistics(framesOf(await page.evaluate(() => window.fryerFrameTimes)));
+    const buffer = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return {width: canvas.width, height: canvas.height};
+    });
+    return {stats, buffer};
+  } finally {
+    await context.close();
+  }
+}
+
+async function referenceRun(browser, density, buffer) {
+  const context = await browser.newContext({viewport: kViewport, deviceScaleFactor: density});
+  try {
+    const page = await context.newPage();
+    await page.route('http://reference.invalid/**', (route) =>
+      route.fulfill({contentType: 'text/html', body: kReferencePage}));
+    await page.goto(`http://reference.invalid/#w=${buffer.width}&h=${buffer.height}`);
+    await page.waitForTimeout(kSeconds * 1000);
+    const intervals = await page.evaluate(() => window.referenceIntervals);
+    const total = intervals.reduce((a, b) => a + b, 0);
+    return {buffer, ...summary(intervals), fps: Math.round((intervals.length / total) * 1e4) / 10};
+  } finally {
+    await context.close();
+  }
+}
+
+const row = (name, s) => `${name.padEnd(14)} ${String(s.frames).padStart(6)} ` +
+    `${s.fps.toFixed(1).padStart(5)} fps  interval p50 ${s.p50_ms} p99 ${s.p99_ms} worst ` +
+    `${s.worst_ms} >16.7 ${s.over_16_7_ms} >33 ${s.over_33_ms}` +
+    (s.work ? `  work p50 ${s.work.p50_ms} p99 ${s.work.p99_ms} worst ${s.work.worst_ms}` : '');
+
+// The game's fps on a screen over the reference's, or null where the run did not reach it.
+function ofReference(stats, reference, screen) {
+  const seen = stats.screens[screen];
+  return seen ? Math.round((seen.fps / reference.fps) * 100) / 100 : null;
+}
+
 const server = await startServer();
 const browser = await launchChromium();
 try {
-  const context = await browser.newContext(
-      {viewport: {width: 390, height: 844}, deviceScaleFactor: kDensity, hasTouch: true});
-  await context.addInitScript(kFrameClock);
-  const page = await openGame(context, server.url + '/');
-  await acceptTermsAndConsent(page);
-  await page.waitForTimeout(kSeconds * 1000);
-  await enterFryer(page);
-  await takeTheFreeSpeedUp(page);
-  await putANormalSeed(page);
-  for (let slot = 1; slot < 15; ++slot) await touch(page, `slot_${slot}`);
-  await page.waitForTimeout(kSeconds * 1000);
-  const stats = statistics(framesOf(await page.evaluate(() => window.fryerFrameTimes)));
-  writeFileSync(out, JSON.stringify(stats, null, 2) + '\n');
-  const row = (name, s) => `${name.padEnd(14)} ${String(s.frames).padStart(6)} ` +
-      `${s.fps.toFixed(1).padStart(5)} fps  interval p50 ${s.p50_ms} p99 ${s.p99_ms} worst ` +
-      `${s.worst_ms} >16.7 ${s.over_16_7_ms} >33 ${s.over_33_ms}  work p50 ${s.work.p50_ms} ` +
-      `p99 ${s.work.p99_ms} worst ${s.work.worst_ms}`;
-  console.log(row('(whole run)', stats));
-  for (const [name, s] of Object.entries(stats.screens)) console.log(row(name, s));
+  const results = {};
+  for (const density of kDensities) {
+    const game = await gameRun(browser, server.url, density);
+    const reference = await referenceRun(browser, density, game.buffer);
+    const against = {
+      TitleScene: ofReference(game.stats, reference, 'TitleScene'),
+      Main: ofReference(game.stats, reference, 'Main'),
+    };
+    results[density] = {buffer: game.buffer, game: game.stats, reference, ofReference: against};
+    console.log(`density ${density}: the buffer ${game.buffer.width} x ${game.buffer.height}`);
+    console.log(row('(whole run)', game.stats));
+    for (const [name, s] of Object.entries(game.stats.screens)) console.log(row(name, s));
+    console.log(row('(reference)', reference));
+    console.log(`of the reference: title ${against.TitleScene}, fryer ${against.Main}`);
+  }
+  writeFileSync(out, JSON.stringify(results, null, 2) + '\n');
   console.log(`written to ${out}`);
 } finally {
   await browser.close();

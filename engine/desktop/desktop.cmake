@@ -5,6 +5,7 @@ target_include_directories(engine PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/data_folder_lock_posix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_device_sink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drawing_density_desktop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/html_flattening.cpp
   ${CMAKE_CURRENT_LIST_DIR}/html_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/http_client.cpp

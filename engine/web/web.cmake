@@ -7,6 +7,7 @@ target_sources(engine PRIVATE
   ${FRYER_ENGINE_WEB_DIR}/asset_packs.cpp
   ${FRYER_ENGINE_WEB_DIR}/browser_storage.cpp
   ${FRYER_ENGINE_WEB_DIR}/data_folder_lock_web.cpp
+  ${FRYER_ENGINE_WEB_DIR}/drawing_density_web.cpp
   ${FRYER_ENGINE_WEB_DIR}/http_client_fetch.cpp
   ${FRYER_ENGINE_WEB_DIR}/page_keyboard.cpp
   ${FRYER_ENGINE_WEB_DIR}/store_place_web.cpp
@@ -14,7 +15,8 @@ target_sources(engine PRIVATE
   ${FRYER_ENGINE_WEB_DIR}/web_page.cpp
   ${FRYER_ENGINE_WEB_DIR}/web_view_frame.cpp
 )
-foreach(library asset_packs http_fetch page_device page_keyboard page_life page_storage web_view_frame)
+foreach(library asset_packs drawing_density http_fetch page_device page_keyboard page_life
+    page_storage web_view_frame)
   target_link_options(engine PUBLIC "SHELL:--js-library ${FRYER_ENGINE_WEB_DIR}/${library}.js")
   set_property(TARGET engine APPEND PROPERTY INTERFACE_LINK_DEPENDS
     ${FRYER_ENGINE_WEB_DIR}/${library}.js)

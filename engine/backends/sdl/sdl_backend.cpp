@@ -4,6 +4,7 @@
 #include "common/sdl_handles.h"
 #include "common/sdl_renderer.h"
 #include "engine/log.h"
+#include "sdl/drawing_density.h"
 #include "sdl/frame_pacer.h"
 #include "sdl/renderer_choice.h"
 #include "sdl/sdl_input.h"
@@ -129,6 +130,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const std::string& title, Size de
     return fail(std::string("no display: only SDL's \"") + SDL_GetCurrentVideoDriver() +
                 "\" driver is available");
   }
+  fitDrawingDensity(w->design);
   Size size = initialWindowSize(usableDisplaySize(), w->design);
   w->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height),
@@ -144,7 +146,10 @@ SdlBackend::SdlBackend(std::unique_ptr<Window> window) : window_(std::move(windo
 
 SdlBackend::~SdlBackend() = default;
 
-void SdlBackend::setDesignSize(Size size) { window_->design = size; }
+void SdlBackend::setDesignSize(Size size) {
+  window_->design = size;
+  fitDrawingDensity(size);
+}
 
 Renderer& SdlBackend::renderer() { return *window_->renderer; }
 

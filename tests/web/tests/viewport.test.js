@@ -1,9 +1,17 @@
-// On a phone-sized screen the page is the game: the canvas fills the viewport at the screen's
-// pixel density, the design area is fitted whole, and nothing scrolls or overflows.
+// On a phone-sized screen the page is the game: the canvas fills the viewport, drawn at the
+// screen's pixel density up to one pixel a design point, the design area is fitted whole, and
+// nothing scrolls or overflows.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {acceptTermsAndConsent, kDesign, openGame, pagePoint, waitForScene} from '../lib/game.js';
+import {
+  acceptTermsAndConsent,
+  kDesign,
+  openGame,
+  pagePoint,
+  until,
+  waitForScene,
+} from '../lib/game.js';
 import {pageRegion, screenshot} from '../lib/pixels.js';
 import {gameSuite} from '../lib/suite.js';
 
@@ -18,12 +26,10 @@ test('a 390 x 844 phone at density 3 is filled without overflow', async () => {
   const page = await openGame(profile, suite.server.url);
   await acceptTermsAndConsent(page);
   const layout = await page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const box = canvas.getBoundingClientRect();
+    const box = document.getElementById('canvas').getBoundingClientRect();
     const root = document.scrollingElement;
     return {
       box: {x: box.x, y: box.y, width: box.width, height: box.height},
-      pixels: {width: canvas.width, height: canvas.height},
       scroll: {width: root.scrollWidth, height: root.scrollHeight},
       client: {width: root.clientWidth, height: root.clientHeight},
     };
@@ -31,10 +37,6 @@ test('a 390 x 844 phone at density 3 is filled without overflow', async () => {
   assert.deepEqual(layout.box, {x: 0, y: 0, ...kPhoneSize});
   assert.deepEqual(layout.scroll, layout.client, 'the page has nothing to scroll');
   assert.deepEqual(layout.client, kPhoneSize);
-  assert.ok(
-      layout.pixels.width >= kPhoneSize.width * 3 - 1 &&
-          layout.pixels.height >= kPhoneSize.height * 3 - 1,
-      `sharp at density 3: ${JSON.stringify(layout.pixels)}`);
 
   // The whole design area is on the screen, as wide as the screen.
   const topLeft = await pagePoint(page, 0, kDesign.height);
@@ -88,6 +90,60 @@ for (const turn of kTurnCases) {
       assert.ok(
           game.distinct > 64 && game.darkShare < 0.5, `the game is drawn: ${JSON.stringify(game)}`);
     }
+    await profile.close();
+  });
+}
+
+// The canvas's drawing buffer has the screen's pixels up to one a design point (pictures and
+// text are drawn at one pixel a point; more would cost frames and show nothing sharper), and
+// follows the page when it is resized. A 390-pixel-wide phone shows the design's 640 points.
+const kBufferCases = [
+  {name: 'phone, density 1', viewport: kPhoneSize, density: 1, buffer: {width: 390, height: 844}},
+  {name: 'phone, density 2', viewport: kPhoneSize, density: 2, buffer: {width: 640, height: 1385}},
+  {name: 'phone, density 3', viewport: kPhoneSize, density: 3, buffer: {width: 640, height: 1385}},
+  {
+    name: 'phone, density 3, turned sideways after the start',
+    viewport: kPhoneSize,
+    turned: {width: 844, height: 390},
+    density: 3,
+    buffer: {width: 2458, height: 1136},
+  },
+  {
+    name: 'desktop window, density 2',
+    viewport: {width: 1280, height: 720},
+    density: 2,
+    desktop: true,
+    buffer: {width: 2018, height: 1136},
+  },
+];
+
+for (const size of kBufferCases) {
+  test(`the drawing buffer: ${size.name}`, async () => {
+    const options = {viewport: size.viewport, deviceScaleFactor: size.density};
+    const profile = await suite.newProfile(
+        size.desktop ? {...options, hasTouch: false, isMobile: false} : options);
+    const page = await openGame(profile, suite.server.url);
+    await waitForScene(page, 'AgreeScene');
+    if (size.turned) await page.setViewportSize(size.turned);
+    const buffer = () => page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return {width: canvas.width, height: canvas.height};
+    });
+    const near = (a, b) => Math.abs(a.width - b.width) <= 1 && Math.abs(a.height - b.height) <= 1;
+    await until(`a buffer of ${JSON.stringify(size.buffer)}`,
+                async () => near(await buffer(), size.buffer), 5000)
+        .catch(async () => assert.deepEqual(await buffer(), size.buffer));
+    // The smaller buffer, scaled up by the page, still shows the whole game.
+    const topLeft = await pagePoint(page, 0, kDesign.height);
+    const bottomRight = await pagePoint(page, kDesign.width, 0);
+    const game = pageRegion(await screenshot(page), {
+      x: topLeft.x,
+      y: topLeft.y,
+      width: bottomRight.x - topLeft.x,
+      height: bottomRight.y - topLeft.y
+    });
+    assert.ok(
+        game.distinct > 64 && game.darkShare < 0.5, `the game is drawn: ${JSON.stringify(game)}`);
     await profile.close();
   });
 }
