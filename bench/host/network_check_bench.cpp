@@ -1,55 +1,60 @@
 // The game's network question while the time server hangs: a loopback port that takes the
 // connection but never says a word, so the https handshake waits out a 10 s time-out. The
-// question must be answered in microseconds all the same, as it comes inside a frame.
+// question must be answered in microseconds all the same, as it comes inside a frame; and
+// the host, stopped at the game's end, must call the check off rather than wait it out.
 #include "desktop_host.h"
+#include "silent_server.h"
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
-/// Listens on a free loopback port and never accepts: the kernel completes the connection,
-/// nobody answers it.
-class SilentServer {
- public:
-  SilentServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
-    listen(fd_, 16);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~SilentServer() { close(fd_); }
-  std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/gettime"; }
+using namespace std::chrono_literals;
 
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
+desktop_host::DesktopHostSettings hangingServer(const test_net::SilentServer& server) {
+  desktop_host::DesktopHostSettings settings;
+  settings.timeServerUrl = server.url("https");
+  settings.networkTimeoutMs = 10000;
+  return settings;
+}
 
 void BM_NetworkQuestionWhileTheServerHangs(benchmark::State& state) {
-  static SilentServer server;
+  test_net::SilentServer server;
   auto& host = desktop_host::DesktopHost::instance();
-  desktop_host::DesktopHostSettings settings;
-  settings.timeServerUrl = server.url();
-  settings.networkTimeoutMs = 10000;
-  host.configure(settings);
+  host.configure(hangingServer(server));
   for (auto _ : state) benchmark::DoNotOptimize(host.isNetworkAvailable());
-  // The check still connecting must end before the program does: libcurl's TLS state is torn
-  // down at exit under a thread still inside its handshake.
-  std::this_thread::sleep_for(std::chrono::milliseconds(settings.networkTimeoutMs + 500));
 }
 BENCHMARK(BM_NetworkQuestionWhileTheServerHangs)->Unit(benchmark::kMicrosecond);
+
+// From the check inside its handshake to the host stopped, its thread joined: the argument is
+// how long the check has waited for the server's answer (at 0 its TLS library is still setting
+// up the handshake, which nothing interrupts).
+void BM_HostStopWhileTheCheckHangs(benchmark::State& state) {
+  test_net::SilentServer server;
+  auto& host = desktop_host::DesktopHost::instance();
+  for (auto _ : state) {
+    state.PauseTiming();
+    host.configure(hangingServer(server));
+    if (server.takeGreetingConnection(10s) < 0) {
+      state.SkipWithError("the check never reached the server");
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    state.ResumeTiming();
+    host.stop();
+    state.PauseTiming();
+    server.dropConnections();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HostStopWhileTheCheckHangs)
+    ->Arg(0)
+    ->Arg(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "network_probe.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace desktop_host {
@@ -9,7 +10,11 @@ CachedReachability::CachedReachability(Check check, Runner runner, Clock clock,
     : check_(std::move(check)),
       runner_(std::move(runner)),
       clock_(std::move(clock)),
-      freshFor_(freshFor) {}
+      freshFor_(freshFor) {
+  prepareServerChecks();
+}
+
+CachedReachability::~CachedReachability() { stopChecking(); }
 
 bool CachedReachability::isFresh(const Shared& shared, const std::string& url) const {
   return shared.last && shared.last->url == url && clock_() - shared.last->at < freshFor_;
@@ -19,17 +24,24 @@ bool CachedReachability::isFresh(const Shared& shared, const std::string& url) c
 // reports under the same mutex.
 void CachedReachability::startCheck(std::unique_lock<std::mutex>& lock, const std::string& url,
                                     long timeoutMs) {
-  shared_->inFlight = true;
-  const uint64_t generation = shared_->generation;
+  auto cancel = std::make_shared<CheckCancel>();
+  shared_->inFlight = cancel;
   const auto at = clock_();
   lock.unlock();
-  runner_([shared = shared_, check = check_, url, timeoutMs, generation, at] {
-    const bool reachable = check(url, timeoutMs);
+  started_.erase(std::remove_if(started_.begin(), started_.end(),
+                                [](const std::future<void>& check) {
+                                  return check.wait_for(std::chrono::seconds(0)) ==
+                                         std::future_status::ready;
+                                }),
+                 started_.end());
+  started_.push_back(runner_([shared = shared_, check = check_, cancel, url, timeoutMs, at] {
+    const bool reachable = check(url, timeoutMs, *cancel);
     std::lock_guard<std::mutex> reported(shared->mutex);
-    if (shared->generation == generation) shared->last = Answer{url, reachable, at};
-    shared->inFlight = false;
+    if (shared->inFlight != cancel) return;
+    shared->last = Answer{url, reachable, at};
+    shared->inFlight.reset();
     shared->done.notify_all();
-  });
+  }));
   lock.lock();
 }
 
@@ -53,10 +65,23 @@ bool CachedReachability::reachable(const std::string& url, long timeoutMs) {
   return last && last->url == url && last->reachable;
 }
 
+void CachedReachability::callOff(Shared& shared) {
+  if (!shared.inFlight) return;
+  shared.inFlight->cancel();
+  shared.inFlight.reset();
+  shared.done.notify_all();
+}
+
 void CachedReachability::forget() {
   std::lock_guard<std::mutex> lock(shared_->mutex);
   shared_->last.reset();
-  ++shared_->generation;
+  callOff(*shared_);
+}
+
+void CachedReachability::stopChecking() {
+  forget();
+  for (auto& check : started_) check.wait();
+  started_.clear();
 }
 
 }  // namespace desktop_host

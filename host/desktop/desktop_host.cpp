@@ -43,16 +43,20 @@ std::filesystem::path DesktopHost::notificationFile() const {
 
 void DesktopHost::configure(DesktopHostSettings settings) {
   settings_ = std::move(settings);
+  forgetRun();
+  reachability_.setWaitsForCheck(settings_.networkCheckWaits);
+  // The connection screen asks a second after the splash: by then the answer is in.
+  if (!settings_.timeServerUrl.empty())
+    reachability_.refresh(settings_.timeServerUrl, settings_.networkTimeoutMs);
+}
+
+void DesktopHost::forgetRun() {
   video_ = RewardedVideo(settings_.videoTiming, settings_.videoAmount);
   notifications_ = NotificationSchedule(notificationFile());
   panels_.hideAll();
   interstitialLeft_ = 0;
   lastTick_.reset();
   reachability_.forget();
-  reachability_.setWaitsForCheck(settings_.networkCheckWaits);
-  // The connection screen asks a second after the splash: by then the answer is in.
-  if (!settings_.timeServerUrl.empty())
-    reachability_.refresh(settings_.timeServerUrl, settings_.networkTimeoutMs);
 }
 
 void DesktopHost::start(const HostStart& start) {
@@ -65,9 +69,11 @@ void DesktopHost::start(const HostStart& start) {
   attach();
 }
 
+// A check waiting on a silent server is called off, so that quitting is never held up by it.
 void DesktopHost::stop() {
   detach();
-  configure(settings_);
+  forgetRun();
+  reachability_.stopChecking();
 }
 
 const std::vector<HostCall>& DesktopHost::calls() const {
@@ -162,8 +168,9 @@ void DesktopHost::showAdPanel(Panel panel) {
   if (settings_.showAdPlaceholders) panels_.show(panel);
 }
 
+// Asked at every seed put and answered from memory: recorded, but kept out of the log.
 bool DesktopHost::isNetworkAvailable() {
-  recordOnly("isNetworkAvailable");
+  if (record_) record_->add(HostCall{"isNetworkAvailable", {}});
   if (networkOverride_) return *networkOverride_;
   if (settings_.timeServerUrl.empty()) {
     engine::logOnce("desktop-host-no-server", kTag,

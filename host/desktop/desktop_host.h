@@ -48,7 +48,8 @@ class DesktopHost : public HostSide {
 
   /// `configure` with the values of `start` over the settings given before, then `attach`.
   void start(const HostStart& start) override;
-  /// `detach`, and the run's videos, panels and timers forgotten.
+  /// `detach`, the run's videos, panels and timers forgotten, and a network check in flight
+  /// called off and waited for.
   void stop() override;
 
   /// Applies `settings` and forgets any video, panel and pending timer of an earlier run;
@@ -99,6 +100,8 @@ class DesktopHost : public HostSide {
  private:
   DesktopHost();
   std::filesystem::path notificationFile() const;
+  /// Forgets the videos, panels, timers and network answers of the run.
+  void forgetRun();
   void advanceTimers(double seconds);
   void showAdPanel(Panel panel);
   void showDueNotification(int64_t now);

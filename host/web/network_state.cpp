@@ -6,8 +6,15 @@ extern "C" int fryer_browser_online();
 
 namespace desktop_host {
 
-bool serverReachable(const std::string&, long) { return fryer_browser_online() != 0; }
+bool serverReachable(const std::string&, long, CheckCancel&) { return fryer_browser_online() != 0; }
 
-void checkInBackground(std::function<void()> check) { check(); }
+void prepareServerChecks() {}
+
+std::future<void> checkInBackground(std::function<void()> check) {
+  check();
+  std::promise<void> ended;
+  ended.set_value();
+  return ended.get_future();
+}
 
 }  // namespace desktop_host

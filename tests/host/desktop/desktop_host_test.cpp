@@ -8,19 +8,21 @@
 #include "engine/scene.h"
 #include "native/connect_native.h"
 #include "scratch_folder.h"
+#include "silent_server.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace desktop_host {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr double kStart = 1700000000;
 
@@ -256,36 +258,10 @@ TEST_F(DesktopHostTest, ANotificationIsShownWhenItsMomentComes) {
   EXPECT_EQ(host().shownNotifications().size(), 1u);
 }
 
-/// A loopback port that accepts connections while the object lives.
-class Listener {
- public:
-  Listener() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
-    ::listen(fd_, 4);
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~Listener() { close(); }
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gettime"; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
 TEST_F(DesktopHostTest, TheNetworkIsOnWhileTheTimeServerAcceptsConnections) {
-  Listener server;
+  test_net::SilentServer server;
   DesktopHostSettings settings = host().settings();
-  settings.timeServerUrl = server.url();
+  settings.timeServerUrl = server.url("http");
   // Each question waits for its own connection here; the game's programs do not wait.
   settings.networkCheckWaits = true;
   host().configure(settings);
@@ -299,6 +275,39 @@ TEST_F(DesktopHostTest, TheNetworkIsOnWhileTheTimeServerAcceptsConnections) {
   EXPECT_FALSE(ConnectNative::checkNetworkAvailable());
   host().setNetworkOverride(true);
   EXPECT_TRUE(ConnectNative::checkNetworkAvailable());
+}
+
+// A server that takes the connection and never answers its TLS handshake: the check waits out
+// its time-out (ten minutes here) unless the host calls it off when it goes.
+class HungCheckTest : public DesktopHostTest {
+ protected:
+  /// False when the check never reached the server.
+  bool startHungCheck() {
+    DesktopHostSettings settings = host().settings();
+    settings.timeServerUrl = server.url("https");
+    settings.networkTimeoutMs = 600000;
+    host().configure(settings);
+    connection = server.takeGreetingConnection(30s);
+    return connection >= 0;
+  }
+  test_net::SilentServer server;
+  int connection = -1;
+};
+
+TEST_F(HungCheckTest, StoppingTheHostCallsOffACheckThatHangs) {
+  ASSERT_TRUE(startHungCheck());
+  EXPECT_FALSE(ConnectNative::checkNetworkAvailable()) << "nothing known yet counts as off";
+  auto stopping = std::async(std::launch::async, [] { host().stop(); });
+  ASSERT_EQ(stopping.wait_for(30s), std::future_status::ready) << "stop() waited for the check";
+  EXPECT_TRUE(test_net::SilentServer::clientHungUp(connection, 5s));
+  EXPECT_FALSE(ConnectNative::checkNetworkAvailable()) << "a called-off check answers nothing";
+}
+
+// The host is a static: the process ends, and its libraries are torn down, with the check
+// still inside its handshake.
+TEST_F(HungCheckTest, TheProcessEndsCleanlyWhileACheckHangs) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(startHungCheck() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopHostTest, WithoutATimeServerTheNetworkIsOff) {

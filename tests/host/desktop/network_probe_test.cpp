@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace desktop_host {
@@ -24,11 +24,16 @@ class CachedReachabilityTest : public ::testing::Test {
     for (auto& check : held) check();
   }
 
-  CachedReachability cache{[this](const std::string& url, long) {
+  CachedReachability cache{[this](const std::string& url, long, CheckCancel&) {
                              checked.push_back(url);
                              return answer;
                            },
-                           [this](std::function<void()> check) { held_.push_back(check); },
+                           [this](std::function<void()> check) {
+                             held_.push_back(check);
+                             std::promise<void> started;
+                             started.set_value();
+                             return started.get_future();
+                           },
                            [this] { return now; }, seconds(5)};
   std::vector<std::string> checked;
   bool answer = true;
@@ -72,12 +77,10 @@ TEST_F(CachedReachabilityTest, AnAnswerForAnotherServerOrFromBeforeForgetIsNotGi
 
 TEST(CachedReachabilityWaiting, AWaitingQuestionGetsTheAnswerOfItsOwnCheck) {
   std::vector<std::string> checked;
-  CachedReachability cache(
-      [&](const std::string& url, long) {
-        checked.push_back(url);
-        return url == "http://up:1";
-      },
-      [](std::function<void()> check) { std::thread(std::move(check)).detach(); });
+  CachedReachability cache([&](const std::string& url, long, CheckCancel&) {
+    checked.push_back(url);
+    return url == "http://up:1";
+  });
   cache.setWaitsForCheck(true);
   EXPECT_TRUE(cache.reachable("http://up:1", 1500));
   EXPECT_FALSE(cache.reachable("http://down:2", 1500));
