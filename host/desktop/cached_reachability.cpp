@@ -37,7 +37,7 @@ void CachedReachability::startCheck(std::unique_lock<std::mutex>& lock, const st
   started_.push_back(runner_([shared = shared_, check = check_, cancel, url, timeoutMs, at] {
     const bool reachable = check(url, timeoutMs, *cancel);
     std::lock_guard<std::mutex> reported(shared->mutex);
-    if (shared->inFlight != cancel) return;
+    if (shared->inFlight != cancel) return;  // called off: nobody waits for this answer
     shared->last = Answer{url, reachable, at};
     shared->inFlight.reset();
     shared->done.notify_all();
