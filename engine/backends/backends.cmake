@@ -6,6 +6,7 @@ target_sources(engine PRIVATE
   ${FRYER_BACKENDS_DIR}/common/letterbox.cpp
   ${FRYER_BACKENDS_DIR}/common/inline_picture_decoder.cpp
   ${FRYER_BACKENDS_DIR}/common/line_breaker.cpp
+  ${FRYER_BACKENDS_DIR}/common/mapped_file.cpp
   ${FRYER_BACKENDS_DIR}/common/picture_file_size.cpp
   ${FRYER_BACKENDS_DIR}/common/picture_job.cpp
   ${FRYER_BACKENDS_DIR}/common/placeholder_picture.cpp

@@ -5,6 +5,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 
+#include <climits>
 #include <filesystem>
 
 namespace engine {
@@ -57,11 +58,23 @@ const std::string& FontCache::fullEdition(const std::string& path) {
   return fullEditions_.emplace(path, full).first->second;
 }
 
-FontPtr FontCache::open(const std::string& path, int pixelSize) const {
-  return FontPtr(ready_ ? TTF_OpenFontIndex(path.c_str(), pixelSize, 0) : nullptr);
+FontPtr FontCache::open(const std::string& path, int pixelSize) {
+  if (!ready_) return nullptr;
+  const MappedFile& file = mapped(path);
+  if (file.data() == nullptr || file.size() > INT_MAX) {
+    return FontPtr(TTF_OpenFontIndex(path.c_str(), pixelSize, 0));
+  }
+  SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  return FontPtr(bytes != nullptr ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, 0) : nullptr);
 }
 
-FontPtr FontCache::openFallback(const std::string& path, int pixelSize) const {
+const MappedFile& FontCache::mapped(const std::string& path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) it = files_.emplace(path, std::make_unique<MappedFile>(path)).first;
+  return *it->second;
+}
+
+FontPtr FontCache::openFallback(const std::string& path, int pixelSize) {
   std::string why = ready_ ? TTF_GetError() : "no font library";
   for (const char* fallback : kFallbackFonts) {
     if (FontPtr opened = open(fallback, pixelSize)) {

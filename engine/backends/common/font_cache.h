@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/mapped_file.h"
 #include "common/sdl_handles.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,9 @@ namespace engine {
 /// edition under the same name in a folder "full" beside it (the browser's packs do so, and
 /// fetch that folder only when it is asked for): a text with a character the font cannot draw
 /// is drawn with the full edition when there is one.
+///
+/// A font file is mapped into memory once and shared by all its sizes: read through a file
+/// stream instead, every glyph the font loads would cost a seek and a read of the file.
 class FontCache {
  public:
   FontCache();
@@ -31,10 +36,13 @@ class FontCache {
 
  private:
   const std::string& fullEdition(const std::string& path);
-  FontPtr open(const std::string& path, int pixelSize) const;
-  FontPtr openFallback(const std::string& path, int pixelSize) const;
+  FontPtr open(const std::string& path, int pixelSize);
+  FontPtr openFallback(const std::string& path, int pixelSize);
+  const MappedFile& mapped(const std::string& path);
 
   bool ready_ = false;
+  // Declared before the fonts, so they are closed before their bytes are unmapped.
+  std::map<std::string, std::unique_ptr<MappedFile>> files_;
   std::map<std::pair<std::string, int>, FontPtr> fonts_;
   std::map<std::string, std::string> fullEditions_;  ///< path -> full edition's, "" for none
 };
