@@ -4,7 +4,6 @@
 #include "common/placeholder_picture.h"
 #include "common/polygon_clip.h"
 #include "common/quad_placement.h"
-#include "common/text_rasterizer.h"
 #include "engine/log.h"
 
 #include <algorithm>
@@ -27,6 +26,10 @@ SDL_Rect snappedToPixels(const SDL_FRect& r) {
 // Frame time given to turning decoded pictures into textures (and, without threads, to
 // decoding them), so that a screen's pictures arrive over several frames of its fade.
 constexpr auto kPictureSlice = std::chrono::microseconds(3000);
+// Frame time given to drawing the glyphs of texts laid out since.
+constexpr auto kTextSlice = std::chrono::microseconds(2000);
+// Waiting texts kept before those of labels gone since are swept out.
+constexpr std::size_t kTextsBeforeSweep = 64;
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   int left = std::max(a.x, b.x);
@@ -101,6 +104,7 @@ void SdlRenderer::setLetterbox(const Letterbox& box) {
 
 void SdlRenderer::beginFrame() {
   receiveDecodedPictures();
+  paintWaitingTexts();
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
@@ -110,7 +114,9 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::setFrameMostlyHidden(bool hidden) {
   frameMostlyHidden_ = hidden;
-  if (hidden) hiddenUploadsUntil_ = std::chrono::steady_clock::now() + kPictureSlice;
+  if (!hidden) return;
+  hiddenUploadsUntil_ = std::chrono::steady_clock::now() + kPictureSlice;
+  leftOut_ = false;
 }
 
 // --- Pictures and text. --------------------------------------------------------------------
@@ -170,11 +176,7 @@ SDL_Texture* SdlRenderer::uploadPicture(const std::string& fullPath, PictureJob&
                                     static_cast<int>(size.height));
     if (!pixels) return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, pixels.get());
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
+  return uploadSurface(*pixels);
 }
 
 void SdlRenderer::receiveDecodedPictures() {
@@ -209,9 +211,22 @@ SDL_Texture* SdlRenderer::readyPixels(const SdlTexture& texture) {
       // A hidden frame takes what is decoded, within the frame's slice for textures.
       if (frameMostlyHidden_ && (!pictures_.at(it->path).job->done() ||
                                  std::chrono::steady_clock::now() > hiddenUploadsUntil_)) {
+        leftOut_ = true;
         return nullptr;
       }
       fillAwaiting(static_cast<std::size_t>(it - awaiting_.begin()));
+      return texture.pixels();
+    }
+    // A gone label's entry may carry the address of a texture made since.
+    auto text = std::find_if(texts_.begin(), texts_.end(), [&texture](const WaitingText& t) {
+      return t.key == &texture && !t.texture.expired();
+    });
+    if (text != texts_.end()) {
+      if (frameMostlyHidden_ && std::chrono::steady_clock::now() > hiddenUploadsUntil_) {
+        leftOut_ = true;
+        return nullptr;
+      }
+      paintWaitingText(text);
     }
   }
   return texture.pixels();
@@ -238,19 +253,46 @@ TextImage SdlRenderer::renderText(const TextRequest& request) {
   int pixelSize = std::max(1, static_cast<int>(std::lround(request.fontSize)));
   TTF_Font* font = fonts_.font(request.fontPath, pixelSize, request.text);
   if (!font) return nullptr;
-  RasterizedText text = rasterizeText(*font, request);
-  if (text.pixels) {
-    if (auto texture = makeTexture(*text.pixels, text.size)) return texture;
+  TextLayout layout = layOutText(*font, request);
+  const Size size = layout.size;
+  if (std::ceil(size.width) <= 0 || std::ceil(size.height) <= 0) {
+    return std::make_shared<SdlTexture>(nullptr, size, alive_);
   }
-  return std::make_shared<SdlTexture>(nullptr, text.size, alive_);
+  std::shared_ptr<SdlTexture> texture = SdlTexture::awaitingPixels(size, alive_);
+  rememberWaitingText({texture.get(), texture, font, std::move(layout)});
+  return texture;
 }
 
-std::shared_ptr<SdlTexture> SdlRenderer::makeTexture(SDL_Surface& surface, Size size) {
+void SdlRenderer::rememberWaitingText(WaitingText text) {
+  // Texts laid out and never drawn (a harness that draws few frames) must not pile up.
+  if (texts_.size() >= std::max(kTextsBeforeSweep, 2 * textsSweptAt_)) {
+    std::erase_if(texts_, [](const WaitingText& t) { return t.texture.expired(); });
+    textsSweptAt_ = texts_.size();
+  }
+  texts_.push_back(std::move(text));
+}
+
+void SdlRenderer::paintWaitingTexts() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + kTextSlice;
+  while (!texts_.empty() && Clock::now() < until) paintWaitingText(texts_.begin());
+}
+
+void SdlRenderer::paintWaitingText(std::deque<WaitingText>::iterator text) {
+  const WaitingText waiting = std::move(*text);
+  texts_.erase(text);
+  std::shared_ptr<SdlTexture> texture = waiting.texture.lock();
+  if (!texture) return;
+  SurfacePtr pixels = paintText(*waiting.font, waiting.layout);
+  texture->fill(pixels ? uploadSurface(*pixels) : nullptr, pixels && isOpaque(*pixels));
+}
+
+SDL_Texture* SdlRenderer::uploadSurface(SDL_Surface& surface) {
   SDL_Texture* pixels = SDL_CreateTextureFromSurface(target_, &surface);
   if (!pixels) return nullptr;
   SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
-  return std::make_shared<SdlTexture>(pixels, size, alive_, isOpaque(surface));
+  return pixels;
 }
 
 // --- Drawing. ------------------------------------------------------------------------------

@@ -5,10 +5,12 @@
 #include "common/picture_decoder.h"
 #include "common/sdl_handles.h"
 #include "common/sdl_texture.h"
+#include "common/text_rasterizer.h"
 #include "common/translucent_fill.h"
 #include "engine/renderer.h"
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +29,9 @@ namespace engine {
 /// A PNG's size is read from its header at once, its pixels are decoded in the background
 /// (PictureDecoder) and made into a texture at the start of a later frame, a few each frame;
 /// a picture drawn before then is finished on the spot, so what is drawn is always whole.
+/// Text is the same: laid out at once (a label needs its size), its glyphs drawn at the start
+/// of later frames within a slice of their own, or on the spot when it is drawn first, so a
+/// screen built during a fade has its text ready before the fade shows it.
 class SdlRenderer : public Renderer {
  public:
   /// Bytes of cached pictures (4 a pixel) above which unused ones are released by default.
@@ -48,6 +53,8 @@ class SdlRenderer : public Renderer {
   void beginFrame();
   /// Pictures asked for whose pixels are not on a texture yet.
   std::size_t awaitingPictures() const { return awaiting_.size(); }
+  /// Texts laid out whose glyphs are not drawn yet (some may belong to labels gone since).
+  std::size_t waitingTexts() const { return texts_.size(); }
 
   std::shared_ptr<Texture> loadTexture(const std::string& fullPath) override;
   void reloadPicture(const std::string& fullPath) override;
@@ -58,6 +65,7 @@ class SdlRenderer : public Renderer {
   void pushClip(const Rect& designRect) override;
   void popClip() override;
   void setFrameMostlyHidden(bool hidden) override;
+  bool leftSomethingOut() const override { return leftOut_; }
 
  private:
   struct CachedPicture {
@@ -69,8 +77,17 @@ class SdlRenderer : public Renderer {
     std::string path;
     SdlTexture* texture;  ///< kept alive by its cache entry
   };
+  struct WaitingText {
+    const SdlTexture* key;
+    std::weak_ptr<SdlTexture> texture;  ///< the label's; gone when the label let it go
+    TTF_Font* font;                     ///< kept open by the font cache
+    TextLayout layout;
+  };
 
-  std::shared_ptr<SdlTexture> makeTexture(SDL_Surface& surface, Size size);
+  SDL_Texture* uploadSurface(SDL_Surface& surface);
+  void rememberWaitingText(WaitingText text);
+  void paintWaitingTexts();
+  void paintWaitingText(std::deque<WaitingText>::iterator text);
   std::shared_ptr<SdlTexture> decodeNow(const std::string& fullPath, PictureJob& job);
   /// The job's pixels as a texture, or a placeholder of `size` naming the file (logged once).
   SDL_Texture* uploadPicture(const std::string& fullPath, PictureJob& job, Size size, bool& opaque);
@@ -82,6 +99,7 @@ class SdlRenderer : public Renderer {
                     const SDL_FPoint (&uv)[4]);
   void releaseUnusedPictures();
   bool frameMostlyHidden_ = false;
+  bool leftOut_ = false;
   std::chrono::steady_clock::time_point hiddenUploadsUntil_;
   void applyClip();
   bool clippedAway() const { return clips_.back().empty(); }
@@ -94,6 +112,8 @@ class SdlRenderer : public Renderer {
   std::vector<PixelRect> clips_;
   std::unordered_map<std::string, CachedPicture> pictures_;
   std::vector<AwaitingPicture> awaiting_;
+  std::deque<WaitingText> texts_;
+  std::size_t textsSweptAt_ = 0;
   std::size_t cacheBudget_;
   std::size_t cachedBytes_ = 0;
   uint64_t uses_ = 0;

@@ -61,33 +61,39 @@ void paintLine(TTF_Font& font, const std::string& text, SDL_Surface& target, int
 
 }  // namespace
 
-RasterizedText rasterizeText(TTF_Font& font, const TextRequest& request) {
+TextLayout layOutText(TTF_Font& font, const TextRequest& request) {
   auto measureLine = [&font](std::string_view text) { return measure(font, text); };
-  std::vector<std::string> lines = breakLines(request.text, request.box.width, measureLine);
+  TextLayout layout;
+  layout.lines = breakLines(request.text, request.box.width, measureLine);
   std::vector<float> widths;
-  for (const std::string& line : lines) widths.push_back(measureLine(line));
+  for (const std::string& line : layout.lines) widths.push_back(measureLine(line));
 
-  float lineStep =
+  layout.lineStep =
       request.lineHeight > 0 ? request.lineHeight : static_cast<float>(TTF_FontLineSkip(&font));
-  float textHeight = static_cast<float>(lines.size() - 1) * lineStep + TTF_FontHeight(&font);
+  float textHeight =
+      static_cast<float>(layout.lines.size() - 1) * layout.lineStep + TTF_FontHeight(&font);
   float widest = *std::max_element(widths.begin(), widths.end());
-  RasterizedText result;
-  result.size = {request.box.width > 0 ? request.box.width : widest,
+  layout.size = {request.box.width > 0 ? request.box.width : widest,
                  request.box.height > 0 ? request.box.height : textHeight};
-
-  int pixelWidth = static_cast<int>(std::ceil(result.size.width));
-  int pixelHeight = static_cast<int>(std::ceil(result.size.height));
-  if (pixelWidth <= 0 || pixelHeight <= 0) return result;
-  result.pixels = makeArgbSurface(pixelWidth, pixelHeight);
-  if (!result.pixels) return result;
-  SDL_FillRect(result.pixels.get(), nullptr, kClearWhite);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    int left =
-        static_cast<int>(std::lround(alignedLeft(request.align, result.size.width, widths[i])));
-    int top = static_cast<int>(std::lround(static_cast<float>(i) * lineStep));
-    paintLine(font, lines[i], *result.pixels, left, top);
+  for (float width : widths) {
+    layout.lineLefts.push_back(alignedLeft(request.align, layout.size.width, width));
   }
-  return result;
+  return layout;
+}
+
+SurfacePtr paintText(TTF_Font& font, const TextLayout& layout) {
+  int pixelWidth = static_cast<int>(std::ceil(layout.size.width));
+  int pixelHeight = static_cast<int>(std::ceil(layout.size.height));
+  if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+  SurfacePtr pixels = makeArgbSurface(pixelWidth, pixelHeight);
+  if (!pixels) return nullptr;
+  SDL_FillRect(pixels.get(), nullptr, kClearWhite);
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    int left = static_cast<int>(std::lround(layout.lineLefts[i]));
+    int top = static_cast<int>(std::lround(static_cast<float>(i) * layout.lineStep));
+    paintLine(font, layout.lines[i], *pixels, left, top);
+  }
+  return pixels;
 }
 
 }  // namespace engine

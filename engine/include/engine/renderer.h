@@ -64,6 +64,8 @@ class Renderer {
   /// Set for a frame that a fade's veil mostly hides: a picture still being decoded may then
   /// be left out of it instead of being waited for. Cleared, every picture drawn is waited for.
   virtual void setFrameMostlyHidden(bool hidden) { (void)hidden; }
+  /// True when something was left out since the frame was last set mostly hidden.
+  virtual bool leftSomethingOut() const { return false; }
 };
 
 }  // namespace engine

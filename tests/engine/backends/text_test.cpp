@@ -1,5 +1,6 @@
 #include "canvas_fixture.h"
 #include "common/line_breaker.h"
+#include "common/sdl_renderer.h"
 #include "common/utf8.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
@@ -163,6 +164,31 @@ TEST_F(TextTest, AnUnreadableFontFallsBackToASystemFontAndIsLoggedOnce) {
   EXPECT_GT(drawAndFindInk(first, {50, 50}, kWhite).count, 100);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Gen Jyuu Gothic P.ttf"), std::string::npos);
+}
+
+TEST_F(TextTest, GlyphsComeAtAFramesStartOrWhenFirstDrawnAndLookTheSameEitherWay) {
+  auto& renderer = static_cast<engine::SdlRenderer&>(backend.renderer());
+  engine::TextImage ahead = renderer.renderText(request("揚げたて！", 32));
+  EXPECT_EQ(renderer.waitingTexts(), 1u) << "laid out, its glyphs not drawn yet";
+  EXPECT_NEAR(ahead->size().width, 5 * 32, 8);
+  drawFrame([](engine::Renderer&) {});
+  EXPECT_EQ(renderer.waitingTexts(), 0u) << "drawn at the frame's start";
+  Ink fromAhead = drawAndFindInk(ahead, {100, 500}, kWhite);
+
+  engine::TextImage onTheSpot = renderer.renderText(request("揚げたて！", 32));
+  Ink fromTheSpot = drawAndFindInk(onTheSpot, {100, 500}, kWhite);
+  EXPECT_GT(fromAhead.count, 300);
+  EXPECT_EQ(fromTheSpot.count, fromAhead.count);
+  EXPECT_EQ(fromTheSpot.left, fromAhead.left);
+  EXPECT_EQ(fromTheSpot.top, fromAhead.top);
+}
+
+TEST_F(TextTest, TextsOfLabelsGoneBeforeTheyWereDrawnDoNotPileUp) {
+  auto& renderer = static_cast<engine::SdlRenderer&>(backend.renderer());
+  engine::TextImage kept = renderer.renderText(request("のこる"));
+  for (int i = 0; i < 1000; ++i) renderer.renderText(request("きえる" + std::to_string(i)));
+  EXPECT_LT(renderer.waitingTexts(), 200u);
+  EXPECT_GT(drawAndFindInk(kept, {50, 50}, kWhite).count, 100) << "the one still held is drawn";
 }
 
 // Line breaking, with every code point 10 points wide.
