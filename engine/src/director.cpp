@@ -226,10 +226,14 @@ void Director::drawFrame(FrameLaps& laps) {
   if (backend_ == nullptr) return;
   Renderer& renderer = backend_->renderer();
   backend_->beginFrame();
+  const bool opening = openingFramesLeft_ > 0;
   // Under a dark veil a picture still on its way is not waited for: it shows a few frames on.
-  renderer.setFrameMostlyHidden(fade_ && veilDarkness() >= kHidingDarkness);
+  renderer.setFrameMostlyHidden(opening || (fade_ && veilDarkness() >= kHidingDarkness));
   if (running_) running_->visit(renderer, AffineTransform{});
+  const bool held = opening && renderer.leftSomethingOut();
   renderer.setFrameMostlyHidden(false);
+  if (opening) openingFramesLeft_ = held ? openingFramesLeft_ - 1 : 0;
+  if (held) fillBlack(renderer, 1);
   if (fade_) drawVeil(renderer);
   if (overlay_) overlay_->visit(renderer, AffineTransform{});
   laps.lap(laps.parts.drawMs);
@@ -244,10 +248,11 @@ float Director::veilDarkness() const {
   return std::clamp(darkness, 0.0f, 1.0f);
 }
 
-void Director::drawVeil(Renderer& renderer) {
-  const float clamped = veilDarkness();
+void Director::drawVeil(Renderer& renderer) { fillBlack(renderer, veilDarkness()); }
+
+void Director::fillBlack(Renderer& renderer, float darkness) {
   renderer.fillRect(AffineTransform{}, designSize_,
-                    {0, 0, 0, static_cast<uint8_t>(clamped * 255 + 0.5f)});
+                    {0, 0, 0, static_cast<uint8_t>(darkness * 255 + 0.5f)});
 }
 
 void Director::runMainLoop() {
@@ -292,6 +297,7 @@ void Director::purgeScenes() {
   fade_.reset();
   pending_.reset();
   queued_.reset();
+  openingFramesLeft_ = 0;
   if (running_ && running_->isRunning()) running_->onExit();
   TreeWalkScope::dispose(std::move(running_));
   if (overlay_) overlay_->removeAllChildren();

@@ -73,6 +73,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   preloadSounds();
   ConnectNative::setAd(kStartUpAdCode);
   StoredVolume::apply();
+  // Nothing is decoded before the first screen: its first frames show black, not a stall.
+  director.openOnBlack(kOpeningBlackFrames);
   if (problem) {
     showStoreProblem(*problem);
   } else {
@@ -89,6 +91,9 @@ void AppDelegate::startGame() {
   engine::Director::instance().runWithScene(
       ScreenRegistry::instance().create(ScreenName::kSplashScene));
   PurchaseCredits::instance().start();
+  // The start's own writes are kept at once; the store's first commit also starts its journal
+  // with a sync to the disk, which is better paid here than in the first frame.
+  saver_.save();
 }
 
 void AppDelegate::startAnewAfterMove() {

@@ -27,6 +27,8 @@ class AppDelegate : public engine::Application {
   static const char* const kWindowTitle;
   /// Seconds between frames.
   static constexpr double kFrameInterval = 1.0 / 60.0;
+  /// Frames at most that the window stays black while the first screen's pictures decode.
+  static constexpr int kOpeningBlackFrames = 20;
 
   explicit AppDelegate(InstallSettings settings = {});
   ~AppDelegate() override;

@@ -10,6 +10,7 @@
 #include "engine/scheduler.h"
 #include "engine/touch_dispatcher.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +62,10 @@ class Director {
   Node& overlay();
   /// True while a fade runs or a scene change waits for the next frame.
   bool isTransitioning() const;
+  /// For a program's first screen, whose pictures nothing could have readied: the next
+  /// frames, at most `maxFrames` of them, show black rather than wait for pictures or text
+  /// still on their way, and the scene shows from the first frame it can be drawn whole.
+  void openOnBlack(int maxFrames) { openingFramesLeft_ = std::max(0, maxFrames); }
 
   // --- Frames. -----------------------------------------------------------------------------
   /// One frame of `dt` seconds.
@@ -111,6 +116,7 @@ class Director {
   void drawFrame(FrameLaps& laps);
   void recordFrame(FrameTiming& timing);
   void drawVeil(Renderer& renderer);
+  void fillBlack(Renderer& renderer, float darkness);
   /// 0 (clear) to 1 (black) while a fade runs.
   float veilDarkness() const;
   void notifyFrameEnd();
@@ -126,6 +132,7 @@ class Director {
   std::unique_ptr<Scene> queued_;  ///< follows the running fade
   std::unique_ptr<Node> overlay_;
   float queuedFade_ = 0;
+  int openingFramesLeft_ = 0;
   bool animating_ = true;
   bool ended_ = false;
   uint64_t frames_ = 0;

@@ -110,6 +110,33 @@ TEST_F(DirectorTest, FadeSwapsAtHalfTimeAndDarkensThenBrightens) {
   EXPECT_EQ(journal, (std::vector<std::string>{"enter old", "exit old", "enter new", "gone old"}));
 }
 
+TEST_F(DirectorTest, AnOpeningOnBlackLastsUntilTheSceneIsDrawnWholeOrItsFramesRunOut) {
+  const struct {
+    int framesLeavingOut;
+    int maxFrames;
+    std::string black;  // per frame: 'B' covered in black, '.' the scene as drawn
+  } cases[] = {
+      {0, 5, "......"},
+      {2, 5, "BB...."},
+      {9, 3, "BBB..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.framesLeavingOut);
+    director.reset();
+    engine_test::FakeRenderer& renderer = fixture.backend.fakeRenderer;
+    renderer.hiddenFramesLeavingOut = c.framesLeavingOut;
+    director.openOnBlack(c.maxFrames);
+    director.runWithScene(scene("first"));
+    std::string black;
+    for (int i = 0; i < 6; ++i) {
+      frames(1);
+      black += veilAlpha() == 255 ? 'B' : '.';
+    }
+    EXPECT_EQ(black, c.black);
+    renderer.hiddenFramesLeavingOut = 0;
+  }
+}
+
 TEST_F(DirectorTest, TouchesAreIgnoredWhileFadingAndCancelledWhenItStarts) {
   director.runWithScene(scene("old"));
   std::vector<std::string> log;

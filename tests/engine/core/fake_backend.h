@@ -79,6 +79,13 @@ class FakeRenderer : public engine::Renderer {
 
   void pushClip(const engine::Rect& rect) override { clips.push_back(rect); }
   void popClip() override { ++clipsPopped; }
+  /// Each mostly hidden frame leaves something out while `hiddenFramesLeavingOut` lasts.
+  void setFrameMostlyHidden(bool hidden) override {
+    if (!hidden) return;
+    leftOut = hiddenFramesLeavingOut > 0;
+    if (leftOut) --hiddenFramesLeavingOut;
+  }
+  bool leftSomethingOut() const override { return leftOut; }
 
   std::map<std::string, engine::Size> pictureSizes;
   std::vector<std::string> loads;
@@ -86,6 +93,8 @@ class FakeRenderer : public engine::Renderer {
   std::vector<DrawCall> draws;
   std::vector<engine::Rect> clips;
   int clipsPopped = 0;
+  int hiddenFramesLeavingOut = 0;
+  bool leftOut = false;
 };
 
 /// A backend without a window: input is queued by the test, frames are counted.
