@@ -146,7 +146,10 @@ function makeAnotherBuild(folder) {
       'b'.repeat(16) + '.js';
   writeFileSync(path.join(folder, renamed), text);
   rmSync(path.join(folder, script));
-  rmSync(path.join(folder, script + '.gz'), {force: true});
+  // The old build's compressed copies go with it.
+  for (const stale of [script, 'index.html', 'sw.js']) {
+    rmSync(path.join(folder, stale + '.gz'), {force: true});
+  }
   writeFileSync(index, page.replace(script, renamed));
   execFileSync('cmake', [
     '-DSITE=' + folder, '-DWORKER=' + path.join(repository, 'host/web/page/service_worker.js'),
@@ -155,10 +158,7 @@ function makeAnotherBuild(folder) {
   return renamed;
 }
 
-// Still runs and reports, but does not fail the suite: on a clean build the new build's worker
-// is never seen waiting (the old tab open), which needs looking into.
-test('a new build is taken whole at the next start, and the old one\'s cache goes',
-     {todo: 'the new build\'s worker is not seen waiting on a clean build'}, async () => {
+test('a new build is taken whole at the next start, and the old one\'s cache goes', async () => {
   const own = mkdtempSync(path.join(os.tmpdir(), 'fryer-two-builds-'));
   cpSync(site, own, {recursive: true});
   let server = await startServer({site: own});
