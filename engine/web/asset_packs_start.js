@@ -1,12 +1,14 @@
 // The resource folders as packs (tools/web/asset_packs.py), for asset_packs.cpp. The packs the
 // first screens need come with the page, fetched while the game's code downloads and
-// compiles; every other pack is fetched the first time the game asks for one of its files.
+// compiles; every other pack is fetched the first time the game asks for one of its files, the
+// full font once the game runs.
 const engineAssets = (() => {
   const kRoot = '/resources/';
   // The build gives the index a name with its hash.
   const kIndex = 'assets.json';
   const byName = new Map();  // bare file name -> the packs that hold one of that name
   const byPath = new Map();  // path below the root -> its pack
+  let everyPack = [];
 
   function learn(index) {
     for (const pack of index.packs) {
@@ -19,6 +21,7 @@ const engineAssets = (() => {
         byName.get(name).push(pack);
       }
     }
+    everyPack = index.packs;
     return index.packs;
   }
 
@@ -51,26 +54,6 @@ const engineAssets = (() => {
       FS.writeFile(path, new Uint8Array(buffer, file[1], file[2]), {canOwn: true});
     }
     pack.installed = true;
-  }
-
-  // Blocks the page for as long as the pack takes: the game asked for a file it needs now.
-  // A pack that does not come is awaited instead (awaitPack).
-  function fetchNow(pack) {
-    const request = new XMLHttpRequest();
-    request.open('GET', pack.url, false);
-    request.overrideMimeType('text/plain; charset=x-user-defined');
-    try {
-      request.send();
-    } catch (error) {
-      return awaitPack(pack, error);
-    }
-    if (request.status !== 200) return awaitPack(pack, request.status);
-    const text = request.responseText;
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-    install(pack, bytes.buffer);
-    out('engine: fetched ' + pack.folder + ' when first needed');
-    return true;
   }
 
   const crcTable = (() => {
@@ -107,8 +90,10 @@ const engineAssets = (() => {
     new DataView(header.buffer).setUint32(0, width);
     new DataView(header.buffer).setUint32(4, height);
     header.set([1, 3, 0, 0, 0], 8);
-    const chunks = [['IHDR', header], ['PLTE', new Uint8Array(3)], ['tRNS', new Uint8Array(1)],
-                    ['IDAT', zlib], ['IEND', new Uint8Array(0)]];
+    const chunks = [
+      ['IHDR', header], ['PLTE', new Uint8Array(3)], ['tRNS', new Uint8Array(1)], ['IDAT', zlib],
+      ['IEND', new Uint8Array(0)]
+    ];
     const png = new Uint8Array(8 + chunks.reduce((sum, chunk) => sum + 12 + chunk[1].length, 0));
     const out = new DataView(png.buffer);
     png.set([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -128,47 +113,61 @@ const engineAssets = (() => {
     return png;
   }
 
-  // A pack the game needs that cannot be fetched (the server out of reach): its pictures stand
-  // in as clear ones of their size, never as missing ones, while it is fetched again, a little
-  // later each time; once it is in, the game reads the real pictures where it shows them.
-  const kFirstRetryMs = 500;
-  const kLongestRetryMs = 8000;
-  function awaitPack(pack, why) {
-    if (pack.awaited) return true;
-    pack.awaited = true;
-    err('engine: the pack ' + pack.url + ' could not be fetched (' + why + '); waiting for it');
-    const pictures = pack.files.filter((file) => file.length >= 5);
+  // Each picture's entry carries its width and height.
+  const picturesOf = (pack) => pack.files.filter((file) => file.length >= 5);
+
+  function standIn(pictures) {
     for (const file of pictures) {
       const path = kRoot + file[0];
       FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
       FS.writeFile(path, clearPicture(file[3], file[4]));
     }
+  }
+
+  // A pack is fetched without blocking the page, so that the build's service worker answers it
+  // from its cache (the browser hands it no synchronous request). Until it is in, its pictures
+  // stand in as clear ones of their size, never as missing ones; once it is in, the game reads
+  // the real pictures where it shows them. A pack that does not come (the maker's server out of
+  // reach) is fetched again, a little later each time.
+  const kFirstRetryMs = 500;
+  const kLongestRetryMs = 8000;
+  function fetchInTheBackground(pack) {
+    if (pack.coming) return;
+    pack.coming = true;
+    const pictures = picturesOf(pack);
+    standIn(pictures);
     let delay = kFirstRetryMs;
-    let tries = 1;
-    const again = () => {
+    let tries = 0;
+    const attempt = () => {
       ++tries;
-      fetchBytes(pack.url)
-          .then((buffer) => {
+      fetchBytes(pack.url).then(
+          (buffer) => {
             install(pack, buffer);
-            pack.awaited = false;
-            out('engine: fetched ' + pack.folder + ' after ' + tries + ' tries');
+            out('engine: fetched ' + pack.folder +
+                (tries === 1 ? ' when first needed' : ' after ' + tries + ' tries'));
             for (const file of pictures) {
               ccall('engine_assets_replaced', null, ['string'], [kRoot + file[0]]);
             }
-          })
-          .catch(() => {
+          },
+          (error) => {
+            if (tries === 1) {
+              err('engine: the pack ' + pack.url + ' could not be fetched (' + error +
+                  '); waiting for it');
+            }
+            setTimeout(attempt, delay);
             delay = Math.min(delay * 2, kLongestRetryMs);
-            setTimeout(again, delay);
           });
     };
-    setTimeout(again, delay);
-    return true;
+    attempt();
   }
 
+  // A test page that needs every screen whole at once (the screen tour) asks for every pack
+  // before main.
+  const kEveryPackFirst = Boolean(Module['fetchEveryPackFirst']);
   const started = fetchBytes(kIndex)
                       .then((bytes) => learn(JSON.parse(new TextDecoder().decode(bytes))))
                       .then((packs) => {
-                        const first = packs.filter((pack) => pack.start);
+                        const first = packs.filter((pack) => pack.start || kEveryPackFirst);
                         return Promise.all(first.map((pack) => fetchBytes(pack.url)))
                             .then((buffers) => first.map((pack, i) => [pack, buffers[i]]));
                       });
@@ -185,18 +184,30 @@ const engineAssets = (() => {
           .finally(() => removeRunDependency('engine-assets'));
     },
 
-    // `name` is a bare file name or a path below the resource root; true when a pack that
-    // holds it was fetched just now or is awaited (its pictures stand in for now).
-    fetchHolding: function(name) {
-      const holders = name.startsWith(kRoot) ? [byPath.get(name.slice(kRoot.length))]
-                                             : holdersOf(name);
-      let fetched = false;
-      for (const pack of holders) {
-        if (pack && (pack.awaited || (!pack.installed && fetchNow(pack)))) fetched = true;
+    // A pack with no pictures (the full font) has nothing to stand in while it comes, so it is
+    // fetched once the game runs rather than when a text first needs it.
+    fetchPacksWithoutStandIns: function() {
+      for (const pack of everyPack) {
+        if (!pack.installed && picturesOf(pack).length === 0) fetchInTheBackground(pack);
       }
-      return fetched;
+    },
+
+    // `name` is a bare file name or a path below the resource root; true when a pack that
+    // holds it is coming (its pictures stand in for now).
+    fetchHolding: function(name) {
+      const holders =
+          name.startsWith(kRoot) ? [byPath.get(name.slice(kRoot.length))] : holdersOf(name);
+      let coming = false;
+      for (const pack of holders) {
+        if (!pack || pack.installed) continue;
+        fetchInTheBackground(pack);
+        coming = true;
+      }
+      return coming;
     },
   };
 })();
 
 Module['preRun'] = [].concat(Module['preRun'] || [], () => engineAssets.installFirstPacks());
+Module['postRun'] =
+    [].concat(Module['postRun'] || [], () => engineAssets.fetchPacksWithoutStandIns());

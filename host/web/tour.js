@@ -5,14 +5,17 @@
 Module['canvas'] = document.getElementById('canvas');
 window['fryerTour'] = {
   'run': (line, label) =>
-      Promise.resolve(ccall('fryer_tour_line', 'string', ['string', 'string'], [line, label],
-                            {async: true}))
+      Promise
+          .resolve(ccall(
+              'fryer_tour_line', 'string', ['string', 'string'], [line, label], {async: true}))
           .then(JSON.parse),
   // Published by the page's frames (session_page.cpp): the page is not called into while it
   // waits for an answer.
   'deviceClock': () => Module['deviceClock'],
   'webViews': () => JSON.parse(ccall('fryer_tour_web_views', 'string', [], [])),
 };
+// Every screen is photographed as soon as it is shown: its pictures must be in, not coming.
+Module['fetchEveryPackFirst'] = true;
 // The tour's page stands still between its lines while its pictures are taken: the frames of
 // its web views stay where its last frame put them.
 Module['holdWebViewFrames'] = true;

@@ -11,6 +11,7 @@ import {fileURLToPath} from 'node:url';
 
 import {launchChromium} from '../lib/browser.js';
 import {acceptTermsAndConsent, gameStarted, pageRect, state, touch, until, waitForNode, waitForScene} from '../lib/game.js';
+import {checkerSquares, comparePictures} from '../lib/pictures.js';
 import {pageRegion, screenshot} from '../lib/pixels.js';
 import {startServer} from '../lib/server.js';
 import {kPhone} from '../lib/suite.js';
@@ -129,6 +130,63 @@ test('a returning player starts without the network into the game\'s own screens
     await gameStarted(serverDown);
     await showsTheConnectionError(serverDown);
   } finally {
+    await profile.close();
+    await server.stop();
+  }
+});
+
+test('a screen first shown with the server gone draws its pack from the kept build', async () => {
+  const server = await startServer({site});
+  const profile = await browser.newContext(kPhone);
+  const comparer = await browser.newPage();
+  const packFetched = /fetched S-140 Collect /;
+  try {
+    const first = await pageOf(profile);
+    await first.goto(server.url + '/');
+    await gameStarted(first);
+    await acceptTermsAndConsent(first);
+    await keptByTheWorker(first);
+    await touch(first, 'collection_button');
+    await waitForScene(first, 'Collection');
+    await until('the book\'s pack', () => first.lines.some((line) => packFetched.test(line)));
+    await first.waitForTimeout(200);
+    const online = await first.screenshot();
+    await first.close();
+
+    // The browser's HTTP cache off, as after an eviction: only the worker's cache can answer.
+    const returning = await pageOf(profile);
+    const session = await profile.newCDPSession(returning);
+    await session.send('Network.enable');
+    await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+    const packs = [];
+    returning.on('requestfinished', async (request) => {
+      if (request.url().endsWith('.pack')) packs.push(await request.response());
+    });
+    const failed = [];
+    returning.on('requestfailed', (request) => failed.push(request.url()));
+    await returning.goto(server.url + '/');
+    await gameStarted(returning);
+    await waitForScene(returning, 'TitleScene');
+    await server.stop();
+    await touch(returning, 'collection_button');
+    await waitForScene(returning, 'Collection');
+    await until('the book\'s pack', () => returning.lines.some((line) => packFetched.test(line)));
+    await returning.waitForTimeout(200);
+    const shown = await returning.screenshot();
+
+    assert.deepEqual(returning.lines.filter((line) => /could not be fetched/.test(line)), []);
+    assert.deepEqual(failed.filter((url) => url.endsWith('.pack')), []);
+    assert.ok(packs.some((response) => /S-140_Collect/.test(response.url())));
+    assert.ok(
+        packs.every((response) => response.fromServiceWorker()), 'every pack from the worker');
+    assert.equal(await checkerSquares(comparer, shown), 0, 'no missing picture');
+    const box = {x: 0, y: 0, width: kPhone.viewport.width, height: kPhone.viewport.height};
+    const change = await comparePictures(comparer, online, shown, box, []);
+    assert.ok(
+        change.different / change.compared < 0.01,
+        `the book as it was drawn online (${change.different} squares differ)`);
+  } finally {
+    await comparer.close();
     await profile.close();
     await server.stop();
   }
