@@ -54,7 +54,10 @@ const std::string& FontCache::fullEdition(const std::string& path) {
   const std::filesystem::path file(path);
   const std::string full = FileUtils::instance().fullPathForFilename(
       (file.parent_path() / "full" / file.filename()).string());
-  if (!full.empty()) log("Renderer", "a text needs the full edition of \"" + path + "\"");
+  // A full edition not there is not remembered as missing: the browser's may be on its way.
+  static const std::string kNone;
+  if (full.empty()) return kNone;
+  log("Renderer", "a text needs the full edition of \"" + path + "\"");
   return fullEditions_.emplace(path, full).first->second;
 }
 

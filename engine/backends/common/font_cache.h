@@ -44,7 +44,7 @@ class FontCache {
   // Declared before the fonts, so they are closed before their bytes are unmapped.
   std::map<std::string, std::unique_ptr<MappedFile>> files_;
   std::map<std::pair<std::string, int>, FontPtr> fonts_;
-  std::map<std::string, std::string> fullEditions_;  ///< path -> full edition's, "" for none
+  std::map<std::string, std::string> fullEditions_;  ///< path -> its full edition found
 };
 
 }  // namespace engine

@@ -68,5 +68,15 @@ TEST_F(FontCacheTest, TheFullEditionIsAskedForOnlyWhenATextNeedsIt) {
   EXPECT_TRUE(TTF_GlyphIsProvided32(forJapanese, U'あ'));
 }
 
+// The browser's full edition may still be on its way when a text first needs it.
+TEST_F(FontCacheTest, AFullEditionThatComesLaterIsUsedByTheNextTextThatNeedsIt) {
+  TTF_Font* cutFont = fonts.font(cut, 20);
+  EXPECT_EQ(fonts.font(cut, 20, "壁紙"), cutFont);
+  shipFullEdition();
+  TTF_Font* later = fonts.font(cut, 20, "壁紙");
+  ASSERT_NE(later, cutFont);
+  EXPECT_TRUE(TTF_GlyphIsProvided32(later, U'壁'));
+}
+
 }  // namespace
 }  // namespace engine
