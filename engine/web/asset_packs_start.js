@@ -1,7 +1,7 @@
 // The resource folders as packs (tools/web/asset_packs.py), for asset_packs.cpp. The packs the
 // first screens need come with the page, fetched while the game's code downloads and
 // compiles; every other pack is fetched the first time the game asks for one of its files, the
-// full font once the game runs.
+// full font ahead of the texts that need it.
 const engineAssets = (() => {
   const kRoot = '/resources/';
   // The build gives the index a name with its hash.
@@ -185,10 +185,19 @@ const engineAssets = (() => {
     },
 
     // A pack with no pictures (the full font) has nothing to stand in while it comes, so it is
-    // fetched once the game runs rather than when a text first needs it.
+    // fetched before a text needs it: from the build's worker once the worker has the page (on
+    // a first visit, once it has kept the build), so the first visit's network is the game's.
     fetchPacksWithoutStandIns: function() {
-      for (const pack of everyPack) {
-        if (!pack.installed && picturesOf(pack).length === 0) fetchInTheBackground(pack);
+      const fetchThem = () => {
+        for (const pack of everyPack) {
+          if (!pack.installed && picturesOf(pack).length === 0) fetchInTheBackground(pack);
+        }
+      };
+      const workers = window.isSecureContext ? navigator.serviceWorker : undefined;
+      if (!workers || workers.controller) {
+        fetchThem();
+      } else {
+        workers.addEventListener('controllerchange', fetchThem, {once: true});
       }
     },
 

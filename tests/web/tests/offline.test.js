@@ -146,6 +146,9 @@ test('a screen first shown with the server gone draws its pack from the kept bui
     await gameStarted(first);
     await acceptTermsAndConsent(first);
     await keptByTheWorker(first);
+    await until(
+        'the full font, once the worker has the page',
+        () => first.lines.some((line) => /fetched fonts\/full /.test(line)));
     await touch(first, 'collection_button');
     await waitForScene(first, 'Collection');
     await until('the book\'s pack', () => first.lines.some((line) => packFetched.test(line)));
@@ -177,6 +180,7 @@ test('a screen first shown with the server gone draws its pack from the kept bui
     assert.deepEqual(returning.lines.filter((line) => /could not be fetched/.test(line)), []);
     assert.deepEqual(failed.filter((url) => url.endsWith('.pack')), []);
     assert.ok(packs.some((response) => /S-140_Collect/.test(response.url())));
+    assert.ok(packs.some((response) => /fonts_full/.test(response.url())), 'the full font, ahead');
     assert.ok(
         packs.every((response) => response.fromServiceWorker()), 'every pack from the worker');
     assert.equal(await checkerSquares(comparer, shown), 0, 'no missing picture');
