@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "fryer/character.h"
 #include "fryer/fryer_positions.h"
+#include "fryer/fryer_texts.h"
 #include "fryer/item.h"
 #include "fryer/main_screen.h"
 #include "screen_kit/fryer_fonts.h"
@@ -85,17 +86,17 @@ FirstVisitGuide::FirstVisitGuide(Main& fryer) : fryer_(fryer), madeAtStart_(char
 const char* FirstVisitGuide::captionOf(Step step) {
   switch (step) {
     case Step::OpenItems:
-      return "「アイテム」からタネをえらぼう";
+      return FryerText::kGuideOpenItems;
     case Step::ChooseNormalSeed:
-      return "「ふつうのタネ」をえらぼう（無料）";
+      return FryerText::kGuideChooseNormalSeed;
     case Step::PutSeed:
-      return "あいているビンをタップしてタネを入れよう";
+      return FryerText::kGuidePutSeed;
     case Step::TapToSeeTime:
-      return "タップすると、揚げあがりまでの時間がわかるよ";
+      return FryerText::kGuideTapToSeeTime;
     case Step::Wait:
-      return "揚げあがるまで待とう";
+      return FryerText::kGuideWait;
     case Step::Harvest:
-      return "揚げあがり！ スワイプでしゅうかくしよう";
+      return FryerText::kGuideHarvest;
   }
   return "";
 }

@@ -3,9 +3,11 @@
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
+#include "fryer/fryer_texts.h"
 #include "screen_kit/fryer_fonts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace fryer_captions {
 namespace {
@@ -70,8 +72,13 @@ void showTimeLeft(engine::Node& screen, engine::Vec2 at, int slot, long secondsL
 
 std::string timeLeftText(long secondsLeft) {
   const long seconds = std::max(1L, secondsLeft);
-  if (seconds < 60) return "あと" + std::to_string(seconds) + "秒";
-  return "あと" + std::to_string((seconds + 59) / 60) + "分";
+  char text[40];
+  if (seconds < 60) {
+    std::snprintf(text, sizeof text, FryerText::kSecondsLeft, seconds);
+  } else {
+    std::snprintf(text, sizeof text, FryerText::kMinutesLeft, (seconds + 59) / 60);
+  }
+  return text;
 }
 
 }  // namespace fryer_captions

@@ -12,7 +12,7 @@
 #include "engine/layer_color.h"
 #include "engine/log.h"
 #include "engine/menu.h"
-#include "fryer/speedup_dialog_texts.h"
+#include "fryer/fryer_texts.h"
 #include "screen_kit/fryer_fonts.h"
 #include "shop/item_offers.h"
 #include "shop/purchase_credits.h"
@@ -57,7 +57,7 @@ AlertDialogSetup speedupQuestion(const char* tag, const char* body, float squeez
   setup.zOrder = kDialogZOrder;
   setup.dimAlpha = 100;
   setup.stretch = 10;
-  setup.title = speedup_dialog_texts::kTitle;
+  setup.title = FryerText::kSpeedupTitle;
   setup.body = body;
   setup.bodyLineHeight = 40;
   setup.bodyOffsetY = 40;
@@ -156,13 +156,13 @@ void Item::selectItem(int index) {
 
 void Item::showDialog19() {
   AlertDialog::open(
-      *this, speedupQuestion(kSpeedupExplanationTag, speedup_dialog_texts::kExplanationBody, 1.0f,
+      *this, speedupQuestion(kSpeedupExplanationTag, FryerText::kSpeedupExplanationBody, 1.0f,
                              [this] { checkIfSpeedupItemExisted(); }));
 }
 
 void Item::showDialog20() {
   AlertDialog::open(
-      *this, speedupQuestion(kSpeedupReplacementTag, speedup_dialog_texts::kReplacementBody, 0.98f,
+      *this, speedupQuestion(kSpeedupReplacementTag, FryerText::kSpeedupReplacementBody, 0.98f,
                              [this] { purchasePendingSpeedup(); }));
 }
 

@@ -7,14 +7,15 @@
 #include "screen_kit/screen_change.h"
 #include "screen_kit/screen_scene.h"
 #include "screens/connect_scene.h"
+#include "screens/screen_texts.h"
 
 namespace {
 
 AlertDialogSetup errorNotice() {
   AlertDialogSetup look;
   look.stretch = 6;
-  look.title = ConnectErrorScene::kTitle;
-  look.body = ConnectErrorScene::kBody;
+  look.title = ScreenText::kConnectErrorTitle;
+  look.body = ScreenText::kConnectErrorBody;
   look.bodyLineHeight = 40;
   look.bodyOffsetY = 40;
   return look;

@@ -11,9 +11,6 @@
 /// screen to check again. There is no other way on.
 class ConnectErrorScene : public engine::Layer {
  public:
-  static constexpr const char* kTitle = "通信エラー";
-  static constexpr const char* kBody =
-      "通信ができる状態ではないため、\nゲームをプレイすることができません。";
   static constexpr const char* kButtonName = "connect_error_button";
 
   ConnectErrorScene();

@@ -11,6 +11,7 @@
 #include "screen_kit/screen_scene.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
+#include "screens/screen_texts.h"
 #include "state/running_settings.h"
 #include "state/store_keys.h"
 #include "state/transfer_record.h"
@@ -49,12 +50,9 @@ void ConnectScene::checkNetwork(float) {
           case transfer_record::AtStart::kTakingUnsettled:
             // The game taken here may yet go to another device: it is not played until the
             // service has counted this taking.
-            scene->tell(kUnsettledNoticeTag,
-                        "引き継ぎの完了をサーバーで\n確認できませんでした。\n"
-                        "通信できる場所で\nもう一度お試しください。",
-                        [handle] {
-                          if (auto* again = handle.as<ConnectScene>()) again->checkNetwork(0);
-                        });
+            scene->tell(kUnsettledNoticeTag, ScreenText::kTakingUnsettled, [handle] {
+              if (auto* again = handle.as<ConnectScene>()) again->checkNetwork(0);
+            });
             return;
           case transfer_record::AtStart::kGoOn:
             scene->goOn();
@@ -64,14 +62,12 @@ void ConnectScene::checkNetwork(float) {
 }
 
 void ConnectScene::tell(const char* tag, const std::string& text, std::function<void()> then) {
-  AlertDialog::open(*this, okNotice(tag, 5, 100, "データ引き継ぎ", text, std::move(then)));
+  AlertDialog::open(*this,
+                    okNotice(tag, 5, 100, ScreenText::kTransferTitle, text, std::move(then)));
 }
 
 void ConnectScene::tellGameMoved() {
-  tell(kMovedNoticeTag,
-       "このゲームのデータは別の端末に\n引き継がれました。\n"
-       "この端末では新しくゲームを\nはじめます。",
-       [] { app_requests::startAnewAfterMove(); });
+  tell(kMovedNoticeTag, ScreenText::kGameMoved, [] { app_requests::startAnewAfterMove(); });
 }
 
 void ConnectScene::goOn() {

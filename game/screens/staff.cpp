@@ -8,6 +8,7 @@
 #include "screen_kit/screen_change.h"
 #include "screen_kit/screen_names.h"
 #include "screen_kit/screen_scene.h"
+#include "screens/screen_texts.h"
 #include "state/store_keys.h"
 #include "state/utils.h"
 
@@ -46,7 +47,8 @@ void Staff::openDialogUnlockWallpaperReward() {
   // Given as the notice opens, in the frame that stores the visit: leaving before its button
   // keeps the wallpaper, as every other unlock is kept once its notice is up.
   Utils::unlockWallpaper(kGiftWallpaper);
-  AlertDialogSetup gift = okNotice(kGiftTag, kGiftZOrder, kGiftDimAlpha, kGiftTitle, kGiftBody, {});
+  AlertDialogSetup gift = okNotice(kGiftTag, kGiftZOrder, kGiftDimAlpha, ScreenText::kGiftTitle,
+                                   ScreenText::kStaffGiftBody, {});
   gift.openSound = "wpaper.mp3";
   AlertDialog::open(*this, std::move(gift));
 }

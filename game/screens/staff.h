@@ -13,10 +13,6 @@ class Staff : public engine::Layer {
  public:
   static constexpr const char* kCloseName = "staff_close";
   static constexpr const char* kGiftTag = "openDialogUnlockWallpaperReward";
-  static constexpr const char* kGiftTitle = "壁紙プレゼント！";
-  static constexpr const char* kGiftBody =
-      "スタッフリストを御覧いただいたので、\n壁紙をプレゼントさせていただきます！\n"
-      "タイトル画面”壁紙”で御確認ください。";
   /// Index (0-based) of the wallpaper the first visit gives.
   static constexpr int kGiftWallpaper = 4;
 

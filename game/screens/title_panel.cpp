@@ -5,9 +5,9 @@
 #include "engine/image_button.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "screens/screen_texts.h"
 #include "screens/title_layout.h"
 #include "screens/title_scene.h"
-#include "screens/title_texts.h"
 
 #include <cstdio>
 
@@ -100,7 +100,7 @@ void TitlePanel::addCounters(const Progress& progress) {
 }
 
 engine::Label& TitlePanel::addText(const std::string& text, float size, engine::Vec2 aboveBottom) {
-  auto& label = add(engine::Label::createWithTTF(text, TitleText::kFont, size));
+  auto& label = add(engine::Label::createWithTTF(text, ScreenText::kFont, size));
   label.setColor(kCounterColour);
   label.setPosition(aboveBottom.x, bottom_ + aboveBottom.y);
   return label;

@@ -1,8 +1,8 @@
 // The dialogs only the title screen shows: the mini-game choice and two wallpaper gifts.
 #include "dialogs/alert_dialog.h"
 #include "screen_kit/screen_names.h"
+#include "screens/screen_texts.h"
 #include "screens/title_scene.h"
-#include "screens/title_texts.h"
 #include "state/utils.h"
 
 namespace {
@@ -23,8 +23,8 @@ void TitleScene::showDialogS200() {
   setup.zOrder = kChoiceZ;
   setup.dimAlpha = 100;
   setup.stretch = kChoiceStretch;
-  setup.title = TitleText::kChoiceTitle;
-  setup.body = TitleText::kChoiceBody;
+  setup.title = ScreenText::kChoiceTitle;
+  setup.body = ScreenText::kChoiceBody;
   setup.bodyLineHeight = kChoiceLineHeight;
   setup.bodyOffsetY = kChoiceBodyOffsetY;
   setup.buttonFamily = kChoiceButtonFamily;
@@ -40,8 +40,8 @@ void TitleScene::showDialogS200() {
 }
 
 void TitleScene::showDialogUnlockWallpaperAfterPlayMinigame() {
-  AlertDialogSetup setup = okNotice(kMiniGamesGiftTag, 101, 100, TitleText::kGiftTitle,
-                                    TitleText::kMiniGamesPlayedBody, [this] {
+  AlertDialogSetup setup = okNotice(kMiniGamesGiftTag, 101, 100, ScreenText::kGiftTitle,
+                                    ScreenText::kMiniGamesPlayedBody, [this] {
                                       Utils::unlockWallpaper(kMiniGamesGiftWallpaper);
                                       updateUI();
                                     });
@@ -55,8 +55,8 @@ void TitleScene::showDialogUnloclWallpaperAfterOpenOfficialSite() {
   // the notice never comes back, so leaving before its button must not lose the wallpaper.
   Utils::unlockWallpaper(kOfficialPageGiftWallpaper);
   updateUI();
-  AlertDialogSetup setup = okNotice(kOfficialPageGiftTag, 95, 50, TitleText::kGiftTitle,
-                                    TitleText::kOfficialPageBody, {});
+  AlertDialogSetup setup = okNotice(kOfficialPageGiftTag, 95, 50, ScreenText::kGiftTitle,
+                                    ScreenText::kOfficialPageBody, {});
   setup.openSound = kGiftSound;
   AlertDialog::open(*this, std::move(setup));
 }

@@ -8,9 +8,9 @@
 #include "screen_kit/screen_change.h"
 #include "screen_kit/screen_names.h"
 #include "screen_kit/screen_registry.h"
+#include "screens/screen_texts.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
-#include "screens/title_texts.h"
 #include "shop/point_shop.h"
 #include "state/game_manager.h"
 #include "state/running_settings.h"
@@ -30,7 +30,7 @@ constexpr int kAgreeWallDone = 1;
 
 bool TitleScene::leaveFor(const char* screen, Ads ads, const std::function<void()>& beforeLeaving) {
   if (!ScreenRegistry::instance().has(screen)) {
-    engine::log(TitleText::kLogTag,
+    engine::log(ScreenText::kTitleLogTag,
                 std::string("====no screen ") + screen + " in this build; staying on TitleScene");
     return false;
   }

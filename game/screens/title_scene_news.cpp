@@ -4,9 +4,9 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "screens/news_marker.h"
+#include "screens/screen_texts.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
-#include "screens/title_texts.h"
 #include "state/game_manager.h"
 #include "state/running_settings.h"
 #include "state/store_keys.h"
@@ -32,20 +32,20 @@ void TitleScene::getNewsMeta() {
 
 void TitleScene::onHttpGetNewsMeta(const engine::HttpResponse* response) {
   if (!GameManager::getInstance()->getCurrentSceneIsTitleScene()) {
-    engine::log(TitleText::kLogTag, TitleText::kNewsAfterLeaving);
+    engine::log(ScreenText::kTitleLogTag, ScreenText::kNewsAfterLeaving);
     return;
   }
   if (response == nullptr) return;
   if (!response->succeeded) {
-    engine::log(TitleText::kLogTag, TitleText::kNewsFailed);
-    engine::log(TitleText::kLogTag, TitleText::kNewsErrorPrefix + response->error);
+    engine::log(ScreenText::kTitleLogTag, ScreenText::kNewsFailed);
+    engine::log(ScreenText::kTitleLogTag, ScreenText::kNewsErrorPrefix + response->error);
     return;
   }
   const std::optional<std::string> marker =
       findNewsMarker(std::string_view(response->body.data(), response->body.size()));
   if (!marker) return;
   currentNewsMarker_ = *marker;
-  engine::log(TitleText::kLogTag, TitleText::kNewsMarkerPrefix + currentNewsMarker_);
+  engine::log(ScreenText::kTitleLogTag, ScreenText::kNewsMarkerPrefix + currentNewsMarker_);
   const std::string seen = engine::KvStore::shared().getString(StoreKey::kNewsMeta, kNoNewsMarker);
   if (seen != currentNewsMarker_) panel_->newsBadge().setVisible(true);
 }

@@ -4,9 +4,9 @@
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "screen_kit/stored_volume.h"
+#include "screens/screen_texts.h"
 #include "screens/title_panel.h"
 #include "screens/title_scene.h"
-#include "screens/title_texts.h"
 #include "shop/point_shop.h"
 #include "state/store_keys.h"
 
@@ -31,18 +31,18 @@ void TitleScene::videoResult(int code, int amount) {
   switch (code) {
     case kLoaded:
       videoRewardAmount_ = amount;
-      engine::log(TitleText::kLogTag, TitleText::kVideoLoaded);
+      engine::log(ScreenText::kTitleLogTag, ScreenText::kVideoLoaded);
       panel_->videoButton().setVisible(true);
       if (PointShop* shop = PointShop::findOn(*this)) shop->showButtonVideo(true);
       break;
     case kWatched:
       videoRewardAmount_ = amount;
-      engine::log(TitleText::kLogTag, TitleText::kVideoWatched);
+      engine::log(ScreenText::kTitleLogTag, ScreenText::kVideoWatched);
       // The notice, the music volume and the video buttons, in that order.
       videoNotice_.videoWatched(amount);
       break;
     case kNotWatched:
-      engine::log(TitleText::kLogTag, TitleText::kVideoNotWatched);
+      engine::log(ScreenText::kTitleLogTag, ScreenText::kVideoNotWatched);
       restoreMusicVolume();
       break;
     default:

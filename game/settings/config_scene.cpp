@@ -8,6 +8,7 @@
 #include "screen_kit/screen_change.h"
 #include "screen_kit/screen_names.h"
 #include "screen_kit/screen_scene.h"
+#include "settings/settings_texts.h"
 #include "state/store_keys.h"
 
 namespace {
@@ -20,8 +21,8 @@ constexpr float kButtonsAboveBottom = 20;
 AlertDialogSetup consentLook() {
   AlertDialogSetup look;
   look.stretch = 6;
-  look.title = ConfigScene::kTitle;
-  look.body = ConfigScene::kBody;
+  look.title = SettingsText::kNotifyTitle;
+  look.body = SettingsText::kNotifyBody;
   look.bodyLineHeight = 40;
   look.bodyOffsetY = 30;
   return look;

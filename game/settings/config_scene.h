@@ -11,8 +11,6 @@
 /// nothing is scheduled or cancelled here.
 class ConfigScene : public engine::Layer {
  public:
-  static constexpr const char* kTitle = "通知設定";
-  static constexpr const char* kBody = "キャラクターが登場したとき、\n通知を行いますか？";
   static constexpr const char* kYesName = "config_yes";
   static constexpr const char* kNoName = "config_no";
 

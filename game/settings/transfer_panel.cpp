@@ -12,6 +12,7 @@
 #include "engine/text_field.h"
 #include "screen_kit/screen_change.h"
 #include "screen_kit/screen_names.h"
+#include "settings/settings_texts.h"
 #include "state/running_settings.h"
 #include "state/store_keys.h"
 #include "state/transfer_client.h"
@@ -70,6 +71,15 @@ std::string dayOf(int64_t unixSeconds) {
   return text;
 }
 
+// The texts' formats filled in; the values are never formats themselves.
+template <typename... Values>
+std::string filled(const char* format, const Values&... values) {
+  const int length = std::snprintf(nullptr, 0, format, values...);
+  std::string text(static_cast<size_t>(length), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
+
 void playConfirm() { engine::audio().playEffect("click.wav"); }
 void playCancel() { engine::audio().playEffect("click2.wav"); }
 
@@ -78,7 +88,7 @@ void playCancel() { engine::audio().playEffect("click2.wav"); }
 TransferPanel::TransferPanel() : DialogOverlay({kTag, kPanelZ, 100, {}}) {
   AlertDialogSetup look;
   look.stretch = kStretch;
-  look.title = "データ引き継ぎ";
+  look.title = SettingsText::kTransferTitle;
   const AlertFrame frame = AlertFrame::addTo(*this, look);
   bottom_ = frame.bottom->position();
   contents_ = &add(std::make_unique<engine::Node>(), 1);
@@ -142,11 +152,11 @@ void TransferPanel::addBottomButtons(int goMember, std::function<void()> go, int
 
 void TransferPanel::showMenu() {
   clear();
-  addText("機種変更のときなどに、このゲームを\n別の端末へ引き継ぐことができます。", 790);
+  addText(SettingsText::kTransferIntro, 790);
   const auto issued = transfer_record::issued();
   if (issued && issued->expires > engine::DeviceClock::now()) {
-    addText("発行済みのコード  " + groupedCode(issued->code) + "\n有効期限  " +
-                dayOf(issued->expires) + " まで",
+    addText(filled(SettingsText::kIssuedCode, groupedCode(issued->code).c_str(),
+                   dayOf(issued->expires).c_str()),
             690, 26);
   }
   addButton(kMakeCode, kIssueName, {320, 560}, [this] {
@@ -163,11 +173,11 @@ void TransferPanel::showMenu() {
 
 void TransferPanel::showIssueForm() {
   clear();
-  addText("パスワードを決めてください（4〜16文字）", 790);
+  addText(SettingsText::kChoosePassword, 790);
   passwordField_ = &addField(kPasswordName, 700, kPasswordLength);
-  passwordField_->setHint("タップして入力");
-  addText("引き継ぎ先の端末で、コードと一緒に\n入力します。", 580, 24);
-  addText("新しいコードを発行すると、この端末の\n前のコードは使えなくなります。", 470, 24);
+  passwordField_->setHint(SettingsText::kTapToType);
+  addText(SettingsText::kPasswordUse, 580, 24);
+  addText(SettingsText::kNewCodeReplaces, 470, 24);
   addBottomButtons(
       kMake, [this] { issue(); }, kBack,
       [this] {
@@ -181,7 +191,7 @@ void TransferPanel::issue() {
   const std::string password = passwordField_ ? passwordField_->text() : "";
   if (characterCount(password) < kPasswordMinimum) {
     playCancel();
-    addText("パスワードは4文字以上にしてください", 640, 24).setColor(kWarningColour);
+    addText(SettingsText::kPasswordTooShort, 640, 24).setColor(kWarningColour);
     return;
   }
   playConfirm();
@@ -224,11 +234,11 @@ std::string TransferPanel::keyForNewCode() {
 void TransferPanel::showIssued(const std::string& code, int64_t expires,
                                const std::string& password) {
   clear();
-  addText("引き継ぎコード", 830, 26);
+  addText(SettingsText::kCodeHeading, 830, 26);
   addText(groupedCode(code), 770, 52).setName(kShownCodeName);
-  addText("パスワード  " + password, 695, 30);
-  addText("有効期限  " + dayOf(expires) + " まで（30日間）", 640, 26);
-  addText("コードとパスワードを控えてください。\nパスワードはいまだけ表示されます。", 550, 24);
+  addText(filled(SettingsText::kShownPassword, password.c_str()), 695, 30);
+  addText(filled(SettingsText::kCodeExpiry, dayOf(expires).c_str()), 640, 26);
+  addText(SettingsText::kNoteThem, 550, 24);
   addButton(kCopy, kCopyName, {320, 440}, [code] {
     playConfirm();
     engine::Device::copyText(groupedCode(code));
@@ -239,13 +249,13 @@ void TransferPanel::showIssued(const std::string& code, int64_t expires,
 
 void TransferPanel::showTakeForm() {
   clear();
-  addText("引き継ぎコード（10文字）", 820);
+  addText(SettingsText::kCodeLabel, 820);
   codeField_ = &addField(kCodeName, 745, kCodeFieldLength);
   codeField_->setFilter(isCodeCharacter);
-  codeField_->setHint("タップして入力");
-  addText("パスワード", 650);
+  codeField_->setHint(SettingsText::kTapToType);
+  addText(SettingsText::kPasswordLabel, 650);
   passwordField_ = &addField(kPasswordName, 575, kPasswordLength);
-  passwordField_->setHint("タップして入力");
+  passwordField_->setHint(SettingsText::kTapToType);
   codeField_->setOnEnter([this] {
     if (passwordField_) passwordField_->beginTyping();
   });
@@ -280,8 +290,7 @@ void TransferPanel::peek() {
                           }
                           auto checked = store_snapshot::check(answer.member("snapshot"));
                           if (!checked) {
-                            panel->showMessage(
-                                "このコードのデータは、この版のゲームでは\n読み込めません。", back);
+                            panel->showMessage(SettingsText::kUnreadableGame, back);
                             return;
                           }
                           panel->showSummary(*checked, answer.number("made"));
@@ -292,18 +301,16 @@ void TransferPanel::showSummary(const store_snapshot::Checked& checked, int64_t 
   clear();
   taken_ = checked;
   const store_snapshot::Summary summary = store_snapshot::summarise(checked);
-  addText("このデータを引き継ぎますか？", 830, 30);
-  char lines[256];
-  std::snprintf(
-      lines, sizeof lines, "LEVEL  %d\nA-POINT  %d\n図鑑  %d / 88\n壁紙  %d / 20\nコード発行日  %s",
-      summary.level, summary.apoint, summary.collection, summary.wallpapers, dayOf(made).c_str());
-  addText(lines, 660, 28).setName(kMessageName);
+  addText(SettingsText::kTakeQuestion, 830, 30);
+  addText(filled(SettingsText::kTakenSummary, summary.level, summary.apoint, summary.collection,
+                 summary.wallpapers, dayOf(made).c_str()),
+          660, 28)
+      .setName(kMessageName);
   engine::log(kLogTag, "taking LEVEL " + std::to_string(summary.level) + ", A-POINT " +
                            std::to_string(summary.apoint) + ", collection " +
                            std::to_string(summary.collection) + ", wallpapers " +
                            std::to_string(summary.wallpapers) + ", made " + dayOf(made));
-  addText("この端末のいまのデータは上書きされ、\n元には戻せません。", 470, 24)
-      .setColor(kWarningColour);
+  addText(SettingsText::kOverwriteWarning, 470, 24).setColor(kWarningColour);
   addBottomButtons(
       kTakeNow, [this] { reserve(); }, kCancel,
       [this] {
@@ -364,7 +371,7 @@ void TransferPanel::writeAndConfirm() {
 
 void TransferPanel::showWaiting() {
   clear();
-  addText("通信中…", 620, 32).setName(kMessageName);
+  addText(SettingsText::kWaiting, 620, 32).setName(kMessageName);
 }
 
 void TransferPanel::showMessage(const std::string& text, std::function<void()> then) {
@@ -390,32 +397,18 @@ std::string TransferPanel::serviceUrl() const {
 std::string TransferPanel::messageFor(transfer_record::Taking settled) {
   switch (settled) {
     case transfer_record::Taking::kConfirmed:
-      return "引き継ぎが完了しました。\nゲームを始めなおします。";
+      return SettingsText::kTakeDone;
     case transfer_record::Taking::kUndone:
       return transfer_record::kUndoneText;
     case transfer_record::Taking::kCopyMustGo:
     case transfer_record::Taking::kUnsettled:
       break;
   }
-  return "引き継ぎを保存しました。次に通信できた\nときに完了します。";
+  return SettingsText::kTakeSaved;
 }
 
 std::string TransferPanel::messageFor(const std::string& error, int status) {
   engine::log(kLogTag, "the service refused: " + (status == 0 ? "not reached" : error) + " (" +
                            std::to_string(status) + ")");
-  if (status == 0)
-    return "サーバーに接続できませんでした。\n通信できる場所でもう一度お試しください。";
-  if (error == "wrong_password") return "パスワードがちがいます。";
-  if (error == "locked") return "パスワードを5回まちがえたため、\nこのコードは1時間使えません。";
-  if (error == "unknown_code")
-    return "このコードは見つかりません。\n有効期限が切れたかもしれません。";
-  if (error == "used") return "このコードはすでに使われています。";
-  if (error == "busy")
-    return "このコードはいま別の端末で引き継ぎ中です。\nしばらくしてからお試しください。";
-  if (error == "too_many") return "試した回数が多すぎます。\nしばらくしてからお試しください。";
-  if (error == "malformed") return "コードは10文字、パスワードは\n4〜16文字で入力してください。";
-  if (error == "previous_taken")
-    return "この端末のデータは、すでに\n別の端末に引き継がれています。";
-  if (error == "previous_busy") return "この端末のコードはいま別の端末で\n引き継ぎ中です。";
-  return "いまは引き継ぎができません。\nしばらくしてからお試しください。";
+  return status == 0 ? SettingsText::kNotReached : SettingsText::refusal(error);
 }

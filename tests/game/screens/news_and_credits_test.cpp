@@ -2,6 +2,7 @@
 #include "engine/layer_color.h"
 #include "engine/web_view.h"
 #include "frames_until.h"
+#include "screens/screen_texts.h"
 #include "screens/staff.h"
 #include "screens/whats_news.h"
 #include "server/maker_server.h"
@@ -33,7 +34,7 @@ TEST_F(NewsAndCreditsTest, FirstCreditsVisitGivesWallpaperFiveAsItsNoticeOpens) 
   launchTo(ScreenName::kStaff);
   ASSERT_NE(gift(), nullptr);
   EXPECT_EQ(gift()->title(), "壁紙プレゼント！");
-  EXPECT_EQ(gift()->body(), Staff::kGiftBody);
+  EXPECT_EQ(gift()->body(), ScreenText::kStaffGiftBody);
   EXPECT_EQ(store().getInt(StoreKey::kStafflistOpened, 0), 1);
   std::vector<int32_t> expected(Utils::kWallpaperCount, 0);
   expected[Staff::kGiftWallpaper] = 1;

@@ -1,6 +1,7 @@
 #include "engine/page_view.h"
 #include "settings/config_scene.h"
 #include "settings/setting_help.h"
+#include "settings/settings_texts.h"
 #include "settings_fixture.h"
 
 #include <ostream>
@@ -55,7 +56,7 @@ TEST_F(SettingsTest, ConsentButtonsSitOnTheFrameBottom) {
   bool bodyShown = false;
   for (engine::Node* child : shown.children()) {
     const auto* label = dynamic_cast<engine::Label*>(child);
-    if (label != nullptr && label->string() == ConfigScene::kBody) bodyShown = true;
+    if (label != nullptr && label->string() == SettingsText::kNotifyBody) bodyShown = true;
   }
   EXPECT_TRUE(bodyShown);
   EXPECT_FLOAT_EQ(yes->position().x, 186);
