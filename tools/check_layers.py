@@ -2,7 +2,9 @@
 """Holds every include between the game's folders to the table in game/LAYERS.
 
 Prints each offending include as FILE:LINE: and exits 1; a table that lets a folder look
-down at one below it only, and that lists every folder of game/, is checked first.
+down at one below it only, and that lists every folder of game/, is checked first. A loop the
+includes cannot show is looked for too: a free function a header declares that only a folder
+above the header's defines, so the lower folder calls up at link time.
 """
 import pathlib
 import re
@@ -12,6 +14,12 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 GAME = ROOT / "game"
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"')
 SOURCE_SUFFIXES = {".h", ".cpp", ".inc"}
+# A free function's declaration in a header and its definition in a source file, as the house
+# writes them: at the start of the line (members are indented), ending in ";" or opening a body.
+DECLARATION = re.compile(r"^(?!return\b|using\b|typedef\b|static\b|inline\b|extern\b|friend\b)"
+                         r"[A-Za-z_][\w:<>,\s*&]*?[\s*&]([A-Za-z_]\w*)\([^;{]*\)\s*(?:const\s*)?;\s*$")
+DEFINITION = re.compile(r"^(?!return\b)[A-Za-z_][\w:<>,\s*&]*?[\s*&](?:\w+::)*([A-Za-z_]\w*)\(")
+BODY_OPENS = re.compile(r"\)\s*(?:const\s*)?[{:]")
 
 
 def read_table(path):
@@ -34,6 +42,38 @@ def read_table(path):
     return allowed, problems
 
 
+def folder_of(path):
+    return path.relative_to(GAME).parts[0]
+
+
+def calls_up(allowed):
+    """Each free function declared in a folder's header but defined only in folders above it."""
+    declared = []
+    defined = {}
+    for path in sorted(GAME.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        lines = path.read_text(encoding="utf-8").splitlines()
+        for number, line in enumerate(lines, 1):
+            if path.suffix == ".h":
+                match = DECLARATION.match(line)
+                if match:
+                    declared.append((match.group(1), path, number))
+                continue
+            match = DEFINITION.match(line)
+            signature = " ".join(lines[number - 1:number + 3]).split(";")[0]
+            if match and BODY_OPENS.search(signature):
+                defined.setdefault(match.group(1), set()).add(folder_of(path))
+    problems = []
+    for name, path, number in declared:
+        folder = folder_of(path)
+        above = {other for other in defined.get(name, set()) if folder in allowed.get(other, ())}
+        if above and folder not in defined[name]:
+            problems.append(f"{path.relative_to(ROOT)}:{number}: {folder} declares {name}, which "
+                            f"only {', '.join(sorted(above))} defines (game/LAYERS)")
+    return problems
+
+
 def main():
     table = GAME / "LAYERS"
     allowed, problems = read_table(table)
@@ -51,6 +91,7 @@ def main():
                 if match and match.group(1) not in may:
                     problems.append(f"{path.relative_to(ROOT)}:{number}: {folder} may not "
                                     f"include \"{line.split(chr(34))[1]}\" (game/LAYERS)")
+    problems += calls_up(allowed)
     for problem in problems:
         print(problem)
     return 1 if problems else 0

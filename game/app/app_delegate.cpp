@@ -2,6 +2,7 @@
 
 #include "app/preloaded_sounds.h"
 #include "app/resource_folders.h"
+#include "app/screen_list.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -42,6 +43,7 @@ AppDelegate::AppDelegate(InstallSettings settings) : settings_(std::move(setting
   running_settings::set(&settings_);
   app_requests::answerStartAnewAfterMove([] { startAnewAfterMove(); });
   engine::Director::instance().setApplication(this);
+  listGameScreens(ScreenRegistry::instance());
 }
 
 AppDelegate::~AppDelegate() {

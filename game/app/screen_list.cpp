@@ -1,4 +1,5 @@
-// The game's screens, one line each; a screen's owner adds its line when the screen lands.
+#include "app/screen_list.h"
+
 #include "fryer/main_screen.h"
 #include "galleries/collection.h"
 #include "galleries/collection_detail.h"
@@ -7,7 +8,6 @@
 #include "minigames/mini_game_pair.h"
 #include "minigames/mini_game_spot_diff.h"
 #include "screen_kit/screen_names.h"
-#include "screen_kit/screen_registry.h"
 #include "screens/agree_scene.h"
 #include "screens/connect_error_scene.h"
 #include "screens/connect_scene.h"
@@ -21,24 +21,40 @@
 #include "settings/setting_notify.h"
 #include "settings/setting_sound_vibrate.h"
 
-void registerGameScreens(ScreenRegistry& registry) {
-  registry.add(ScreenName::kSplashScene, &SplashScene::createScene);
-  registry.add(ScreenName::kConnectScene, &ConnectScene::createScene);
-  registry.add(ScreenName::kConnectErrorScene, &ConnectErrorScene::createScene);
-  registry.add(ScreenName::kAgreeScene, &AgreeScene::createScene);
-  registry.add(ScreenName::kTitleScene, &TitleScene::createScene);
-  registry.add(ScreenName::kMain, &Main::createScene);
-  registry.add(ScreenName::kCollection, &Collection::createScene);
-  registry.add(ScreenName::kCollectionDetail, &CollectionDetail::createScene);
-  registry.add(ScreenName::kWallpaper, &Wallpaper::createScene);
-  registry.add(ScreenName::kWallpaperAgree, &WallpaperAgree::createScene);
-  registry.add(ScreenName::kMiniGameSpotDiff, &MiniGameSpotDiff::createScene);
-  registry.add(ScreenName::kMiniGamePair, &MiniGamePair::createScene);
-  registry.add(ScreenName::kConfigScene, &ConfigScene::createScene);
-  registry.add(ScreenName::kWhatsNews, &WhatsNews::createScene);
-  registry.add(ScreenName::kStaff, &Staff::createScene);
-  registry.add(ScreenName::kSetting, &Setting::createScene);
-  registry.add(ScreenName::kSettingNotify, &Setting_Notify::createScene);
-  registry.add(ScreenName::kSettingSoundVibrate, &Setting_SoundVibrate::createScene);
-  registry.add(ScreenName::kSettingHelp, &SettingHelp::createScene);
+#include <array>
+
+namespace {
+
+struct Listing {
+  const char* name;
+  std::unique_ptr<engine::Scene> (*create)();
+};
+
+// The game's screens, one line each.
+constexpr std::array kGameScreens{
+    Listing{ScreenName::kSplashScene, &SplashScene::createScene},
+    Listing{ScreenName::kConnectScene, &ConnectScene::createScene},
+    Listing{ScreenName::kConnectErrorScene, &ConnectErrorScene::createScene},
+    Listing{ScreenName::kAgreeScene, &AgreeScene::createScene},
+    Listing{ScreenName::kTitleScene, &TitleScene::createScene},
+    Listing{ScreenName::kMain, &Main::createScene},
+    Listing{ScreenName::kCollection, &Collection::createScene},
+    Listing{ScreenName::kCollectionDetail, &CollectionDetail::createScene},
+    Listing{ScreenName::kWallpaper, &Wallpaper::createScene},
+    Listing{ScreenName::kWallpaperAgree, &WallpaperAgree::createScene},
+    Listing{ScreenName::kMiniGameSpotDiff, &MiniGameSpotDiff::createScene},
+    Listing{ScreenName::kMiniGamePair, &MiniGamePair::createScene},
+    Listing{ScreenName::kConfigScene, &ConfigScene::createScene},
+    Listing{ScreenName::kWhatsNews, &WhatsNews::createScene},
+    Listing{ScreenName::kStaff, &Staff::createScene},
+    Listing{ScreenName::kSetting, &Setting::createScene},
+    Listing{ScreenName::kSettingNotify, &Setting_Notify::createScene},
+    Listing{ScreenName::kSettingSoundVibrate, &Setting_SoundVibrate::createScene},
+    Listing{ScreenName::kSettingHelp, &SettingHelp::createScene},
+};
+
+}  // namespace
+
+void listGameScreens(ScreenRegistry& registry) {
+  for (const Listing& screen : kGameScreens) registry.addUnlessChosen(screen.name, screen.create);
 }

@@ -39,8 +39,8 @@ class EntryFlowTest : public LaunchTest {
   }
   void TearDown() override {
     LaunchTest::TearDown();
-    // Back to the game's own list, whatever a test put in place.
-    registerGameScreens(ScreenRegistry::instance());
+    // The next test's game lists its own screens afresh, whatever this one put in place.
+    ScreenRegistry::instance().clear();
   }
 
   // From launch to the connection screen's network check.

@@ -45,6 +45,7 @@ class FryerNoticesTest : public RewardChainFixture {
   void TearDown() override {
     setDelegateJni(nullptr);
     RewardChainFixture::TearDown();
+    ScreenRegistry::instance().clear();
   }
 
   /// What the fryer does each time it is created.

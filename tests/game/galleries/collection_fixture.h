@@ -47,7 +47,7 @@ class CollectionTest : public FryerPlayTest {
   }
   void TearDown() override {
     FryerPlayTest::TearDown();
-    registerGameScreens(ScreenRegistry::instance());
+    ScreenRegistry::instance().clear();
   }
 
   /// The four states of group `group` stored (member k is character 4 * group + k + 1).

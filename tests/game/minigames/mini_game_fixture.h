@@ -85,7 +85,7 @@ class MiniGameTest : public ::testing::Test {
     director().setBackend(nullptr);
     engine::MainThreadQueue::instance().clear();
     store().close();
-    registerGameScreens(ScreenRegistry::instance());
+    ScreenRegistry::instance().clear();
     std::filesystem::remove_all(folder_);
   }
 

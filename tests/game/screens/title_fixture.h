@@ -55,8 +55,7 @@ class TitleTest : public LaunchTest {
   void TearDown() override {
     LaunchTest::TearDown();
     engine::Device::setSink(nullptr);
-    for (const std::string& name : standIns_) ScreenRegistry::instance().remove(name);
-    registerGameScreens(ScreenRegistry::instance());
+    ScreenRegistry::instance().clear();
   }
 
   // Launch with the terms accepted; ends on the title screen as the connection screen builds
@@ -84,7 +83,6 @@ class TitleTest : public LaunchTest {
   }
 
   void standIn(const std::string& name) {
-    standIns_.push_back(name);
     ScreenRegistry::instance().add(name, [name] {
       return std::unique_ptr<engine::Scene>(
           std::make_unique<ScreenScene>(std::make_unique<TitleStandIn>(name)));
@@ -126,5 +124,4 @@ class TitleTest : public LaunchTest {
 
  private:
   engine::RecordingDeviceSink* browser_ = nullptr;
-  std::vector<std::string> standIns_;
 };
