@@ -30,6 +30,8 @@ class AppDelegate : public engine::Application {
   /// Frames at most that the window stays black while the first screen's pictures decode.
   static constexpr int kOpeningBlackFrames = 20;
 
+  /// Lists the game's screens in the screen registry, around any a test has put in place or
+  /// taken out before (app/screen_list.h).
   explicit AppDelegate(InstallSettings settings = {});
   ~AppDelegate() override;
   AppDelegate(const AppDelegate&) = delete;
