@@ -8,13 +8,14 @@
 // Beside each run, in the same browser and viewport, a reference page draws one full-screen
 // quad a frame with WebGL in a buffer of the size the game's canvas has: the most frames this
 // machine's (software) WebGL gives a page that size, against which the game's rate is put.
-// The runs are made at each density of DENSITIES.
 //
 //   tools/web/build.sh && node bench/web/frame_stats.mjs [OUT.json]
 //
-// FRAME_SECONDS sets the time on each of the title, the fryer and the reference (default 10),
-// DENSITIES the page's pixels a point (default 1,2,3; a phone's is 3; the browser draws without
-// a GPU here).
+// FRAME_SECONDS sets the time on each of the title, the fryer and the reference (default 10);
+// DENSITIES the page's pixels a point, one run each in that order (default 1,2,3; a phone's is
+// 3; 1,2,3,1,2,3 runs each twice; the browser draws without a GPU here). UNCAPPED=1 lifts the
+// browser's 60 Hz limit, so both pages draw as fast as they can: what a frame costs rather than
+// whether it fits in one refresh.
 import {writeFileSync} from 'node:fs';
 
 import {launchChromium} from '../../tests/web/lib/browser.js';
@@ -26,8 +27,9 @@ const kDensities = (process.env.DENSITIES || '1,2,3').split(',').map(Number);
 const kViewport = {width: 390, height: 844};
 const out = process.argv[2] || 'build/web/frame_stats.json';
 
-// The reference: one full-screen quad a frame, its buffer `width` x `height` pixels, the
-// intervals between its frames (ms) kept in window.referenceIntervals.
+// The reference: one full-screen quad a frame, its buffer `width` x `height` pixels with the
+// game's context attributes (no alpha, no antialiasing), the intervals between its frames (ms)
+// kept in window.referenceIntervals.
 const kReferencePage = `<!doctype html><html><head><style>
 html, body { margin: 0; height: 100%; overflow: hidden; background: #000; }
 canvas { position: fixed; left: 0; top: 0; width: 100vw; height: 100vh; display: block; }
@@ -36,7 +38,7 @@ const canvas = document.getElementById('c');
 const params = new URLSearchParams(location.hash.slice(1));
 canvas.width = Number(params.get('w'));
 canvas.height = Number(params.get('h'));
-const gl = canvas.getContext('webgl');
+const gl = canvas.getContext('webgl', {alpha: false, antialias: false});
 const shader = (type, source) => {
   const s = gl.createShader(type);
   gl.shaderSource(s, source);
@@ -196,9 +198,10 @@ function ofReference(stats, reference, screen) {
 }
 
 const server = await startServer();
-const browser = await launchChromium();
+const browser = await launchChromium(
+    process.env.UNCAPPED === '1' ? ['--disable-gpu-vsync', '--disable-frame-rate-limit'] : []);
 try {
-  const results = {};
+  const results = [];
   for (const density of kDensities) {
     const game = await gameRun(browser, server.url, density);
     const reference = await referenceRun(browser, density, game.buffer);
@@ -206,7 +209,7 @@ try {
       TitleScene: ofReference(game.stats, reference, 'TitleScene'),
       Main: ofReference(game.stats, reference, 'Main'),
     };
-    results[density] = {buffer: game.buffer, game: game.stats, reference, ofReference: against};
+    results.push({density, buffer: game.buffer, game: game.stats, reference, ofReference: against});
     console.log(`density ${density}: the buffer ${game.buffer.width} x ${game.buffer.height}`);
     console.log(row('(whole run)', game.stats));
     for (const [name, s] of Object.entries(game.stats.screens)) console.log(row(name, s));

@@ -17,15 +17,16 @@ export function chromiumPath() {
   throw new Error('no Chromium found: install Debian\'s chromium or set CHROMIUM');
 }
 
-function launchArguments() {
-  const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+function launchArguments(more = []) {
+  const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio', ...more];
   // Chromium's sandbox cannot start as root (CI runs as root); elsewhere it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }
 
-export async function launchChromium() {
-  return chromium.launch({executablePath: chromiumPath(), args: launchArguments()});
+// `args`: more of Chromium's switches.
+export async function launchChromium(args = []) {
+  return chromium.launch({executablePath: chromiumPath(), args: launchArguments(args)});
 }
 
 // A browser with a profile on disk, as a player's is: what Chromium refuses to a passing
