@@ -2,6 +2,8 @@
 
 #include "engine/director.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -18,7 +20,8 @@ TextEntry& TextEntry::instance() {
 }
 
 void TextEntry::start(Receiver receiver, Rect fieldArea) {
-  receiver_ = std::move(receiver);
+  const Receiver previous = std::exchange(receiver_, std::move(receiver));
+  if (active_ && previous.left) previous.left();
   active_ = true;
   tellBackend(true, fieldArea);
 }
@@ -26,8 +29,9 @@ void TextEntry::start(Receiver receiver, Rect fieldArea) {
 void TextEntry::stop() {
   if (!active_) return;
   active_ = false;
-  receiver_ = {};
+  const Receiver previous = std::exchange(receiver_, {});
   tellBackend(false, {});
+  if (previous.left) previous.left();
 }
 
 void TextEntry::deliver(const InputEvent& event) {

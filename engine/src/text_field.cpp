@@ -63,6 +63,13 @@ void TextField::beginTyping() {
                                  if (!field) return;
                                  field->endTyping();
                                  if (field->onEnter_) field->onEnter_();
+                               },
+                               // Another field took the keyboard: this one's caret goes.
+                               [handle = this->handle()] {
+                                 auto* field = handle.as<TextField>();
+                                 if (!field || !field->typing_) return;
+                                 field->typing_ = false;
+                                 field->show();
                                }},
                               {bottomLeft, contentSize()});
   typing_ = true;

@@ -17,6 +17,8 @@ class TextEntry {
     std::function<void(std::string_view typed)> typed;
     std::function<void()> erased;
     std::function<void()> entered;
+    /// The keyboard went to another receiver or was stopped.
+    std::function<void()> left;
   };
 
   static TextEntry& instance();

@@ -76,4 +76,26 @@ TEST_F(TextFieldTest, ReturnEndsTypingAndTheKeyboardGoesWithTheField) {
   type("x");
 }
 
+TEST_F(TextFieldTest, TheKeyboardGoesToTheFieldTappedLastAndOnlyItShowsTheCaret) {
+  auto& other =
+      scene().add(std::make_unique<engine::TextField>(engine::Size{200, 40}, "font.ttf", 20, 5));
+  field->beginTyping();
+  type("ab");
+  other.beginTyping();
+  type("cd");
+  EXPECT_EQ(field->label().string(), "ab") << "the field left behind keeps no caret";
+  EXPECT_FALSE(field->typing());
+  EXPECT_EQ(other.label().string(), "cd|");
+
+  // The field left behind going away leaves the keyboard with the other one.
+  field->removeFromParent();
+  frames();
+  type("e");
+  EXPECT_EQ(other.text(), "cde");
+
+  // Stopped from outside (a panel moving on), the field shows it no longer takes text.
+  engine::TextEntry::instance().stop();
+  EXPECT_EQ(other.label().string(), "cde");
+}
+
 }  // namespace
