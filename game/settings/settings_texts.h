@@ -32,6 +32,9 @@ inline constexpr const char* kShownPassword = "パスワード  %s";
 inline constexpr const char* kCodeExpiry = "有効期限  %s まで（30日間）";
 inline constexpr const char* kNoteThem =
     "コードとパスワードを控えてください。\nパスワードはいまだけ表示されます。";
+/// Said under the copy button, as the clipboard itself shows nothing.
+inline constexpr const char* kCodeCopied = "コードをコピーしました。";
+inline constexpr const char* kCodeNotCopied = "コピーできませんでした。";
 
 // Taking a game.
 inline constexpr const char* kCodeLabel = "引き継ぎコード（10文字）";

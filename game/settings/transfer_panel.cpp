@@ -239,9 +239,14 @@ void TransferPanel::showIssued(const std::string& code, int64_t expires,
   addText(filled(SettingsText::kShownPassword, password.c_str()), 695, 30);
   addText(filled(SettingsText::kCodeExpiry, dayOf(expires).c_str()), 640, 26);
   addText(SettingsText::kNoteThem, 550, 24);
-  addButton(kCopy, kCopyName, {320, 440}, [code] {
+  // The clipboard shows nothing by itself: the player is told the copy was made, or not.
+  auto copied = addText("", 372, 24).handle();
+  addButton(kCopy, kCopyName, {320, 440}, [code, copied] {
     playConfirm();
-    engine::Device::copyText(groupedCode(code));
+    const bool done = engine::Device::copyText(groupedCode(code));
+    if (auto* said = copied.as<engine::Label>()) {
+      said->setString(done ? SettingsText::kCodeCopied : SettingsText::kCodeNotCopied);
+    }
   });
   password_.clear();
   addBottomButtons(0, nullptr, kClose, [this] { close(); });
