@@ -18,13 +18,14 @@ inline constexpr const char* kSpeedupReplacementBody =
     "まで使\n"
     "用していたアイテムが無効となり、\nこれから24時間有効となりますがよ\nろしいですか？";
 
-// The first visit's guidance, a caption a step.
+// The first visit's guidance, a caption a step. Each breaks its own lines, between words: the
+// plate's width would cut a word in two.
 inline constexpr const char* kGuideOpenItems = "「アイテム」からタネをえらぼう";
-inline constexpr const char* kGuideChooseNormalSeed = "「ふつうのタネ」をえらぼう（無料）";
-inline constexpr const char* kGuidePutSeed = "あいているビンをタップしてタネを入れよう";
-inline constexpr const char* kGuideTapToSeeTime = "タップすると、揚げあがりまでの時間がわかるよ";
+inline constexpr const char* kGuideChooseNormalSeed = "「ふつうのタネ」をえらぼう\n（無料）";
+inline constexpr const char* kGuidePutSeed = "あいているビンをタップして\nタネを入れよう";
+inline constexpr const char* kGuideTapToSeeTime = "タップすると、揚げあがりまでの\n時間がわかるよ";
 inline constexpr const char* kGuideWait = "揚げあがるまで待とう";
-inline constexpr const char* kGuideHarvest = "揚げあがり！ スワイプでしゅうかくしよう";
+inline constexpr const char* kGuideHarvest = "揚げあがり！\nスワイプでしゅうかくしよう";
 
 // The time left in a slot, shown for a moment when it is tapped.
 inline constexpr const char* kSecondsLeft = "あと%ld秒";

@@ -5,6 +5,7 @@
 #include "dialogs/alert_dialog.h"
 #include "engine/audio.h"
 #include "engine/kv_store.h"
+#include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/random.h"
 #include "fryer/character.h"
@@ -183,6 +184,29 @@ TEST_F(FirstVisitGuideTest, APlayerWhoIgnoresItLosesNothing) {
   EXPECT_EQ(guided.sounds, unguided.sounds);
   EXPECT_EQ(guided.stored.at(StoreKey::kAmerican), "1");
   engine::setSystemRandomSource({});
+}
+
+// A caption too long for its plate would be broken wherever the width ends, in the middle of a
+// word: each breaks only where its text does, so it is as tall as its lines set unbroken.
+TEST_F(FirstVisitGuideTest, EachCaptionBreaksOnlyWhereItsTextDoes) {
+  Main& fryer = openFryer();
+  FirstVisitGuide* guide = guideOn(fryer);
+  ASSERT_NE(guide, nullptr);
+  engine::Label* caption = nullptr;
+  for (engine::Node* child : guide->children()) {
+    if (auto* found =
+            dynamic_cast<engine::Label*>(child->getChildByName(FirstVisitGuide::kCaptionName))) {
+      caption = found;
+    }
+  }
+  ASSERT_NE(caption, nullptr);
+  for (Step step : {Step::OpenItems, Step::ChooseNormalSeed, Step::PutSeed, Step::TapToSeeTime,
+                    Step::Wait, Step::Harvest}) {
+    const std::string text = FirstVisitGuide::captionOf(step);
+    caption->setString(text);
+    const engine::Label unbroken(text, caption->fontFile(), caption->fontSize());
+    EXPECT_EQ(caption->contentSize().height, unbroken.contentSize().height) << text;
+  }
 }
 
 }  // namespace

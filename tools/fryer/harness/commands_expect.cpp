@@ -59,17 +59,29 @@ Outcome expectNode(Session& session, const Arguments& args) {
   return Outcome::check(holds, args.text(0) + " " + wanted, args.text(0) + " " + found);
 }
 
-Outcome expectText(Session& session, const Arguments& args) {
+Outcome expectLabelShows(Session& session, const std::string& name, const std::string& text) {
   engine::Scene* scene = session.runningScene();
-  engine::Node* node = scene != nullptr ? findNode(*scene, args.text(0)) : nullptr;
-  const std::string expected = inQuotes(args.text(1));
-  if (node == nullptr) return Outcome::failed(expected, "no node " + inQuotes(args.text(0)));
+  engine::Node* node = scene != nullptr ? findNode(*scene, name) : nullptr;
+  const std::string expected = inQuotes(text);
+  if (node == nullptr) return Outcome::failed(expected, "no node " + inQuotes(name));
   const engine::Label* label = labelOf(*node);
   if (label == nullptr) {
     return Outcome::failed(expected,
-                           inQuotes(args.text(0)) + " is a " + node->className() + ", not a label");
+                           inQuotes(name) + " is a " + node->className() + ", not a label");
   }
-  return Outcome::check(label->string() == args.text(1), expected, inQuotes(label->string()));
+  return Outcome::check(label->string() == text, expected, inQuotes(label->string()));
+}
+
+Outcome expectText(Session& session, const Arguments& args) {
+  return expectLabelShows(session, args.text(0), args.text(1));
+}
+
+// A text of several lines cannot be written as one word: its lines are given one by one.
+Outcome expectLines(Session& session, const Arguments& args) {
+  const std::vector<std::string> lines = args.textsFrom(1);
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
+  return expectLabelShows(session, args.text(0), text);
 }
 
 Outcome expectAnyText(Session& session, const Arguments& args) {
@@ -183,6 +195,10 @@ void addExpectCommands(CommandTable& table) {
              expectNode,
              "the named node is there or not, shown or not"});
   table.add({"expect text", {word("NAME"), word("TEXT")}, expectText, "the named label's text"});
+  table.add({"expect lines",
+             {word("NAME"), word("LINE"), repeated(word("LINE"))},
+             expectLines,
+             "the named label's text, line by line"});
   table.add({"expect anytext",
              {word("TEXT")},
              expectAnyText,
