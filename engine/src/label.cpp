@@ -43,7 +43,7 @@ std::string resolveFont(const std::string& fontFile) {
 }  // namespace
 
 Label::Label(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
-             TextAlign align)
+             TextAlign align, float lineHeight)
     : fontFile_(fontFile) {
   setAnchorPoint({0.5f, 0.5f});
   request_.text = text;
@@ -51,6 +51,7 @@ Label::Label(const std::string& text, const std::string& fontFile, float fontSiz
   request_.fontSize = fontSize;
   request_.box = dimensions;
   request_.align = align;
+  request_.lineHeight = lineHeight;
   layOut();
 }
 

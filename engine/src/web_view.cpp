@@ -179,9 +179,9 @@ float WebView::lineHeightFor(float fontSize) const {
 
 void WebView::addText(const std::string& text, float fontSize, float gapAbove) {
   const float width = std::max(1.0f, contentSize().width - 2 * inset());
-  auto label = Label::createWithTTF(text, fontFile_, fontSize, {width, 0}, TextAlign::Left);
+  auto label = Label::createWithTTF(text, fontFile_, fontSize, {width, 0}, TextAlign::Left,
+                                    lineHeightFor(fontSize));
   label->setColor(style_ ? colourOr(style_->textColour, textColor_) : textColor_);
-  label->setLineHeight(lineHeightFor(fontSize));
   label->setAnchorPoint({0, 1});
   lines_.push_back({scroll_->innerContainer().addChild(std::move(label)).handle(), gapAbove});
 }

@@ -44,9 +44,8 @@ AlertFrame AlertFrame::addTo(engine::Node& onto, const AlertDialogSetup& look) {
   frame.title = &onto.add(engine::Label::createWithTTF(look.title, kFont, kTitleSize));
   frame.title->setPosition(frame.top->position().x, frame.top->position().y + kTitleAboveTop);
 
-  frame.body = &onto.add(
-      engine::Label::createWithTTF(look.body, kFont, kBodySize, {}, engine::TextAlign::Center));
-  frame.body->setLineHeight(look.bodyLineHeight);
+  frame.body = &onto.add(engine::Label::createWithTTF(
+      look.body, kFont, kBodySize, {}, engine::TextAlign::Center, look.bodyLineHeight));
   const float width = frame.body->contentSize().width;
   const float fitting = width > 0 ? kBodyWidth / width : look.bodySqueeze;
   frame.body->setScaleX(std::min(look.bodySqueeze, fitting));

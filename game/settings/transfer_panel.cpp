@@ -107,11 +107,10 @@ void TransferPanel::clear() {
 }
 
 engine::Label& TransferPanel::addText(const std::string& text, float y, float size) {
-  auto& label = contents_->add(
-      engine::Label::createWithTTF(text, AlertFrame::kFont, size, {}, engine::TextAlign::Center));
+  auto& label = contents_->add(engine::Label::createWithTTF(
+      text, AlertFrame::kFont, size, {}, engine::TextAlign::Center, size * 1.4f));
   label.setPosition(320, y);
   label.setColor(kTextColour);
-  label.setLineHeight(size * 1.4f);
   return label;
 }
 

@@ -14,12 +14,14 @@ namespace engine {
 class Label : public Node {
  public:
   /// `dimensions`: 0 width does not wrap; 0 height grows with the text (design points).
+  /// `lineHeight` as setLineHeight, given here so that the text is laid out only once.
   Label(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions = {},
-        TextAlign align = TextAlign::Left);
+        TextAlign align = TextAlign::Left, float lineHeight = 0);
   static std::unique_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
                                               float fontSize, Size dimensions = {},
-                                              TextAlign align = TextAlign::Left) {
-    return std::make_unique<Label>(text, fontFile, fontSize, dimensions, align);
+                                              TextAlign align = TextAlign::Left,
+                                              float lineHeight = 0) {
+    return std::make_unique<Label>(text, fontFile, fontSize, dimensions, align, lineHeight);
   }
   std::string className() const override { return "Label"; }
 

@@ -110,6 +110,12 @@ TEST_F(Widgets, LabelSizesFromTheRendererAndLaysOutOnlyOnChange) {
   label.setAlignment(engine::TextAlign::Center);
   EXPECT_EQ(label.contentSize().width, 200);
   EXPECT_EQ(renderer().texts.back().align, engine::TextAlign::Center);
+
+  const std::size_t before = renderer().texts.size();
+  auto& spaced = scene().add(
+      engine::Label::createWithTTF("a\nb", "font.ttf", 24, {}, engine::TextAlign::Left, 40));
+  EXPECT_EQ(spaced.contentSize(), (engine::Size{10, 80}));
+  EXPECT_EQ(renderer().texts.size(), before + 1) << "a line height given at once: one layout";
 }
 
 TEST_F(Widgets, ButtonShowsPressedPictureAndFiresOnReleaseInside) {
