@@ -13,6 +13,14 @@
 namespace engine {
 namespace {
 
+// SDL's GL renderers bind the texture and set both its filters on every call, even to the mode
+// it has: in WebGL that is three calls a drawn picture, costlier than the picture itself.
+void useScaleMode(SDL_Texture* pixels, SDL_ScaleMode mode) {
+  SDL_ScaleMode current = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(pixels, &current) == 0 && current == mode) return;
+  SDL_SetTextureScaleMode(pixels, mode);
+}
+
 /// Each edge rounded to the nearest pixel boundary, so rectangles that share an edge in
 /// design space share it in pixels too.
 SDL_Rect snappedToPixels(const SDL_FRect& r) {
@@ -334,7 +342,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
   SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(pixels, tint.a);
   if (placement.angle == 0 && placement.flip == SDL_FLIP_NONE) {
-    SDL_SetTextureScaleMode(pixels, SDL_ScaleModeLinear);
+    useScaleMode(pixels, SDL_ScaleModeLinear);
     if (software_) {
       // The software renderer cuts a float rectangle's corner and size to whole pixels on
       // their own, so two pictures meeting at an edge could leave a pixel row between them.
@@ -346,8 +354,8 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source,
     return;
   }
   // Smooth turning in software costs four times a sharp one and would eat the frame.
-  SDL_SetTextureScaleMode(
-      pixels, software_ && placement.angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  useScaleMode(pixels,
+               software_ && placement.angle != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopyExF(target_, pixels, &src, &placement.dst, placement.angle, &placement.centre,
                     placement.flip);
 }
