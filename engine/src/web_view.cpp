@@ -167,11 +167,16 @@ void WebView::buildNotice() {
   lines_.push_back({scroll_->innerContainer().addChild(std::move(label)).handle(), 0});
 }
 
-float WebView::inset() const {
-  if (!style_ || !style_->cardBackground) return kPadding;
-  const float rim = style_->cardBorder ? style_->cardBorderWidth * fontSize_ / kCssPixelsPerRem : 0;
-  return kCardMargin + rim + kPadding;
+float WebView::cardInset() const {
+  if (!style_ || !style_->cardBackground) return 0;
+  return kCardMargin + cardRim();
 }
+
+float WebView::cardRim() const {
+  return style_ && style_->cardBorder ? style_->cardBorderWidth * fontSize_ / kCssPixelsPerRem : 0;
+}
+
+float WebView::inset() const { return cardInset() + kPadding; }
 
 float WebView::lineHeightFor(float fontSize) const {
   return style_ && style_->lineHeight > 0 ? fontSize * style_->lineHeight : 0;
@@ -224,14 +229,20 @@ void WebView::addLink(const std::string& text, const std::string& address, float
 }
 
 void WebView::layOut() {
-  const float edge = inset();
+  // The text scrolls inside the card, so that it never passes over its rim or margin.
+  const float card = cardInset();
+  scroll_->setPosition(card, card);
+  scroll_->setContentSize({std::max(1.0f, contentSize().width - 2 * card),
+                           std::max(1.0f, contentSize().height - 2 * card)});
+  const float width = scroll_->contentSize().width;
+  const float edge = kPadding;
   float height = 2 * edge;
   for (const Line& line : lines_) {
     if (Node* node = line.node.get()) {
       height += line.gapAbove + node->contentSize().height + (line.band.get() ? kBandPadding : 0);
     }
   }
-  scroll_->setInnerContainerSize({contentSize().width, height});
+  scroll_->setInnerContainerSize({width, height});
   float y = scroll_->innerContainerSize().height - edge;
   for (const Line& line : lines_) {
     Node* node = line.node.get();
@@ -240,7 +251,7 @@ void WebView::layOut() {
     const float textHeight = node->contentSize().height;
     node->setPosition(edge + line.indent, y);
     if (Node* band = line.band.get()) {
-      band->setContentSize({contentSize().width - 2 * edge, textHeight + 2 * kBandPadding});
+      band->setContentSize({width - 2 * edge, textHeight + 2 * kBandPadding});
       band->setPosition(edge, y - textHeight - kBandPadding);
     }
     if (Node* bar = line.bar.get()) {
@@ -273,8 +284,7 @@ void WebView::draw(Renderer& renderer, const AffineTransform& toDesign) {
     const auto at = [&](float inset) {
       return toDesign * AffineTransform{1, 0, 0, 1, inset, inset};
     };
-    const float rim =
-        style_->cardBorder ? style_->cardBorderWidth * fontSize_ / kCssPixelsPerRem : 0;
+    const float rim = cardRim();
     const Size outer{size.width - 2 * kCardMargin, size.height - 2 * kCardMargin};
     if (rim > 0) renderer.fillRect(at(kCardMargin), outer, faded(*style_->cardBorder));
     renderer.fillRect(at(kCardMargin + rim), {outer.width - 2 * rim, outer.height - 2 * rim},

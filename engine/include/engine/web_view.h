@@ -107,6 +107,9 @@ class WebView : public Node {
   void addText(const std::string& text, float fontSize, float gapAbove);
   void addHeading(const std::string& text, const BlockStyle& look, float plainSize, float gapAbove);
   void fetchStylesheet(const std::string& address);
+  /// From the view's edge to the inside of a styled page's card (0 without one).
+  float cardInset() const;
+  float cardRim() const;
   /// From the view's edge to the text column: the card's margin, rim and padding.
   float inset() const;
   float lineHeightFor(float fontSize) const;

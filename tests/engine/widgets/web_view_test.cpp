@@ -304,7 +304,8 @@ TEST_F(WebViewTest, APageIsSetInItsOwnStylesheetsColoursSizesAndBars) {
   EXPECT_FLOAT_EQ(layers[1]->contentSize().width, 12);
   EXPECT_LT(layers[1]->position().x + 12, labels[1]->position().x);
   // Text sits inside the card's margin, rim and padding.
-  EXPECT_GT(labels[2]->position().x, WebView::kPadding + 10);
+  EXPECT_GT(view->convertToNodeSpace(labels[2]->convertToWorldSpace({0, 0})).x,
+            WebView::kPadding + 10);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ CommandTable buildCommandTable() {
   addPictureCommands(table);
   addMiniGameCommands(table);
   addPaintedCommands(table);
+  addColourCommands(table);
   addDataCommands(table);
   return table;
 }

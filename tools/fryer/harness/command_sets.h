@@ -22,6 +22,7 @@ void addWidgetStateCommands(CommandTable& table);
 void addPictureCommands(CommandTable& table);
 void addMiniGameCommands(CommandTable& table);
 void addPaintedCommands(CommandTable& table);
+void addColourCommands(CommandTable& table);
 void addDataCommands(CommandTable& table);
 
 /// Every command of the scenario language.

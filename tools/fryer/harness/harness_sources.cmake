@@ -4,7 +4,7 @@
 set(FRYER_HARNESS_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(FRYER_HARNESS_SOURCES)
 foreach(file
-    command_sets command_support command_table commands_device commands_data commands_dialog
+    command_sets command_support command_table commands_colour commands_device commands_data commands_dialog
     commands_expect commands_finger commands_host commands_kept commands_look commands_pictures
     commands_minigame commands_painted commands_process commands_store commands_touch
     commands_widget_state demo_scene frame_stats_file frame_skipping_backend node_finder
