@@ -173,4 +173,20 @@ TEST_F(GeneratedPictures, EveryButtonLooksDifferentWhilePressed) {
   EXPECT_GT(buttons, 40);
 }
 
+// The settings menu's six rows stand over the board's paper, from y 280 to 810 and x 80 to
+// 560 on the screen; a picture on the board there would show half hidden behind a row.
+TEST_F(GeneratedPictures, TheSettingsMenusRowsHideNothingOfTheBoard) {
+  const RgbaPicture& board = picture("setup_back.png");
+  // The board stands with its bottom middle at (320, 200), one pixel a point.
+  const int top = 200 + board.height;
+  int dark = 0;
+  for (int y = top - 810; y < top - 280; ++y) {
+    for (int x = 80; x < 560; ++x) {
+      const uint8_t* pixel = &board.pixels[static_cast<std::size_t>(4 * (y * board.width + x))];
+      if (pixel[3] > 128 && pixel[0] < 120 && pixel[1] < 120 && pixel[2] < 120) ++dark;
+    }
+  }
+  EXPECT_EQ(dark, 0) << "pixels of ink under the rows";
+}
+
 }  // namespace

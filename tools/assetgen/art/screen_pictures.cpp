@@ -284,7 +284,8 @@ void settingsBoard(cairo_t* cr, double width, double height) {
     star(cr, corner.first, corner.second, 10, 4.4);
     fillOutlined(cr, ink::kYellow, 2);
   }
-  drawDogAt(cr, dog(13), DogKind::Front, width - 70, height - 82, 130);
+  // Top left, beside the heading: the menu's rows fill the board down to its bottom.
+  drawDogAt(cr, dog(13), DogKind::Front, 88, 140, 120);
 }
 
 // The settings screens' ground from the bottom strip up to the ticker, with the board on it.
