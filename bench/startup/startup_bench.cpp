@@ -1,7 +1,9 @@
-// From a standing start to the first painted frame without a window: the harness's world
-// (embedded server, data folder, store), the launch and the splash screen's first frame, as
+// From a standing start to the first painted frame that shows the splash screen, without a
+// window: the harness's world (embedded server, data folder, store), the launch and the frames
+// until the splash is drawn (the first ones are black while its picture decodes), as
 // `fryer --headless` runs them after its process has loaded. The first start makes its store;
 // a later one opens the store it left.
+#include "engine/director.h"
 #include "session.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +17,7 @@
 namespace {
 
 /// Opens a session on `dataFolder` (empty: a new temporary one), launches the game and
-/// paints its first frame; false with the reason given to `state`.
+/// paints frames until the splash shows; false with the reason given to `state`.
 bool launchToFirstFrame(benchmark::State& state, const std::filesystem::path& dataFolder,
                         std::unique_ptr<harness::Session>& session) {
   std::string why;
@@ -30,7 +32,9 @@ bool launchToFirstFrame(benchmark::State& state, const std::filesystem::path& da
     state.SkipWithError("the game does not launch");
     return false;
   }
-  session->runFrames(1);
+  do {
+    session->runFrames(1);
+  } while (engine::Director::instance().isOpeningOnBlack());
   return true;
 }
 

@@ -66,6 +66,8 @@ class Director {
   /// frames, at most `maxFrames` of them, show black rather than wait for pictures or text
   /// still on their way, and the scene shows from the first frame it can be drawn whole.
   void openOnBlack(int maxFrames) { openingFramesLeft_ = std::max(0, maxFrames); }
+  /// True until the opening's scene has been drawn whole or its frames have run out.
+  bool isOpeningOnBlack() const { return openingFramesLeft_ > 0; }
 
   // --- Frames. -----------------------------------------------------------------------------
   /// One frame of `dt` seconds.
