@@ -189,4 +189,16 @@ TEST_F(GeneratedPictures, TheSettingsMenusRowsHideNothingOfTheBoard) {
   EXPECT_EQ(dark, 0) << "pixels of ink under the rows";
 }
 
+// The mini-games' timer plate is centred at x 76 on the screen, so the picture's first
+// columns lie off its left edge: a plate drawn there would be cut.
+TEST_F(GeneratedPictures, TheTimerPlateShowsWholeAtTheScreensLeftEdge) {
+  const RgbaPicture& plate = picture("time.png");
+  const int offScreen = plate.width / 2 - 76;
+  int drawn = 0;
+  for (int y = 0; y < plate.height; ++y) {
+    for (int x = 0; x < offScreen; ++x) drawn += plate.alpha(x, y) > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 0) << "pixels of the plate off the screen";
+}
+
 }  // namespace

@@ -179,7 +179,8 @@ PictureRules playPictures() {
            }),
       rule(R"(time\.png)",
            [](cairo_t* cr, const PictureAsk& ask) {
-             captionPlate(cr, 24, 12, 142, ask.height - 24, ink::kBlue, "TIME", Icon::Clock);
+             // Centred at x 76 on the screen: the plate keeps clear of its left edge.
+             captionPlate(cr, 30, 12, 136, ask.height - 24, ink::kBlue, "TIME", Icon::Clock);
            }),
       rule(R"(highscore\.png)",
            [](cairo_t* cr, const PictureAsk& ask) {
