@@ -15,6 +15,7 @@ constexpr std::array kPictures{
     Picture{"title_great.png", "wallpapers_complete", {240, 60}, 0, Shown::WhenWallpapersComplete},
     Picture{"title_frame.png", nullptr, {128, 102}, 0, Shown::Always},
     Picture{"title_frame.png", nullptr, {320, 102}, 0, Shown::Always},
+    Picture{"title_level.png", nullptr, {191, 160}, 0, Shown::Always},
 };
 
 constexpr std::array kButtons{

@@ -135,6 +135,18 @@ void counterFrame(cairo_t* cr, double width, double height) {
   fillOutlined(cr, ink::kYellow, 2);
 }
 
+// The title's LEVEL plate: the game writes the level's three digits just right of the word,
+// and the title after them. It comes with the counters, so it never shows empty.
+void levelPlate(cairo_t* cr, double width, double height) {
+  roundedRect(cr, 5, 4, width - 10, height - 8, (height - 8) / 2);
+  fillOutlined(cr, ink::kWhite, 3, ink::kOrange);
+  TextStyle level;
+  level.size = 19;
+  level.fill = ink::kOrange.darker(0.25);
+  level.weight = 0.6;
+  drawText(cr, "LEVEL", 83, height / 2, level, Align::Right);
+}
+
 // A white glove pointing down: the tip of its finger is the middle of the picture's bottom
 // edge, which the fryer's first-visit guidance sets on what it points at.
 void guideHand(cairo_t* cr, double width, double height) {
@@ -190,6 +202,8 @@ PictureRules badgePictures() {
            [](cairo_t* cr, const PictureAsk& ask) { medal(cr, ask.width, ask.height); }),
       rule(R"(title_frame\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { counterFrame(cr, ask.width, ask.height); }),
+      rule(R"(title_level\.png)",
+           [](cairo_t* cr, const PictureAsk& ask) { levelPlate(cr, ask.width, ask.height); }),
       rule(R"(guide_hand\.png)",
            [](cairo_t* cr, const PictureAsk& ask) { guideHand(cr, ask.width, ask.height); }),
       rule(R"(loading\.png)",

@@ -114,7 +114,7 @@ void titleBackground(cairo_t* cr, double width, double height) {
     drawFlower(cr, 30 + i * 80 + (i % 2) * 20, 640 + (i % 3) * 12, 22,
                i % 2 == 0 ? ink::kPink : ink::kYellow);
   }
-  // The plaza where the counters and the bottom buttons stand; the LEVEL plate is on it.
+  // The plaza where the counters, the LEVEL plate and the bottom buttons stand.
   cairo_rectangle(cr, 0, 660, width, height - 660);
   verticalGradient(cr, 660, height, Colour::hex(0xfff1d0), Colour::hex(0xf0cf98));
   cairo_fill(cr);
@@ -126,14 +126,6 @@ void titleBackground(cairo_t* cr, double width, double height) {
     cairo_line_to(cr, x - 40, height);
   }
   strokePath(cr, Colour::hex(0xe8c48a, 0.7), 2);
-  roundedRect(cr, 26, titleY(360) - 24, 330, 48, 24);
-  fillOutlined(cr, ink::kWhite, 3, ink::kOrange);
-  // The game writes the level's three digits just right of this word.
-  TextStyle level;
-  level.size = 19;
-  level.fill = ink::kOrange.darker(0.25);
-  level.weight = 0.6;
-  drawText(cr, "LEVEL", 104, titleY(360), level, Align::Right);
   drawBunting(cr, -10, 312, width + 10, 300, 34, 12);
 }
 
