@@ -4,6 +4,7 @@
 // each step; nothing is lost, nothing is doubled, and a code nobody took can be taken again.
 #include "scenario_process.h"
 #include "test_postgres.h"
+#include "transfer_scripts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,15 +22,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-constexpr const char* kPassword = "fry-2027";
-
-// The lines every scenario starts with: past the title to the settings menu's transfer panel.
-constexpr const char* kToPanel = R"(launch
-wait 5.9
-tap settings_button
-expect scene Setting
-tap setting_transfer
-)";
+using transfer_scripts::kPassword;
+using transfer_scripts::kToPanel;
 
 class TransferDevicesTest : public testing::Test {
  protected:

@@ -5,6 +5,7 @@
 // transfers go to that server. No game is lost, none is played on two devices.
 #include "scenario_process.h"
 #include "test_postgres.h"
+#include "transfer_scripts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,13 +27,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-constexpr const char* kPassword = "fry-2027";
-constexpr const char* kToPanel = R"(launch
-wait 5.9
-tap settings_button
-expect scene Setting
-tap setting_transfer
-)";
+using transfer_scripts::kPassword;
+using transfer_scripts::kToPanel;
 constexpr const char* kOwnGame = R"(store set UD_AGREE_USER bool true
 store set UD_DIALOG_SPEEDUP_20 int 0
 )";
