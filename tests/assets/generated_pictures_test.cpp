@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -199,6 +200,33 @@ TEST_F(GeneratedPictures, TheTimerPlateShowsWholeAtTheScreensLeftEdge) {
     for (int x = 0; x < offScreen; ++x) drawn += plate.alpha(x, y) > 0 ? 1 : 0;
   }
   EXPECT_EQ(drawn, 0) << "pixels of the plate off the screen";
+}
+
+// The count and the total stand stacked in the header's disc at the bar's left, and two
+// digits of 46 points reach from 26 points left to 26 right of its middle, and from 40 above
+// to 44 below: the disc's face must be clear from its middle out to every corner of that box,
+// its ring and rim outside it.
+TEST_F(GeneratedPictures, TheGalleryHeadersDiscHoldsItsTwoNumbers) {
+  struct Reach {
+    int dx, dy;
+  };
+  constexpr Reach kCorners[] = {{-26, -40}, {26, -40}, {-26, 44}, {26, 44}};
+  constexpr int kSteps = 64;
+  for (const char* name : {"zukan_bar.png", "wallpaper_bar.png"}) {
+    const RgbaPicture& bar = picture(name);
+    const double middleX = 52;
+    const double middleY = bar.height / 2.0;
+    int offTheFace = 0;
+    for (const Reach& corner : kCorners) {
+      for (int step = 0; step <= kSteps; ++step) {
+        const int x = static_cast<int>(std::lround(middleX + corner.dx * step / double(kSteps)));
+        const int y = static_cast<int>(std::lround(middleY + corner.dy * step / double(kSteps)));
+        const uint8_t* pixel = &bar.pixels[static_cast<std::size_t>(4 * (y * bar.width + x))];
+        if (pixel[0] < 230 || pixel[1] < 230 || pixel[2] < 230) ++offTheFace;
+      }
+    }
+    EXPECT_EQ(offTheFace, 0) << name << ": the numbers would cross the disc's ring or rim";
+  }
 }
 
 }  // namespace

@@ -110,9 +110,11 @@ void headerBar(cairo_t* cr, double width, double height, std::string_view title,
   }
   fillPath(cr, Colour{1, 1, 1, 0.3});
   gloss(cr, 0, 14, width, height * 0.3, 10, 0.35);
-  circle(cr, 52, height / 2, 50);
+  // The count and the total stand stacked in the disc, their ink reaching 40 points above its
+  // middle and 44 below: an upright oval, a little lower, holds both inside its ring.
+  ellipse(cr, 52, height / 2 + 2, 50, 61);
   fillOutlined(cr, ink::kWhite, 3);
-  circle(cr, 52, height / 2, 44);
+  ellipse(cr, 52, height / 2 + 2, 46, 57);
   strokePath(cr, colour.lighter(0.3), 3);
   drawIcon(cr, icon, 190, height / 2, 56, colour.lighter(0.45));
   Lettering lettering;
