@@ -41,9 +41,12 @@ function holdTheSave(then) {
 
 function keepTheBuild() {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-  navigator.serviceWorker.register('sw.js').then(
-      () => out('fryer: the build is kept for starts without the network'),
-      (error) => err('fryer: the build cannot be kept for starts without the network: ' + error));
+  navigator.serviceWorker.register('sw.js').then((registration) => {
+    out('fryer: the build is kept for starts without the network');
+    // The browser looks for a new build when it likes, and a tab that keeps fetching can
+    // put that off; asked at every start, a new build is waiting for the next one.
+    registration.update().catch(() => {});
+  }, (error) => err('fryer: the build cannot be kept for starts without the network: ' + error));
 }
 
 Module['preRun'] = [].concat(Module['preRun'] || [], () => {
