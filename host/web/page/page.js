@@ -43,8 +43,8 @@ function keepTheBuild() {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   navigator.serviceWorker.register('sw.js').then((registration) => {
     out('fryer: the build is kept for starts without the network');
-    // The browser looks for a new build when it likes, and a tab that keeps fetching can
-    // put that off; asked at every start, a new build is waiting for the next one.
+    // The browser looks for a new build on its own schedule; a start that plays asks as well,
+    // so a new build is not left to that schedule alone.
     registration.update().catch(() => {});
   }, (error) => err('fryer: the build cannot be kept for starts without the network: ' + error));
 }
